@@ -1,0 +1,210 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/db/Values.h"
+
+#include <QFileInfo>
+
+namespace kilostan::db {
+
+void checkSqlite(sqlite3* db, int rc, const QString& what) {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return;
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw DbError(QStringLiteral("%1: plik tablicy jest zablokowany przez inny program (%2)").arg(what, detail));
+    throw DbError(QStringLiteral("%1: %2").arg(what, detail));
+}
+
+Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
+    const QByteArray text = sql.toUtf8();
+    checkSqlite(db, sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr),
+                QStringLiteral("Błąd polecenia bazy danych"));
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::bind(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNull() || !value.isValid()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+            break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, index, text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+        }
+        }
+    }
+    checkSqlite(m_db, rc, QStringLiteral("Błąd parametru polecenia"));
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(m_stmt);
+    checkSqlite(m_db, rc, QStringLiteral("Błąd dostępu do tablicy"));
+    return rc == SQLITE_ROW;
+}
+
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+QVariant Statement::column(int index) const {
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(m_stmt, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, index);
+    case SQLITE_NULL:
+        return {};
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index)),
+                                 sqlite3_column_bytes(m_stmt, index));
+    }
+}
+
+Connection::Connection(const QString& file) : m_file(file) {
+    if (!QFileInfo::exists(file))
+        throw DbError(QStringLiteral("Tablica %1 nie istnieje").arg(file));
+    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError(QStringLiteral("Nie można otworzyć tablicy %1: %2").arg(file, detail));
+    }
+    sqlite3_busy_timeout(m_db, 3000);
+    try {
+        // A committed post must survive a crash or power cut, and no extra files may stay
+        // beside the tables when the program is idle.
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        tableName(); // fails early on a file that is no table
+    } catch (...) {
+        sqlite3_close(m_db);
+        throw;
+    }
+}
+
+Connection::~Connection() {
+    if (m_batchDepth > 0)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+}
+
+void Connection::exec(const QString& sql) {
+    Statement statement(m_db, sql);
+    while (statement.step()) {
+    }
+}
+
+void Connection::beginBatch() {
+    if (m_batchDepth++ == 0) {
+        m_rollbackOnly = false;
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+}
+
+void Connection::commitBatch() {
+    if (--m_batchDepth > 0)
+        return;
+    if (m_rollbackOnly) {
+        ++m_batchDepth;
+        rollbackBatch();
+        throw DbError(QStringLiteral("Zmiany w tablicy %1 zostały wycofane").arg(m_file));
+    }
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        ++m_batchDepth;
+        rollbackBatch();
+        throw;
+    }
+}
+
+void Connection::rollbackBatch() {
+    if (--m_batchDepth > 0) {
+        // An inner batch that failed spoils the whole outer one.
+        m_rollbackOnly = true;
+        return;
+    }
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    const auto views = m_views;
+    for (Table* view : views) {
+        // Runs while a failed batch unwinds: a view that cannot re-read keeps its rows
+        // until its next refresh rather than ending the program.
+        try {
+            view->reload();
+        } catch (...) {
+        }
+    }
+}
+
+QString Connection::tableName() const {
+    Statement statement(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1"));
+    if (!statement.step())
+        throw DbError(QStringLiteral("Plik %1 nie zawiera tablicy").arg(m_file));
+    return statement.column(0).toString();
+}
+
+QString quoteName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+TableLayout Connection::layout() const {
+    const QString table = tableName();
+    TableLayout layout;
+    QString autoIncField;
+    Statement columns(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)));
+    while (columns.step()) {
+        const QString name = columns.column(1).toString();
+        const bool primaryKey = columns.column(5).toInt() > 0;
+        layout.fields.append(
+            fieldFromDeclared(name, columns.column(2).toString(), primaryKey, columns.column(3).toInt() != 0));
+        if (layout.fields.last().type == FieldType::AutoInc)
+            autoIncField = name;
+    }
+    if (!autoIncField.isEmpty())
+        layout.indexes.append(IndexDef{QString(), {autoIncField}, true, true, false});
+
+    Statement indexes(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
+                                           "ORDER BY rowid"));
+    while (indexes.step()) {
+        IndexDef index;
+        index.name = indexes.column(0).toString();
+        Statement uniqueness(m_db, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2"));
+        uniqueness.bind(1, table);
+        uniqueness.bind(2, index.name);
+        index.unique = uniqueness.step() && uniqueness.column(0).toInt() != 0;
+        Statement keys(m_db, QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"));
+        keys.bind(1, index.name);
+        index.caseInsensitive = true;
+        while (keys.step()) {
+            index.fields.append(keys.column(0).toString());
+            index.caseInsensitive = index.caseInsensitive && keys.column(1).toString().compare(u"NOCASE", Qt::CaseInsensitive) == 0;
+        }
+        layout.indexes.append(index);
+    }
+    return layout;
+}
+
+} // namespace kilostan::db

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/db/Schema.h"
+
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <sqlite3.h>
+
+namespace kilostan::db {
+
+class Table;
+
+// A prepared statement with bound parameters; finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QVariant& value); // index from 1
+    bool step();                                 // true while a row is available
+    void reset();
+    int columnCount() const;
+    QVariant column(int index) const; // index from 0, raw SQLite value
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// One open SQLite file, shared by every table view of that file. Posts outside a batch are
+// committed one by one; inside a batch they are committed together when the outermost batch ends.
+class Connection {
+public:
+    explicit Connection(const QString& file);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    const QString& file() const { return m_file; }
+
+    void exec(const QString& sql);
+    void beginBatch();
+    void commitBatch();
+    void rollbackBatch();
+    bool inBatch() const { return m_batchDepth > 0; }
+
+    // The single table of the file and its layout as declared.
+    QString tableName() const;
+    TableLayout layout() const;
+
+    void attach(Table* view) { m_views.insert(view); }
+    void detach(Table* view) { m_views.remove(view); }
+
+private:
+    QString m_file;
+    sqlite3* m_db = nullptr;
+    int m_batchDepth = 0;
+    bool m_rollbackOnly = false;
+    QSet<Table*> m_views;
+};
+
+// A table or column name as an SQL identifier.
+QString quoteName(const QString& name);
+
+// Throws DbError with SQLite's message for the given result code.
+void checkSqlite(sqlite3* db, int rc, const QString& what);
+
+} // namespace kilostan::db
