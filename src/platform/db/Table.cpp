@@ -526,6 +526,9 @@ void Table::post() {
     requireOpen();
     if (!isEditing())
         return;
+    const auto updaters = m_recordUpdaters;
+    for (const auto& updater : updaters)
+        updater.second();
     if (m_beforePost)
         m_beforePost(*this); // AbortOperation keeps the record pending
     Row row = m_rows[m_current];
@@ -668,6 +671,13 @@ void Table::addCalculatedField(const FieldDef& def) {
 }
 
 // ---- Bound controls ----
+
+void Table::addRecordUpdater(QObject* owner, std::function<void()> update) {
+    m_recordUpdaters.append({owner, std::move(update)});
+    connect(owner, &QObject::destroyed, this, [this, owner] {
+        m_recordUpdaters.removeIf([owner](const auto& updater) { return updater.first == owner; });
+    });
+}
 
 void Table::disableControls() {
     ++m_disabledControls;

@@ -149,6 +149,10 @@ public:
         bool m_done = false;
     };
 
+    // Bound controls hold typed text until the record is stored: each registers a routine that
+    // writes its text into the record, run at the start of every post while the owner lives.
+    void addRecordUpdater(QObject* owner, std::function<void()> update);
+
     // Re-reads the rows after the file changed under this view (used by the connection).
     void reload();
 
@@ -221,6 +225,7 @@ private:
     QVariantList m_appliedLink;
     QList<Table*> m_details;
     QList<FieldDef> m_calculatedFields;
+    QList<std::pair<QObject*, std::function<void()>>> m_recordUpdaters;
     Hook m_calcFields;
     Hook m_beforeInsert, m_afterInsert, m_beforePost, m_afterPost, m_afterDelete;
 };
