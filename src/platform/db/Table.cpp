@@ -20,21 +20,7 @@ QVariant Field::value() const {
 }
 
 QString Field::asString() const {
-    const QVariant v = value();
-    if (v.isNull())
-        return {};
-    switch (def().type) {
-    case FieldType::Float:
-        return floatToText(v.toDouble());
-    case FieldType::Date:
-        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case FieldType::DateTime:
-        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    case FieldType::Boolean:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return v.toString();
-    }
+    return fieldText(def(), value());
 }
 
 int Field::asInteger() const {

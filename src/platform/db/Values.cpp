@@ -179,6 +179,23 @@ QVariant toFieldValue(const FieldDef& field, const QVariant& value) {
     return {};
 }
 
+QString fieldText(const FieldDef& field, const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (field.type) {
+    case FieldType::Float:
+        return floatToText(value.toDouble());
+    case FieldType::Date:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case FieldType::DateTime:
+        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    case FieldType::Boolean:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
 QVariant toStored(const FieldDef& field, const QVariant& value) {
     if (value.isNull())
         return {};

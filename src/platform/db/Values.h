@@ -12,6 +12,10 @@ namespace kilostan::db {
 // ConversionError when the value cannot be read as that type.
 QVariant toFieldValue(const FieldDef& field, const QVariant& value);
 
+// A field value as text: "" for empty, floats in default float-to-text, dates "dd.MM.yyyy",
+// booleans "True"/"False".
+QString fieldText(const FieldDef& field, const QVariant& value);
+
 // Between the field's value and what its SQLite column stores.
 QVariant toStored(const FieldDef& field, const QVariant& value);
 QVariant fromStored(const FieldDef& field, const QVariant& stored);

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace kilostan::ui {
 
+// The caption of every plain message box.
+inline const QString kApplicationTitle = QStringLiteral("KILOSTAN");
+
 // Every message box of the program goes through a prompter, so that tests can script it.
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    // A plain box with one OK button; the application title is the default caption.
-    virtual void information(const QString& text, const QString& caption = QStringLiteral("KILOSTAN")) = 0;
-    // The toolkit's standard error box, used for engine and conversion errors.
+    // A box with one OK button; the application title is the default caption ("Błąd" for
+    // refused input, "Informacja" where there is nothing to do).
+    virtual void information(const QString& text, const QString& caption = kApplicationTitle) = 0;
+    // A Yes/No box ("WYBIERZ", "Kontynuować", "KOPIUJEMY", "ODTWARZAMY"); true for Yes.
+    virtual bool question(const QString& text, const QString& caption) = 0;
+    // The toolkit's standard error box, for engine and conversion errors.
     virtual void standardError(const QString& text) = 0;
 };
 
@@ -20,11 +28,39 @@ public:
 class WidgetPrompter : public Prompter {
 public:
     explicit WidgetPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
-    void information(const QString& text, const QString& caption) override;
+    void information(const QString& text, const QString& caption = kApplicationTitle) override;
+    bool question(const QString& text, const QString& caption) override;
     void standardError(const QString& text) override;
 
 private:
     QWidget* m_parent;
+};
+
+// For tests: records every box shown and answers each question from a script (Yes when the
+// script has run out, unless told otherwise). Never blocks.
+class ScriptedPrompter : public Prompter {
+public:
+    enum class Kind { Information, Question, StandardError };
+    struct Shown {
+        Kind kind;
+        QString caption;
+        QString text;
+    };
+
+    void information(const QString& text, const QString& caption = kApplicationTitle) override;
+    bool question(const QString& text, const QString& caption) override;
+    void standardError(const QString& text) override;
+
+    void answer(bool yes) { m_answers.append(yes); }
+    void setDefaultAnswer(bool yes) { m_defaultAnswer = yes; }
+    const QList<Shown>& shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<Shown> m_shown;
+    QList<bool> m_answers;
+    bool m_defaultAnswer = true;
 };
 
 } // namespace kilostan::ui
