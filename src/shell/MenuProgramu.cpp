@@ -1,11 +1,256 @@
 #include "shell/MenuProgramu.h"
 
-namespace kilostan::shell {
+#include "data/ParametryUnit.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/Prompter.h"
+#include "register/Ewid_pojazdy.h"
+#include "shell/NowyOkres.h"
+#include "shell/Periods.h"
+#include "shell/Ustawienia_Drukarka.h"
+#include "shell/Windows.h"
+#include "shell/Wybierz_okres.h"
 
-TMeniProgramu::TMeniProgramu(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("MeniProgramu"));
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace kilostan::shell {
+namespace {
+
+const QString kHelpFile = QStringLiteral("Kilostan.HLP");
+const QString kOpenPeriodFirst = QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
+// Periods dated on or before 30 December 1990 leave the cost date at today.
+const QDate kEarliestPeriodDate(1990, 12, 30);
+
+} // namespace
+
+TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_windows(windows) {
+    setObjectName(QStringLiteral("TMeniProgramu"));
     setWindowTitle(QStringLiteral("KILOSTAN WER.  6.22"));
-    resize(640, 120);
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+    buildSpeedButtons();
+    buildMenu();
+    QFont bold = statusBar()->font();
+    bold.setBold(true);
+    statusBar()->setFont(bold);
+    statusBar()->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    statusBar()->setSizeGripEnabled(false);
+    ui::installHints(*qApp, statusBar());
+}
+
+std::function<void()> TMeniProgramu::guardedHandler(void (TMeniProgramu::*handler)()) {
+    return [this, handler] { ui::guarded(m_context.prompter, [this, handler] { (this->*handler)(); }); };
+}
+
+void TMeniProgramu::showModal(QDialog& window) {
+    m_context.showModal(window);
+}
+
+void TMeniProgramu::buildSpeedButtons() {
+    struct Speed {
+        const char* name;
+        QString caption;
+        QString hint;
+        bool enabled;
+        QStyle::StandardPixmap glyph;
+        std::function<void()> action;
+    };
+    const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
+    const Speed speeds[] = {
+        {"SpeedEwidencja", QStringLiteral("EWIDENCJA"),
+         QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu"), true, QStyle::SP_FileDialogDetailedView,
+         guardedHandler(&TMeniProgramu::SpeedEwidencjaClick)},
+        {"SpeedButton4", QStringLiteral("TERMINY"),
+         QStringLiteral("Wprowadzanie informacji o terminach przeglądów i opłatach za pojazdy"), true,
+         QStyle::SP_FileDialogInfoView, guardedHandler(&TMeniProgramu::TerminyClick)},
+        {"SpeedRyczalt", QStringLiteral("RYCZAŁT"), QStringLiteral("Wprowadzanie i obsługa przejazdów lokalnych"), true,
+         QStyle::SP_FileDialogListView, guardedHandler(&TMeniProgramu::SpeedRyczaltClick)},
+        {"SpeedPojazdy", QStringLiteral("POJAZDY"),
+         QStringLiteral("Wprowadzanie pojazdów firmowych, własciciela i pracowników, które nie są środkami trwałymi"),
+         false, QStyle::SP_DriveHDIcon, guardedHandler(&TMeniProgramu::SpeedPojazdyClick)},
+        {"SpeedTrasa", QStringLiteral("TRASY"), QStringLiteral("Wprowadzanie tras i ich długości"), false,
+         QStyle::SP_ArrowRight, show(m_windows.trasy.get())},
+        {"SpeedWydatki", QStringLiteral("KOSZTY"), QStringLiteral("Wprowadzanie kosztów i wydatków związanych z pojazdami"),
+         false, QStyle::SP_FileIcon, show(m_windows.jakiWydatek.get())},
+        {"SpeedCele", QStringLiteral("CELE"), QStringLiteral("Wprowadzanie celów wyjazdów"), false,
+         QStyle::SP_DirIcon, show(m_windows.celWyjazdu.get())},
+        {"SpeedStawki", QStringLiteral("STAWKI"),
+         QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"), false,
+         QStyle::SP_FileDialogContentsView, show(m_windows.stawkiPoj.get())},
+        {"SpeedOkres", QStringLiteral("NOWY ROK."),
+         QStringLiteral("Wprowadzanie nowego okresu rozliczeniowego(miesiąc, rok)"), false,
+         QStyle::SP_FileDialogNewFolder, guardedHandler(&TMeniProgramu::SpeedOkresClick)},
+        {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"), true,
+         QStyle::SP_DialogSaveButton, show(m_windows.kopiujProgram.get())},
+        {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
+         QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(kHelpFile, 1); }},
+        {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
+         QStyle::SP_DialogCloseButton, [this] { close(); }},
+    };
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    for (const Speed& speed : speeds) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(speed.name));
+        button->setText(speed.caption);
+        button->setToolTip(speed.hint);
+        button->setIcon(style()->standardIcon(speed.glyph));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFont(small);
+        button->setFixedSize(76, 64);
+        button->setEnabled(speed.enabled);
+        if (!speed.enabled)
+            m_periodButtons << button;
+        connect(button, &QToolButton::clicked, this, speed.action);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    setCentralWidget(panel);
+}
+
+void TMeniProgramu::buildMenu() {
+    const auto add = [this](QMenu* menu, const QString& text, const QString& hint, std::function<void()> action) {
+        QAction* item = menu->addAction(text);
+        item->setStatusTip(hint);
+        item->setToolTip(hint);
+        connect(item, &QAction::triggered, this, action);
+        return item;
+    };
+    const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
+    const QString ewidencjaHint = QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu");
+    const QString terminyHint = QStringLiteral("Ustawienie informacji o terminach przeglądów i opłatach za pojazdy");
+
+    QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
+    system->setObjectName(QStringLiteral("System"));
+    system->menuAction()->setStatusTip(QStringLiteral("KILOSTAN, archiwizacja, ustawienie i wybór drukarki"));
+    add(system, QStringLiteral("&Ewidencja"), ewidencjaHint, guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
+    add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::ParametryClick));
+    add(system, QStringLiteral("Właścicie&l"),
+        QStringLiteral("Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
+        [this] {
+            ui::guarded(m_context.prompter, [this] {
+                m_windows.parametry->TableWlasciciel().open();
+                m_windows.wlascicielPodatnik->show();
+            });
+        });
+    add(system, QStringLiteral("&Kierowcy"), QString(), [this] {
+        ui::guarded(m_context.prompter, [this] {
+            m_windows.parametry->TableKierowcy().open();
+            m_windows.kierowcy->show();
+        });
+    });
+    QMenu* archive = system->addMenu(QStringLiteral("&Archiwizacja"));
+    archive->menuAction()->setStatusTip(QStringLiteral("Tworzenie kopii danych programu i ich idtwarzanie"));
+    add(archive, QStringLiteral("&Kopia danych"), QStringLiteral("Tworzenie kopii danych programu"),
+        show(m_windows.kopiujProgram.get()));
+    add(archive, QStringLiteral("&Odtwarzanie danych"), QStringLiteral("Odtwarzanie danych z archiwum do programu"),
+        show(m_windows.odtwarzanieDanych.get()));
+    add(system, QStringLiteral("&Ustawienie terminów"), terminyHint, guardedHandler(&TMeniProgramu::TerminyClick));
+    QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),
+                           QStringLiteral("Wybór drukarek, ustawienie pwarmetrów"),
+                           [this] { m_windows.ustawieniaDrukarki->PrinterSetupDialog(this); });
+    printer->setObjectName(QStringLiteral("UstawienieDrukarki"));
+    printer->setVisible(false);
+    QAction* exit = add(system, QStringLiteral("&Wyjście z programu"), QString(), [this] { close(); });
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    QAction* terminy = menuBar()->addAction(QStringLiteral("&Terminy"));
+    terminy->setStatusTip(terminyHint);
+    connect(terminy, &QAction::triggered, this, guardedHandler(&TMeniProgramu::TerminyClick));
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informacja"));
+    info->menuAction()->setStatusTip(QStringLiteral("Informacje o programie"));
+    add(info, QStringLiteral("&Pomoc"), QStringLiteral("Pomoc dla programu"),
+        [this] { m_context.help.showTopic(kHelpFile, 1); });
+}
+
+void TMeniProgramu::SpeedEwidencjaClick() {
+    db::Table& okresy = m_windows.ewidencja->TableOkresy();
+    okresy.open();
+    if (okresy.field(QStringLiteral("Miesiac")).isNull()) {
+        m_windows.wyborOkresu->prepare();
+        showModal(*m_windows.wyborOkresu);
+    } else {
+        openRegister();
+    }
+    NowyKosztRozpoczety = false;
+}
+
+void TMeniProgramu::openRegister() {
+    const QDate today = m_context.today();
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    for (QToolButton* button : std::as_const(m_periodButtons))
+        button->setEnabled(true);
+    ewidencja.OtworzTabeleEwidencji();
+    QComboBox& miesiac = ewidencja.ComboBoxMiesiac();
+    miesiac.setCurrentIndex(today.month() < miesiac.count() ? today.month() : -1);
+    ewidencja.DataKosztu().setDate(today);
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
+    WypelnijOkresy(ewidencja.TableOkresy(), ewidencja.ComboBoxRok(), miesiac, today.year());
+    m_windows.parametry->SprawdzTablice();
+    ewidencja.show();
+    if (ewidencja.TableKoszty().isOpen())
+        ewidencja.TableKoszty().refresh();
+    db::Table& okresy = ewidencja.TableOkresy();
+    okresy.last();
+    const QDate lastPeriod = okresy.field(QStringLiteral("Data")).asDate();
+    if (lastPeriod.isValid() && lastPeriod > kEarliestPeriodDate)
+        ewidencja.DataKosztu().setDate(lastPeriod);
+}
+
+void TMeniProgramu::SpeedPojazdyClick() {
+    m_windows.ewidencja->TablePojazdy().open();
+    m_windows.parametry->SprawdzTablice();
+    m_windows.pojazdyFirmy->show();
+}
+
+bool TMeniProgramu::hasPeriod(const char* field) {
+    if (!m_windows.ewidencja->TableOkresy().field(QString::fromLatin1(field)).isNull())
+        return true;
+    m_context.prompter.information(kOpenPeriodFirst);
+    return false;
+}
+
+void TMeniProgramu::SpeedRyczaltClick() {
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    const bool wasVisible = ewidencja.isVisible();
+    SpeedEwidencjaClick();
+    if (!wasVisible)
+        ewidencja.hide();
+    for (db::Table* view : {&ewidencja.TableOkresy(), &ewidencja.TablePojazdy(), &ewidencja.TableStawki()})
+        view->open();
+    if (hasPeriod("Miesiac"))
+        showModal(*m_windows.ryczaltEwidencja);
+}
+
+void TMeniProgramu::TerminyClick() {
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    ewidencja.TableOkresy().open();
+    ewidencja.TablePojazdy().open();
+    if (hasPeriod("Rok"))
+        showModal(*m_windows.opcjeDlaTerminow);
+}
+
+void TMeniProgramu::ParametryClick() {
+    m_windows.parametry->SprawdzTablice();
+    showModal(*m_windows.parametry);
+}
+
+void TMeniProgramu::SpeedOkresClick() {
+    m_windows.nowyOkres->PrzygotujNowyOkres();
 }
 
 } // namespace kilostan::shell

@@ -2,13 +2,46 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QToolButton;
+
+namespace kilostan::ui {
+struct Context;
+}
+
 namespace kilostan::shell {
 
-// The main window of the program.
+class Windows;
+
+// The main window: speed buttons and menu that reach every other window.
 class TMeniProgramu : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMeniProgramu(QWidget* parent = nullptr);
+    TMeniProgramu(ui::Context& context, Windows& windows, QWidget* parent = nullptr);
+
+    // Opening the register (or choosing the first period on a new data folder).
+    void SpeedEwidencjaClick();
+    void SpeedPojazdyClick();
+    void SpeedRyczaltClick();
+    void TerminyClick();
+    void ParametryClick();
+    void SpeedOkresClick();
+
+    // A flag shared with the register's cost page: a new cost was started and not saved.
+    bool NowyKosztRozpoczety = false;
+
+private:
+    void buildSpeedButtons();
+    void buildMenu();
+    // Runs a handler so that engine errors end it with the standard error box.
+    std::function<void()> guardedHandler(void (TMeniProgramu::*handler)());
+    void showModal(QDialog& window);
+    void openRegister();
+    bool hasPeriod(const char* field);
+
+    ui::Context& m_context;
+    Windows& m_windows;
+    QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
 };
 
 } // namespace kilostan::shell

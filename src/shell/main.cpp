@@ -2,31 +2,40 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MenuProgramu.h"
+#include "shell/Startup.h"
+#include "shell/Windows.h"
+#include "data/ParametryUnit.h"
 
 #include <QApplication>
+#include <QDialog>
 
 using namespace kilostan;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KILOSTAN"));
+    QApplication::setApplicationName(ui::kApplicationTitle);
 
     const QString drivePrefix = files::drivePrefix();
     db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
-    shell::TMeniProgramu mainWindow;
-    ui::WidgetPrompter widgetPrompter(&mainWindow);
-    ui::Prompter& prompter = widgetPrompter;
-    mainWindow.move(0, 0);
-    mainWindow.show();
+    ui::WidgetPrompter prompter;
+    ui::HelpViewer help;
+    ui::Context context{engine, prompter, help, drivePrefix, [] { return QDate::currentDate(); },
+                        [](QDialog& window) { window.exec(); }};
 
+    shell::Windows windows(context);
+    windows.meniProgramu->move(0, 0);
     try {
         if (const auto mismatch = shell::dataFolderMismatch(engine, data::dataFolder(drivePrefix)))
             prompter.information(*mismatch);
     } catch (const db::DbError& error) {
         prompter.standardError(error.message());
     }
+    shell::runStartupTableSteps(*windows.parametry, context);
+    windows.meniProgramu->show();
     return app.exec();
 }

@@ -117,6 +117,7 @@ void Table::close() {
     m_storedCount = 0;
     notifyRows();
     emit stateChanged();
+    notifyDetails();
 }
 
 void Table::requireOpen() const {

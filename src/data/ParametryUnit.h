@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QFrame;
+
+namespace kilostan::db {
+class Table;
+}
+namespace kilostan::bind {
+class BoundCheckBox;
+class DataSource;
+} // namespace kilostan::bind
+namespace kilostan::ui {
+struct Context;
+}
+
+namespace kilostan::data {
+
+// What the start-up table check found; all false until it has run.
+struct TableFlags {
+    bool parametryExists = false;
+    bool terminyExists = false;
+    bool tripsExtended = false;
+    bool costsExtended = false;
+    bool vehiclesExtended = false;
+    bool driversTableExists = false;
+    bool ownerTableExists = false;
+    bool deadlinesExtended = false;
+};
+
+// The window "PARAMETRY": the table check and the steps that bring a data folder to the
+// current layout, each runnable from its button and from the start-up sequence.
+class TParametry1 : public QDialog {
+    Q_OBJECT
+public:
+    // closeView closes the program's open view of a table ("Przejazdy.db", "Terminy.db"...)
+    // before its file is altered.
+    TParametry1(ui::Context& context, std::function<void(const QString& fileName)> closeView,
+                QWidget* parent = nullptr);
+    ~TParametry1() override;
+
+    const TableFlags& flags() const { return m_flags; }
+    db::Table& TableParametry() { return *m_parametry; }
+    db::Table& TableKierowcy() { return *m_kierowcy; }
+    db::Table& TableWlasciciel() { return *m_wlasciciel; }
+
+    void SprawdzTablice();
+    void UtworzTabliceParametryClick();
+    void RozszerzTablicePrzejazdyClick();
+    void RozszerzTabliceKosztyClick();
+    void RozszerzTablicePojazdyClick();
+    void UtworzTabliceKierowcyClick();
+    void UtworzTabliceWlascicielClick();
+    void RozszerzTabliceTerminyClick();
+
+private:
+    struct Extension;
+    struct Creation;
+
+    void buildWindow();
+    QString folder() const;
+    void openParametry();
+    void setParametryFlags(const QStringList& fields);
+    void showStep(QPushButton* button, const char* field, bool TableFlags::*flag);
+    void PowiazZnacznikiParametrow();
+    void extend(const Extension& step);
+    void create(const Creation& step);
+
+    ui::Context& m_context;
+    std::function<void(const QString&)> m_closeView;
+    TableFlags m_flags;
+    std::unique_ptr<db::Table> m_parametry, m_kierowcy, m_wlasciciel;
+    bind::DataSource* m_parametrySource = nullptr;
+
+    QPushButton* m_utworzParametry = nullptr;
+    QPushButton* m_rozszerzPrzejazdy = nullptr;
+    QPushButton* m_rozszerzKoszty = nullptr;
+    QPushButton* m_rozszerzPojazdy = nullptr;
+    QPushButton* m_utworzKierowcy = nullptr;
+    QPushButton* m_utworzWlasciciel = nullptr;
+    QPushButton* m_rozszerzTerminy = nullptr;
+    QFrame* m_checkPanel = nullptr;
+    bind::BoundCheckBox* m_checkParametry = nullptr;
+    bind::BoundCheckBox* m_checkPrzejazdy = nullptr;
+    bind::BoundCheckBox* m_checkKoszty = nullptr;
+    bind::BoundCheckBox* m_checkPojazdy = nullptr;
+    bind::BoundCheckBox* m_checkKierowcy = nullptr;
+    bind::BoundCheckBox* m_checkWlasciciel = nullptr;
+    bind::BoundCheckBox* m_checkTerminy = nullptr;
+};
+
+} // namespace kilostan::data

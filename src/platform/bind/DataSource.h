@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace kilostan::db {
+class Table;
+}
+
+namespace kilostan::ui {
+class Prompter;
+}
+
+namespace kilostan::bind {
+
+// The link between data-aware controls and one table view. Controls follow the table's
+// signals through the data source, so pointing it at another table re-binds all of them.
+class DataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject* parent = nullptr);
+    explicit DataSource(db::Table* table, QObject* parent = nullptr);
+
+    void setTable(db::Table* table);
+    db::Table* table() const;
+
+    // Where the controls linked here show the errors of what the user did in them; without
+    // one, the toolkit's standard error box.
+    void setPrompter(ui::Prompter* prompter) { m_prompter = prompter; }
+    ui::Prompter& prompter() const;
+
+signals:
+    void tableChanged();
+    // The table's own signals, passed on.
+    void rowsChanged();
+    void currentChanged();
+    void stateChanged();
+
+private:
+    void attach(db::Table* table);
+
+    QPointer<db::Table> m_table;
+    QMetaObject::Connection m_connections[4];
+    ui::Prompter* m_prompter = nullptr;
+};
+
+} // namespace kilostan::bind

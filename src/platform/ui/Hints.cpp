@@ -1,0 +1,107 @@
+#include "platform/ui/Hints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QProxyStyle>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QWidget>
+
+namespace kilostan::ui {
+
+namespace {
+
+// Qt reads the wake-up delay of a hint from the style of the control under the mouse, so the
+// application style is wrapped once to give every control the same delay.
+class HintTimingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return kHintDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void useYellowHints() {
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 0));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
+}
+
+void useRedBoldText(QStatusBar* statusLine) {
+    QPalette palette = statusLine->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    statusLine->setPalette(palette);
+    QFont font = statusLine->font();
+    font.setBold(true);
+    statusLine->setFont(font);
+}
+
+} // namespace
+
+QString hintOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (!widget->toolTip().isEmpty())
+            return widget->toolTip();
+        if (widget->isWindow())
+            break;
+    }
+    return {};
+}
+
+HintRouter::HintRouter(QStatusBar* statusLine, QObject* parent) : QObject(parent), m_statusLine(statusLine) {}
+
+bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StatusTip:
+        show(static_cast<QStatusTipEvent*>(event)->tip());
+        break;
+    case QEvent::Enter:
+        if (watched->isWidgetType())
+            show(hintOf(static_cast<QWidget*>(watched)));
+        break;
+    case QEvent::Leave:
+        // Leaving a control puts the mouse over its parent, which gets no enter event of its own.
+        if (watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            show(widget->isWindow() ? QString() : hintOf(widget->parentWidget()));
+        }
+        break;
+    case QEvent::ToolTip:
+        // A control's own duration, where one was set, wins; Qt's default grows with the text.
+        if (watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!widget->toolTip().isEmpty() && widget->toolTipDuration() <= 0)
+                widget->setToolTipDuration(kHintDurationMs);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void HintRouter::show(const QString& hint) {
+    if (!m_statusLine)
+        return;
+    if (hint.isEmpty())
+        m_statusLine->clearMessage();
+    else
+        m_statusLine->showMessage(hint);
+}
+
+void installHints(QApplication& app, QStatusBar* statusLine) {
+    if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
+    useYellowHints();
+    useRedBoldText(statusLine);
+    app.installEventFilter(new HintRouter(statusLine, statusLine));
+}
+
+} // namespace kilostan::ui

@@ -1,0 +1,90 @@
+#include "shell/NowyOkres.h"
+
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/Guard.h"
+#include "register/Ewid_pojazdy.h"
+#include "shell/Periods.h"
+#include "shell/Routines.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kilostan::shell {
+
+TNowy_Okres::TNowy_Okres(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+    setObjectName(QStringLiteral("TNowy_Okres"));
+    setWindowTitle(QStringLiteral("NOWY OKRES"));
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("LabelNowyOkres"));
+    m_label->setAlignment(Qt::AlignCenter);
+    QFont font = m_label->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    m_label->setFont(font);
+    auto* wprowadz = new QPushButton(QStringLiteral("&Wprowadź"), this);
+    wprowadz->setObjectName(QStringLiteral("Wprowadz"));
+    wprowadz->setToolTip(QStringLiteral("Wprowadzenie nowego okresu do ewidencji przejazdów"));
+    auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
+    anuluj->setObjectName(QStringLiteral("Anuluj"));
+    anuluj->setToolTip(QStringLiteral("Wyjściwe z aktualnej formatki bez wprowadzania nowego okresu"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(wprowadz);
+    buttons->addWidget(anuluj);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addLayout(buttons);
+
+    connect(wprowadz, &QPushButton::clicked, this,
+            [this] { ui::guarded(m_context.prompter, [this] { WprowadzClick(); }); });
+    connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TNowy_Okres::PrzygotujNowyOkres() {
+    db::Table& okresy = m_ewidencja.TableOkresy();
+    okresy.last();
+    const Period next = nextPeriod({okresy.field(QStringLiteral("Rok")).asInteger(),
+                                    okresy.field(QStringLiteral("Miesiac")).asInteger()});
+    m_ewidencja.nowyOkresRok = next.year;
+    m_ewidencja.nowyOkresMiesiac = next.month;
+    m_label->setText(NazwaMiesiaca(next.month).value_or(QString()) + QLatin1Char(' ') + QString::number(next.year));
+    m_context.showModal(*this);
+}
+
+void TNowy_Okres::WprowadzClick() {
+    db::Table& okresy = m_ewidencja.TableOkresy();
+    const int year = m_ewidencja.nowyOkresRok;
+    const int month = m_ewidencja.nowyOkresMiesiac;
+    const QString monthName = NazwaMiesiaca(month).value_or(QString());
+    QComboBox& rok = m_ewidencja.ComboBoxRok();
+    QComboBox& miesiac = m_ewidencja.ComboBoxMiesiac();
+    if (!okresy.locate(QStringLiteral("Rok"), {year})) {
+        rok.addItem(QString::number(year));
+        while (miesiac.count() > 1)
+            miesiac.removeItem(1);
+    }
+    miesiac.addItem(monthName);
+    miesiac.setCurrentText(monthName);
+    rok.setCurrentText(QString::number(year));
+    m_ewidencja.TableKoszty().refresh();
+    m_ewidencja.TablePrzejazdy().refresh();
+
+    const QDate date(year, month, 15);
+    okresy.append();
+    okresy.setValue(QStringLiteral("Rok"), year);
+    okresy.setValue(QStringLiteral("Miesiac"), month);
+    okresy.setValue(QStringLiteral("Data"), date);
+    m_ewidencja.DataPrzejazdu().setDate(date);
+    m_ewidencja.DataKosztu().setDate(date);
+    okresy.post();
+    m_ewidencja.TableKoszty().refresh();
+    accept();
+}
+
+} // namespace kilostan::shell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace kilostan::shell {
+
+// The name shown for "the whole year" in the month selectors.
+inline const QString kWszystko = QStringLiteral("Wszystko");
+
+// The Polish name of month 1..12; none for any other number (the caller keeps its text).
+std::optional<QString> NazwaMiesiaca(int month);
+// The number of a month name, 0 for "Wszystko"; none for any other text.
+std::optional<int> numerNazwyMiesiaca(const QString& text);
+// First and last month of a filter range: the whole year for month 0.
+std::pair<int, int> ZakresMiesiecy(int month);
+// Rounds an amount in zł to grosze; an exact half grosz of a positive amount goes up.
+double ZaokraglijDoGroszy(double amount);
+int DniWMiesiacu(int year, int month);
+
+} // namespace kilostan::shell

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <memory>
+
+class QDialog;
+
+namespace kilostan::ui {
+struct Context;
+}
+namespace kilostan::data {
+class TParametry1;
+}
+namespace kilostan::reg {
+class TEwidencja_przejazdow;
+}
+
+namespace kilostan::shell {
+
+class TMeniProgramu;
+class TNowy_Okres;
+class TWybor_okresu;
+class TUstawieniaDrukarki;
+
+// Every window of the program, created once in a fixed order (a window bound to another
+// window's tables comes after it) and kept until the program ends. Windows reach each other
+// through this set.
+class Windows {
+public:
+    explicit Windows(ui::Context& context);
+    ~Windows();
+
+    // Closes the program's open view of a table before its file is altered.
+    void closeTableView(const QString& fileName);
+    // The windows in creation order.
+    const QList<QObject*>& inCreationOrder() const { return m_order; }
+
+    std::unique_ptr<TMeniProgramu> meniProgramu;
+    std::unique_ptr<QDialog> formularzWydrukow;
+    std::unique_ptr<reg::TEwidencja_przejazdow> ewidencja;
+    std::unique_ptr<QDialog> celWyjazdu;
+    std::unique_ptr<TNowy_Okres> nowyOkres;
+    std::unique_ptr<QDialog> pojazdyFirmy;
+    std::unique_ptr<QDialog> stawkiPoj;
+    std::unique_ptr<QDialog> trasy;
+    std::unique_ptr<TWybor_okresu> wyborOkresu;
+    std::unique_ptr<QDialog> jakiWydatek;
+    std::unique_ptr<QDialog> wydrukEwidencja;
+    std::unique_ptr<QDialog> wydrukRachunkow;
+    std::unique_ptr<QDialog> wydrukKoszty;
+    std::unique_ptr<QDialog> kopiujProgram;
+    std::unique_ptr<QDialog> odtwarzanieDanych;
+    std::unique_ptr<TUstawieniaDrukarki> ustawieniaDrukarki;
+    std::unique_ptr<QDialog> ryczaltEwidencja;
+    std::unique_ptr<QDialog> opcjeDlaTerminow;
+    std::unique_ptr<QDialog> informacjeNotatki;
+    std::unique_ptr<QDialog> informacjeNotatkiDruk;
+    std::unique_ptr<QDialog> terminyDruk;
+    std::unique_ptr<QDialog> terminyDruk1;
+    std::unique_ptr<data::TParametry1> parametry;
+    std::unique_ptr<QDialog> kierowcy;
+    std::unique_ptr<QDialog> wlascicielPodatnik;
+    std::unique_ptr<QDialog> wydrukEwidencjaVat;
+
+private:
+    template <class W>
+    W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
+
+    QList<QObject*> m_order;
+};
+
+} // namespace kilostan::shell
