@@ -2,8 +2,10 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/WheelToArrows.h"
 #include "shell/Routines.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -50,6 +52,9 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
     m_przejazdy->setMaster(m_pojazdy.get(), QStringLiteral("NrKol_Pojazdu"), QStringLiteral("NrKol_Pojazdu_DataInd"));
     m_koszty->setMaster(m_pojazdy.get(), QStringLiteral("NrKol_Pojazdu"), QStringLiteral("NrKol_Pojazdu_DataInd"));
     buildWindow();
+    // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
+    // vehicle grid moves and activates one vehicle per notch.
+    ui::installWheelToArrows(*qApp, this);
 }
 
 TEwidencja_przejazdow::~TEwidencja_przejazdow() = default;

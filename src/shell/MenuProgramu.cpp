@@ -41,10 +41,6 @@ TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* pa
     setWindowFlag(Qt::WindowContextHelpButtonHint);
     buildSpeedButtons();
     buildMenu();
-    QFont bold = statusBar()->font();
-    bold.setBold(true);
-    statusBar()->setFont(bold);
-    statusBar()->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     statusBar()->setSizeGripEnabled(false);
     ui::installHints(*qApp, statusBar());
 }

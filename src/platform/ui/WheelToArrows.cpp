@@ -56,8 +56,8 @@ bool WheelToArrows::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void installWheelToArrows(QApplication& app) {
-    app.installEventFilter(new WheelToArrows(&app));
+void installWheelToArrows(QApplication& app, QObject* owner) {
+    app.installEventFilter(new WheelToArrows(owner));
 }
 
 } // namespace kilostan::ui

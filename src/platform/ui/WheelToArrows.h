@@ -26,7 +26,7 @@ private:
     QPointer<QWidget> m_partialTarget;
 };
 
-// Installs the filter for the lifetime of the application.
-void installWheelToArrows(QApplication& app);
+// Installs the filter for as long as its owner lives.
+void installWheelToArrows(QApplication& app, QObject* owner);
 
 } // namespace kilostan::ui
