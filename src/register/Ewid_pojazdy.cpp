@@ -1,27 +1,48 @@
 #include "register/Ewid_pojazdy.h"
 
+#include "register/PageControls.h"
+
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/BoundText.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DataSource.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Table.h"
+#include "platform/db/Values.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/Prompter.h"
 #include "platform/ui/WheelToArrows.h"
 #include "shell/Routines.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kilostan::reg {
 namespace {
 
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
+// Periods dated on or before 30 December 1990 count as undated.
+const QDate kEarliestPeriodDate(1990, 12, 30);
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
 }
 
 QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
@@ -34,7 +55,40 @@ QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
     return box;
 }
 
+bind::GridColumn column(const char* field, const QString& title, int width = 0) {
+    bind::GridColumn c(QString::fromLatin1(field), title, width);
+    c.titleBold = true;
+    c.titleColor = QColor(128, 0, 0);
+    return c;
+}
+
 } // namespace
+
+RadioGroup::RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent)
+    : QWidget(parent), m_group(new QButtonGroup(this)) {
+    setObjectName(QString::fromLatin1(name));
+    auto* frame = new QGroupBox(title, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* inner = new QVBoxLayout(frame);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], frame);
+        m_group->addButton(radio, i);
+        inner->addWidget(radio);
+    }
+    m_group->button(0)->setChecked(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+}
+
+int RadioGroup::itemIndex() const {
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* radio = m_group->button(index))
+        radio->setChecked(true);
+}
 
 TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* parent)
     : QDialog(parent), m_context(context) {
@@ -49,8 +103,25 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
         (*owned[i])->setDatabaseName(QStringLiteral("dane_kil"));
         (*owned[i])->setTableName(QString::fromLatin1(files[i]));
     }
-    m_przejazdy->setMaster(m_pojazdy.get(), QStringLiteral("NrKol_Pojazdu"), QStringLiteral("NrKol_Pojazdu_DataInd"));
-    m_koszty->setMaster(m_pojazdy.get(), QStringLiteral("NrKol_Pojazdu"), QStringLiteral("NrKol_Pojazdu_DataInd"));
+    const QString link = QStringLiteral("NrKol_Pojazdu");
+    const QString index = QStringLiteral("NrKol_Pojazdu_DataInd");
+    m_przejazdy->setMaster(m_pojazdy.get(), link, index);
+    m_koszty->setMaster(m_pojazdy.get(), link, index);
+    m_przejazdy->setFilterFunction([this](db::Table& trip) { return TablePrzejazdyFilterRecord(trip); });
+    m_przejazdy->setFiltered(true);
+    m_koszty->setFilterFunction([this](db::Table& cost) { return TableKosztyFilterRecord(cost); });
+    m_koszty->setFiltered(true);
+    m_pojazdy->addCalculatedField({QStringLiteral("Inform_samochod"), db::FieldType::String, 3});
+    m_pojazdy->addCalculatedField({QStringLiteral("UzywanyString"), db::FieldType::String, 3});
+    m_pojazdy->setCalcFieldsHook([this](db::Table& vehicle) { TablePojazdyCalcFields(vehicle); });
+    m_pojazdy->setFilterFunction([this](db::Table& vehicle) { return TablePojazdyFilterRecord(vehicle); });
+    m_pojazdy->setAfterPost([this](db::Table&) { TablePojazdyAfterPost(); });
+
+    m_pojazdySource = new bind::DataSource(m_pojazdy.get(), this);
+    m_przejazdySource = new bind::DataSource(m_przejazdy.get(), this);
+    m_kosztySource = new bind::DataSource(m_koszty.get(), this);
+    for (auto* source : {m_pojazdySource, m_przejazdySource, m_kosztySource})
+        source->setPrompter(&context.prompter);
     buildWindow();
     // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
     // vehicle grid moves and activates one vehicle per notch.
@@ -58,43 +129,6 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
 }
 
 TEwidencja_przejazdow::~TEwidencja_przejazdow() = default;
-
-void TEwidencja_przejazdow::buildWindow() {
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QFormLayout;
-    m_comboBoxRok = boldSelector(this, "ComboBoxRok", true);
-    m_comboBoxMiesiac = boldSelector(this, "ComboBoxMiesiac", false);
-    m_comboBoxMiesiac->setMaxVisibleItems(12);
-    m_comboBoxMiesiac->addItem(shell::kWszystko);
-    auto* rokLabel = new QLabel(QStringLiteral("&Rok:"), this);
-    rokLabel->setBuddy(m_comboBoxRok);
-    auto* miesiacLabel = new QLabel(QStringLiteral("&Miesiąc:"), this);
-    miesiacLabel->setBuddy(m_comboBoxMiesiac);
-    top->addRow(rokLabel, m_comboBoxRok);
-    top->addRow(miesiacLabel, m_comboBoxMiesiac);
-    layout->addLayout(top);
-
-    m_pageControl = new QTabWidget(this);
-    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    m_pageKoszty = new QWidget(m_pageControl);
-    m_pageKoszty->setObjectName(QStringLiteral("Koszty"));
-    auto* pagePrzejazdy = new QWidget(m_pageControl);
-    pagePrzejazdy->setObjectName(QStringLiteral("Przejazdy"));
-    auto* pageZestawienia = new QWidget(m_pageControl);
-    pageZestawienia->setObjectName(QStringLiteral("Zestawienia"));
-    m_pageControl->addTab(m_pageKoszty, QStringLiteral("KOSZTY"));
-    m_pageControl->addTab(pagePrzejazdy, QStringLiteral("PRZEJAZDY"));
-    m_pageControl->addTab(pageZestawienia, QStringLiteral("ZESTAWIENIA"));
-    m_pageControl->setCurrentWidget(pagePrzejazdy);
-
-    m_dataKosztu = datePicker(m_pageKoszty, "DataKosztu");
-    auto* kosztyForm = new QFormLayout(m_pageKoszty);
-    kosztyForm->addRow(QStringLiteral("Data:"), m_dataKosztu);
-    m_dataPrzejazdu = datePicker(pagePrzejazdy, "DataPrzejazdu");
-    auto* przejazdyForm = new QFormLayout(pagePrzejazdy);
-    przejazdyForm->addRow(QStringLiteral("Data:"), m_dataPrzejazdu);
-    layout->addWidget(m_pageControl, 1);
-}
 
 std::array<std::unique_ptr<db::Table>*, 8> TEwidencja_przejazdow::ownedViews() {
     return {&m_koszty, &m_okresy, &m_przejazdy, &m_stawki, &m_wydatki, &m_trasy, &m_pojazdy, &m_celWyjazdu};
@@ -123,6 +157,372 @@ void TEwidencja_przejazdow::OtworzTabeleEwidencji() {
 void TEwidencja_przejazdow::closeTables() {
     for (db::Table* view : views())
         view->close();
+}
+
+// ---- Window ----
+
+void TEwidencja_przejazdow::buildWindow() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildTopPanel());
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    koszty.page = new QWidget(m_pageControl);
+    koszty.page->setObjectName(QStringLiteral("Koszty"));
+    przejazdy.page = new QWidget(m_pageControl);
+    przejazdy.page->setObjectName(QStringLiteral("Przejazdy"));
+    m_pageZestawienia = new QWidget(m_pageControl);
+    m_pageZestawienia->setObjectName(QStringLiteral("Zestawienia"));
+    buildKosztyPage();
+    buildPrzejazdyPage();
+    m_proszeCzekac = button(m_pageZestawienia, "BitBtnProszeCzekac",
+                            QStringLiteral("Proszę czekać! Wyliczam dane do zestawienia"));
+    m_proszeCzekac->hide();
+    auto* zestawienia = new QVBoxLayout(m_pageZestawienia);
+    zestawienia->addWidget(m_proszeCzekac, 0, Qt::AlignCenter);
+    zestawienia->addStretch();
+    m_pageControl->addTab(koszty.page, QStringLiteral("KOSZTY"));
+    m_pageControl->addTab(przejazdy.page, QStringLiteral("PRZEJAZDY"));
+    m_pageControl->addTab(m_pageZestawienia, QStringLiteral("ZESTAWIENIA"));
+    m_pageControl->setCurrentWidget(przejazdy.page);
+    layout->addWidget(m_pageControl, 1);
+    layout->addWidget(buildBottomPanel());
+    connect(m_pageControl, &QTabWidget::currentChanged, this,
+            [this] { ui::guarded(m_context.prompter, [this] { PageControl1Change(); }); });
+}
+
+QWidget* TEwidencja_przejazdow::buildTopPanel() {
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    m_comboBoxRok = boldSelector(panel, "ComboBoxRok", true);
+    m_comboBoxMiesiac = boldSelector(panel, "ComboBoxMiesiac", false);
+    m_comboBoxMiesiac->setMaxVisibleItems(12);
+    m_comboBoxMiesiac->addItem(shell::kWszystko);
+    auto* rokLabel = new QLabel(QStringLiteral("&Rok:"), panel);
+    rokLabel->setBuddy(m_comboBoxRok);
+    auto* miesiacLabel = new QLabel(QStringLiteral("&Miesiąc:"), panel);
+    miesiacLabel->setBuddy(m_comboBoxMiesiac);
+    auto* zestawWydrukow =
+        button(panel, "ZestawWydrukow", QStringLiteral("Formularz Wydruków"),
+               QStringLiteral("Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
+    auto* pomoc = button(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
+                         QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
+    connect(pomoc, &QPushButton::clicked, this,
+            [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 1); });
+
+    m_nazwaPojazdu = new bind::BoundText(panel);
+    m_nazwaPojazdu->setObjectName(QStringLiteral("DBNazwaPojazdu"));
+    m_nazwaPojazdu->setAlignment(Qt::AlignCenter);
+    m_nazwaPojazdu->bind(m_pojazdySource, QStringLiteral("Nazwa_Poj"));
+    m_odblokuj = new QCheckBox(QStringLiteral("Aktywne dla poj. nieużywanych"), panel);
+    m_odblokuj->setObjectName(QStringLiteral("CheckBoxOdblokuj"));
+    m_odblokuj->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_odblokuj->setToolTip(QStringLiteral("Zaznaczenie tej pozycji uaktywnia wszystkie pozycje tej formatki"));
+    connect(m_odblokuj, &QCheckBox::clicked, this, [this] { UstawDostepnoscZakladek(); });
+
+    m_gridPojazdy = new bind::DBGrid(panel);
+    m_gridPojazdy->setObjectName(QStringLiteral("DBGridPojazdy"));
+    m_gridPojazdy->setToolTip(QStringLiteral("Aktywacja pojazdu poprzez dwukrotne klilnięcie"));
+    m_gridPojazdy->setAccessibleName(QStringLiteral("Pojazdy"));
+    m_gridPojazdy->setDataSource(m_pojazdySource);
+    m_gridPojazdy->setReadOnly(true);
+    m_gridPojazdy->setPrompter(&m_context.prompter);
+    bind::GridColumn number = column("NrKol_Pojazdu", QStringLiteral("Nr"), 25);
+    number.color = QColor(Qt::lightGray);
+    m_gridPojazdy->setColumns({number, column("Dane_Poj_Wszystko", QStringLiteral("Dane aktualnego pojazdy"), 307),
+                               column("Inform_samochod", QStringLiteral("Poj. prac."), 56),
+                               column("Uzywany", QStringLiteral("Używany")),
+                               column("StanAktLicznika", QStringLiteral("Licznik"), 49),
+                               column("DataOstSerwisu", QStringLiteral("Ost. serwis")),
+                               column("StanLicznikaPo", QStringLiteral("Licz.po ost.serwisie"))});
+    m_gridPojazdy->setCellStyleHook([](const db::Table& vehicles, int row, const bind::GridColumn&,
+                                       bind::CellStyle& style) {
+        const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(QStringLiteral("Uzywany")));
+        if (!used.isNull())
+            style.foreground = used.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
+    });
+    connectVehicleGrid();
+
+    grid->addWidget(rokLabel, 0, 0);
+    grid->addWidget(m_comboBoxRok, 0, 1);
+    grid->addWidget(miesiacLabel, 1, 0);
+    grid->addWidget(m_comboBoxMiesiac, 1, 1);
+    grid->addWidget(zestawWydrukow, 2, 0, 1, 2);
+    grid->addWidget(pomoc, 3, 0, 1, 2);
+    grid->addWidget(m_nazwaPojazdu, 0, 2);
+    grid->addWidget(m_odblokuj, 0, 3);
+    grid->addWidget(m_gridPojazdy, 1, 2, 3, 2);
+    grid->setColumnStretch(2, 1);
+
+    connect(m_comboBoxRok, &QComboBox::textActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
+    connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
+    connect(m_comboBoxMiesiac, &QComboBox::textActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); }); });
+    return panel;
+}
+
+void TEwidencja_przejazdow::connectVehicleGrid() {
+    const auto activate = [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); };
+    connect(m_gridPojazdy, &QAbstractItemView::clicked, this, activate);
+    connect(m_gridPojazdy, &QAbstractItemView::doubleClicked, this, activate);
+    connect(m_gridPojazdy, &bind::DBGrid::keyPressed, this, activate);
+    connect(m_gridPojazdy, &bind::DBGrid::keyReleased, this, activate);
+    connect(m_gridPojazdy, &bind::DBGrid::focusLeft, this,
+            [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(false); }); });
+}
+
+QWidget* TEwidencja_przejazdow::buildBottomPanel() {
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    const auto open = [this](const std::function<void()>& link) {
+        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(); }); };
+    };
+    const auto openDictionary = [this](const std::function<void(bool)>& link) {
+        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(false); }); };
+    };
+    const struct {
+        const char* name;
+        QString caption, hint;
+        std::function<void()> action;
+    } buttons[] = {
+        {"DodajPojazd", QStringLiteral("Pojazdy"),
+         QStringLiteral("Otworzenie formatki POJAZDY FIRMY służącej do wprowadzania danych pojazdu"),
+         open(links.otworzPojazdy)},
+        {"DodajTrase", QStringLiteral("Trasy"),
+         QStringLiteral("Otworzenie formatki TRASY służącej do wprowadzania opisu tras"), openDictionary(links.otworzTrasy)},
+        {"Wydatki", QStringLiteral("Koszty"),
+         QStringLiteral("Otworzenie formatki KOSZTY(WYDATKI) służącej do wprowadzania kosztów firmy"),
+         openDictionary(links.otworzWydatki)},
+        {"Stawki", QStringLiteral("Stawki"),
+         QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"),
+         open(links.otworzStawki)},
+        {"CelWyj", QStringLiteral("Cel wyjazdu"),
+         QStringLiteral("Otworzenie formatki  CEL WYJAZDU - wprowadzanie celów wyjazdów"), openDictionary(links.otworzCele)},
+        {"Kierowcy", QStringLiteral("Kierowcy"), QString(), openDictionary(links.otworzKierowcow)},
+        {"NowyOkres", QStringLiteral("Dodaj nowy okres"),
+         QStringLiteral("Otworzenie nowego okresu i dodanie go do bazy okresów"),
+         [this] { ui::guarded(m_context.prompter, [this] { NowyOkresClick(); }); }},
+        {"zamknij", QStringLiteral("&Wyjście"), QStringLiteral("Zamkniecie formatki Ewidencja Przebiegu Pojazdu"),
+         [this] { ui::guarded(m_context.prompter, [this] { zamknijClick(); }); }},
+    };
+    for (const auto& b : buttons) {
+        QPushButton* pushButton = button(panel, b.name, b.caption, b.hint);
+        connect(pushButton, &QPushButton::clicked, this, b.action);
+        row->addWidget(pushButton);
+    }
+    auto* nowyOkres = panel->findChild<QPushButton*>(QStringLiteral("NowyOkres"));
+    QFont bold = nowyOkres->font();
+    bold.setBold(true);
+    nowyOkres->setFont(bold);
+    nowyOkres->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), panel);
+    m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
+    m_spalanie->setChecked(true);
+    row->addWidget(m_spalanie);
+    return panel;
+}
+
+// ---- Vehicles ----
+
+void TEwidencja_przejazdow::TablePojazdyCalcFields(db::Table& vehicle) {
+    vehicle.setValue(QStringLiteral("Inform_samochod"),
+                     vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean() ? QStringLiteral("Nie")
+                                                                               : QStringLiteral("Tak"));
+    vehicle.setValue(QStringLiteral("UzywanyString"),
+                     vehicle.field(QStringLiteral("Uzywany")).asBoolean() ? QStringLiteral("TAK")
+                                                                          : QStringLiteral("NIE"));
+}
+
+bool TEwidencja_przejazdow::TablePojazdyFilterRecord(db::Table& vehicle) {
+    return isVisible() || !vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean();
+}
+
+void TEwidencja_przejazdow::TablePojazdyAfterPost() {
+    if (links.pojazdPoZapisie)
+        links.pojazdPoZapisie();
+    if (m_pojazdy->field(QStringLiteral("NrKol_Pojazdu")).isNull())
+        m_context.prompter.information(
+            QStringLiteral("Każdy pojazd musi posiadać numer - musisz użyć wcześniej przycisku \"Dodaj\""));
+}
+
+void TEwidencja_przejazdow::WybierzStawke() {
+    const int capacity = m_pojazdy->field(QStringLiteral("Pojemnosc")).asInteger();
+    const double rate =
+        m_stawki->field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900")).asFloat();
+    przejazdy.DBStawka_km->setText(db::floatToText(rate));
+}
+
+void TEwidencja_przejazdow::AktywujPojazd(bool /*withWaitingNotice*/) {
+    WybierzStawke();
+    UstawDostepnoscZakladek();
+}
+
+void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
+    const bool used = m_pojazdy->isOpen() && m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean();
+    m_pageControl->setEnabled(m_odblokuj->isChecked() || used);
+}
+
+// ---- Period ----
+
+std::optional<int> TEwidencja_przejazdow::NumerMiesiaca() const {
+    const QComboBox* other = links.widocznyWyborMiesiaca ? links.widocznyWyborMiesiaca() : nullptr;
+    return shell::numerNazwyMiesiaca((other ? other : m_comboBoxMiesiac)->currentText());
+}
+
+void TEwidencja_przejazdow::OkresZWyboru(int& year, int& month) const {
+    year = m_comboBoxRok->currentText().toInt();
+    const auto chosen = shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
+    if (chosen && *chosen > 0)
+        month = *chosen;
+}
+
+int TEwidencja_przejazdow::filterYear(bool fillPrintYear) {
+    const QString currentYear = QString::number(m_context.today().year());
+    if (m_comboBoxRok->currentText().isEmpty())
+        m_comboBoxRok->setEditText(currentYear);
+    const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
+    if (fillPrintYear && links.uzupelnijRokWydruku)
+        links.uzupelnijRokWydruku(currentYear);
+    return (printing ? printing->yearText : m_comboBoxRok->currentText()).toInt();
+}
+
+bool TEwidencja_przejazdow::acceptsPeriod(db::Table& record, QWidget* page, int reportChoice,
+                                          bool monthFromSelectorAlways) {
+    const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
+    const int year = filterYear(printing.has_value() || !monthFromSelectorAlways);
+    const int recordYear = record.field(QStringLiteral("Rok")).asInteger();
+    if (m_pageControl->currentWidget() == m_pageZestawienia)
+        return recordYear == year;
+    if (m_pageControl->currentWidget() != page && !(printing && printing->reportChoice == reportChoice))
+        return true;
+    int month = m_context.today().month();
+    if (monthFromSelectorAlways || !m_comboBoxMiesiac->currentText().isEmpty())
+        month = NumerMiesiaca().value_or(month);
+    auto [first, last] = shell::ZakresMiesiecy(month);
+    if (FiltrOdStycznia)
+        first = 1;
+    const int recordMonth = record.field(QStringLiteral("Miesiac")).asInteger();
+    return first <= recordMonth && recordMonth <= last && recordYear == year;
+}
+
+bool TEwidencja_przejazdow::TableKosztyFilterRecord(db::Table& cost) {
+    return acceptsPeriod(cost, koszty.page, 1, false);
+}
+
+bool TEwidencja_przejazdow::TablePrzejazdyFilterRecord(db::Table& trip) {
+    return acceptsPeriod(trip, przejazdy.page, 0, true);
+}
+
+void TEwidencja_przejazdow::enablePageButtons(QWidget* page, int month) {
+    const bool enabled = month != 0;
+    if (page == koszty.page)
+        for (QPushButton* b : {koszty.DodajKoszt, koszty.ZapiszKoszt, koszty.AnulujKoszt, koszty.UsunKoszt})
+            b->setEnabled(enabled);
+    else
+        for (QPushButton* b : {przejazdy.DodajPrzejazd, przejazdy.ZapiszPrzejazd, przejazdy.AnulujPrzejazd,
+                               przejazdy.UsunPrzejazd})
+            b->setEnabled(enabled);
+}
+
+void TEwidencja_przejazdow::setDatePickersToMonth() {
+    const auto month = shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
+    if (!month || *month == 0)
+        return;
+    const QDate first(m_comboBoxRok->currentText().toInt(), *month, 1);
+    koszty.DataKosztu->setDate(first);
+    przejazdy.DataPrzejazdu->setDate(first);
+}
+
+void TEwidencja_przejazdow::ComboBoxRokChange() {
+    const QString monthText = m_comboBoxMiesiac->currentText();
+    const int month = NumerMiesiaca().value_or(0);
+    const QString currentYear = QString::number(m_context.today().year());
+    bool isNumber = false;
+    m_comboBoxRok->currentText().toInt(&isNumber);
+    if (!m_comboBoxRok->currentText().isEmpty() && !isNumber) {
+        m_context.prompter.information(QStringLiteral("TO NIE JEST POPRAWNY ROK - POPRAW"), QStringLiteral("Błąd"));
+        m_comboBoxRok->setFocus();
+        m_comboBoxRok->setEditText(QString());
+    }
+    if (m_comboBoxRok->currentText().isEmpty())
+        m_comboBoxRok->setEditText(currentYear);
+    if (m_comboBoxMiesiac->currentIndex() == 0)
+        m_context.prompter.information(QStringLiteral("Przy zmianie roku wybierz konkretny miesiąc"));
+    try {
+        const int year = m_comboBoxRok->currentText().toInt();
+        while (m_comboBoxMiesiac->count() > 1)
+            m_comboBoxMiesiac->removeItem(1);
+        for (m_okresy->first(); !m_okresy->atEnd(); m_okresy->next())
+            if (m_okresy->field(QStringLiteral("Rok")).asInteger() == year)
+                if (const auto name = shell::NazwaMiesiaca(m_okresy->field(QStringLiteral("Miesiac")).asInteger()))
+                    m_comboBoxMiesiac->addItem(*name);
+        if (m_okresy->locate(QStringLiteral("Miesiac"), {month}))
+            m_comboBoxMiesiac->setCurrentText(monthText);
+        (m_pageControl->currentWidget() == koszty.page ? m_koszty : m_przejazdy)->refresh();
+    } catch (const db::DbError&) {
+        m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
+        m_comboBoxRok->setEditText(currentYear);
+    }
+    setDatePickersToMonth();
+}
+
+void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
+    const int month = NumerMiesiaca().value_or(m_context.today().month());
+    if (m_pageControl->currentWidget() == koszty.page) {
+        if (const QDate date = m_koszty->field(QStringLiteral("Data")).asDate(); date.isValid())
+            koszty.DataKosztu->setDate(date);
+        enablePageButtons(koszty.page, month);
+        m_koszty->refresh();
+        m_koszty->first();
+        koszty.EditWartoscZaliczona->setText(m_koszty->field(QStringLiteral("Wartosc")).asString());
+    } else if (m_pageControl->currentWidget() == przejazdy.page) {
+        if (const QDate date = m_przejazdy->field(QStringLiteral("Data")).asDate(); date.isValid())
+            przejazdy.DataPrzejazdu->setDate(date);
+        enablePageButtons(przejazdy.page, month);
+        m_przejazdy->first();
+        m_przejazdy->refresh();
+    }
+}
+
+void TEwidencja_przejazdow::PageControl1Change() {
+    QWidget* page = m_pageControl->currentWidget();
+    const int month = NumerMiesiaca().value_or(m_context.today().month());
+    m_comboBoxMiesiac->setEnabled(page != m_pageZestawienia);
+    if (page == koszty.page) {
+        koszty.LabelWartoscKosztu->setText(kWartoscZl);
+        enablePageButtons(page, month);
+        if (m_koszty->isOpen())
+            m_koszty->refresh();
+    } else if (page == przejazdy.page) {
+        enablePageButtons(page, month);
+        if (m_przejazdy->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen()) {
+            m_przejazdy->refresh();
+            if (!m_przejazdy->isEmpty())
+                WybierzStawke();
+            if (const QDate date = m_okresy->field(QStringLiteral("Data")).asDate();
+                date.isValid() && date > kEarliestPeriodDate)
+                przejazdy.DataPrzejazdu->setDate(date);
+        }
+        NowyPrzejazdRozpoczety = false;
+    } else {
+        m_proszeCzekac->show();
+        m_proszeCzekac->repaint();
+        for (db::Table* view : {m_przejazdy.get(), m_koszty.get()})
+            if (view->isOpen())
+                view->refresh();
+        m_proszeCzekac->hide();
+    }
+}
+
+void TEwidencja_przejazdow::NowyOkresClick() {
+    koszty.EditWartoscZaliczona->clear();
+    links.nowyOkres();
+}
+
+void TEwidencja_przejazdow::zamknijClick() {
+    closeTables();
+    close();
 }
 
 } // namespace kilostan::reg

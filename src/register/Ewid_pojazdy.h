@@ -2,24 +2,126 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
 class QTabWidget;
 class QWidget;
 
 namespace kilostan::db {
 class Table;
 }
+namespace kilostan::bind {
+class BoundLineEdit;
+class BoundText;
+class DataSource;
+class DBGrid;
+} // namespace kilostan::bind
 namespace kilostan::ui {
 struct Context;
 }
 
 namespace kilostan::reg {
 
+// A choice of items shown as radio buttons in a titled frame, with the index of the ticked one.
+class RadioGroup : public QWidget {
+    Q_OBJECT
+public:
+    RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent);
+    int itemIndex() const;
+    void setItemIndex(int index);
+signals:
+    void clicked(int index);
+
+private:
+    QButtonGroup* m_group;
+};
+
+// What the print selection window tells the period filters while it is showing.
+struct PrintSelectionState {
+    QString yearText;
+    int reportChoice = 0; // 0 mileage register, 1 statement of expenses, ...
+};
+
+// The controls of the KOSZTY page that other windows reach.
+struct KosztyPage {
+    QWidget* page = nullptr;
+    QDateEdit* DataKosztu = nullptr;
+    bind::BoundLineEdit* DBNrDokKosztu = nullptr;
+    bind::BoundLineEdit* DBNazwaWydatku = nullptr;
+    QPushButton* Kart_Wydatki = nullptr;
+    RadioGroup* RadioGroupPrzeliczanieVat = nullptr;
+    RadioGroup* RadioGroupVatZaliczony = nullptr;
+    QLabel* LabelVatZalProcent = nullptr;
+    bind::BoundLineEdit* DBEditVatZalProcent = nullptr;
+    QLabel* LabelWartoscKosztu = nullptr;
+    bind::BoundLineEdit* DBWartoscKosztu = nullptr;
+    QLineEdit* EditWartoscZaliczona = nullptr;
+    QLabel* LabelVatNiezaliczony = nullptr;
+    QLineEdit* EditVatNiezaliczony = nullptr;
+    QLabel* LabelVat = nullptr;
+    bind::BoundLineEdit* DBEditVat = nullptr;
+    QLabel* LabelWartoscBrutto = nullptr;
+    bind::BoundLineEdit* DBEditWartoscBrutto = nullptr;
+    QLabel* LabelIloscPaliwa = nullptr;
+    bind::BoundLineEdit* DBIloscPaliwa = nullptr;
+    RadioGroup* RadioGroupCoPodajemy = nullptr;
+    QLabel* LabelIloscPrzejechanychKm = nullptr;
+    bind::BoundLineEdit* DBIloscPrzejechanychKm = nullptr;
+    QLabel* LabelStanLicznikaPrzed = nullptr;
+    bind::BoundLineEdit* DBEditStanLicznikaPrzed = nullptr;
+    QLabel* LabelStanLicznika = nullptr;
+    bind::BoundLineEdit* DBEditStanLicznika = nullptr;
+    QLineEdit* EditSpalanie = nullptr;
+    QLineEdit* Edit1SrednieSpalanie = nullptr;
+    bind::DBGrid* DBGridKoszty = nullptr;
+    QPushButton *DodajKoszt = nullptr, *ZapiszKoszt = nullptr, *AnulujKoszt = nullptr, *EdytujKoszt = nullptr,
+                *UsunKoszt = nullptr, *DrukujKoszty = nullptr, *Pomoc_koszty = nullptr;
+    QTableWidget* StringGridKoszty = nullptr;
+    QTableWidget* StringGridVat = nullptr;
+    QLabel *LabelKosztyDoMiesiaca = nullptr, *LabelKosztyZaMiesiac = nullptr, *LabelKosztyRazem = nullptr;
+};
+
+// The controls of the PRZEJAZDY page that other windows reach.
+struct PrzejazdyPage {
+    QWidget* page = nullptr;
+    QDateEdit* DataPrzejazdu = nullptr;
+    bind::BoundLineEdit* DBTrasa = nullptr;
+    QPushButton* Kartoteka_Tras = nullptr;
+    bind::BoundLineEdit* DBCelWyjazdu = nullptr;
+    QPushButton* Kartoteka_Celow = nullptr;
+    bind::BoundLineEdit* DBEditImie = nullptr;
+    bind::BoundLineEdit* DBEditNazwisko = nullptr;
+    QPushButton* KartotekaKierowcow = nullptr;
+    RadioGroup* RadioGroup1CoPodajemy = nullptr;
+    bind::BoundLineEdit* DBEditStanLIcznikaPoczatkowy = nullptr;
+    bind::BoundLineEdit* DBEditStanLicznikaKoncowy = nullptr;
+    bind::BoundLineEdit* DBIloscKm = nullptr;
+    bind::BoundLineEdit* DBStawka_km = nullptr;
+    bind::BoundLineEdit* DBWartoscPrzejazdu = nullptr;
+    bind::BoundLineEdit* DBUwagi_do_Przejazdu = nullptr;
+    bind::DBGrid* DBGridPrzejazdy = nullptr;
+    QPushButton *DodajPrzejazd = nullptr, *ZapiszPrzejazd = nullptr, *EdytujPrzejazd = nullptr,
+                *AnulujPrzejazd = nullptr, *UsunPrzejazd = nullptr, *DrukujPrzejazdy = nullptr, *Pomoc = nullptr,
+                *UsunNiepoprwaneRekordy = nullptr;
+    QTableWidget* StringGridPrzejazdy = nullptr;
+    QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
+};
+
 // The register window: the vehicles with their trips and costs for the chosen year and month.
-// It owns the views of the eight core tables that the other windows work on.
+// It owns the views of the eight core tables that the other windows work on; the current
+// vehicle row is the current vehicle of the whole program.
 class TEwidencja_przejazdow : public QDialog {
     Q_OBJECT
 public:
@@ -39,35 +141,98 @@ public:
 
     QComboBox& ComboBoxRok() { return *m_comboBoxRok; }
     QComboBox& ComboBoxMiesiac() { return *m_comboBoxMiesiac; }
-    QDateEdit& DataKosztu() { return *m_dataKosztu; }
-    QDateEdit& DataPrzejazdu() { return *m_dataPrzejazdu; }
+    QDateEdit& DataKosztu() { return *koszty.DataKosztu; }
+    QDateEdit& DataPrzejazdu() { return *przejazdy.DataPrzejazdu; }
     QTabWidget& PageControl1() { return *m_pageControl; }
-    QWidget& Koszty() { return *m_pageKoszty; }
+    QWidget& Koszty() { return *koszty.page; }
+    QWidget& Przejazdy() { return *przejazdy.page; }
+    QWidget& Zestawienia() { return *m_pageZestawienia; }
+    bind::DBGrid& DBGridPojazdy() { return *m_gridPojazdy; }
+    QCheckBox& CheckBoxOdblokuj() { return *m_odblokuj; }
+    QCheckBox& CheckBoxSpalanie() { return *m_spalanie; }
+
+    KosztyPage koszty;
+    PrzejazdyPage przejazdy;
 
     // Opens the eight core tables in their fixed order.
     void OtworzTabeleEwidencji();
     // Closes every open table view of the window.
     void closeTables();
 
+    // The month chosen in the visible month selector: 1..12, 0 for "Wszystko"; none for any
+    // other text (the caller keeps its value).
+    std::optional<int> NumerMiesiaca() const;
+    // Year and month chosen in this window's selectors; the month stays as given for "Wszystko".
+    void OkresZWyboru(int& year, int& month) const;
+
+    void AktywujPojazd(bool withWaitingNotice = true);
+    void UstawDostepnoscZakladek();
+    // The per-km rate of the current vehicle into the trip page's rate box.
+    void WybierzStawke();
+    void ComboBoxRokChange();
+    void ComboBoxMiesiacChange();
+    void PageControl1Change();
+    void NowyOkresClick();
+    void zamknijClick();
+
+    // Shows the KOSZTY page's fuel controls exactly for a fuel cost.
+    void UstawKontrolkiPaliwa(bool paliwo);
+    // The value label reads "Wartość[zł]" and the VAT value and gross value are shown.
+    void PokazKontrolkiVat();
+
+    // While true the trip and cost filters take the months from January up to the chosen one.
+    bool FiltrOdStycznia = false;
+    bool NowyPrzejazdRozpoczety = false;
     // The period that "Dodaj nowy okres" and "NOWY ROK." are about to open.
     int nowyOkresRok = 0;
     int nowyOkresMiesiac = 0;
 
+    // Ties to the windows built after this one, set when every window exists.
+    struct Links {
+        std::function<void()> otworzPojazdy, otworzStawki, nowyOkres, pojazdPoZapisie;
+        // The dictionary windows, with or without their button that hands the choice over to
+        // the trip or cost being entered.
+        std::function<void(bool handOver)> otworzTrasy, otworzWydatki, otworzCele, otworzKierowcow;
+        // The month selector of the lump-sum or print selection window while it is visible.
+        std::function<const QComboBox*()> widocznyWyborMiesiaca;
+        // The print selection window's choices while it is showing.
+        std::function<std::optional<PrintSelectionState>()> wyborWydruku;
+        // Fills the print selection window's year box when it is empty.
+        std::function<void(const QString&)> uzupelnijRokWydruku;
+    } links;
+
 private:
     void buildWindow();
-    // The eight views in the order they are opened.
+    QWidget* buildTopPanel();
+    QWidget* buildBottomPanel();
+    void buildKosztyPage();
+    void buildPrzejazdyPage();
+    void connectVehicleGrid();
     std::array<std::unique_ptr<db::Table>*, 8> ownedViews();
     std::array<db::Table*, 8> views();
+    bool TableKosztyFilterRecord(db::Table& cost);
+    bool TablePrzejazdyFilterRecord(db::Table& trip);
+    bool acceptsPeriod(db::Table& record, QWidget* page, int reportChoice, bool monthFromSelectorAlways);
+    int filterYear(bool fillPrintYear);
+    void TablePojazdyCalcFields(db::Table& vehicle);
+    bool TablePojazdyFilterRecord(db::Table& vehicle);
+    void TablePojazdyAfterPost();
+    void enablePageButtons(QWidget* page, int month);
+    void setDatePickersToMonth();
 
     ui::Context& m_context;
     std::unique_ptr<db::Table> m_koszty, m_okresy, m_przejazdy, m_stawki, m_wydatki, m_trasy, m_pojazdy,
         m_celWyjazdu;
+    bind::DataSource *m_pojazdySource = nullptr, *m_przejazdySource = nullptr, *m_kosztySource = nullptr;
     QComboBox* m_comboBoxRok = nullptr;
     QComboBox* m_comboBoxMiesiac = nullptr;
-    QDateEdit* m_dataKosztu = nullptr;
-    QDateEdit* m_dataPrzejazdu = nullptr;
     QTabWidget* m_pageControl = nullptr;
-    QWidget* m_pageKoszty = nullptr;
+    QWidget* m_pageZestawienia = nullptr;
+    bind::DBGrid* m_gridPojazdy = nullptr;
+    bind::BoundText* m_nazwaPojazdu = nullptr;
+    QCheckBox* m_odblokuj = nullptr;
+    QCheckBox* m_spalanie = nullptr;
+    QPushButton* m_proszeCzekac = nullptr;
 };
 
 } // namespace kilostan::reg

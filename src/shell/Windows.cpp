@@ -58,6 +58,25 @@ Windows::Windows(ui::Context& context) {
     created(wlascicielPodatnik, plain("TWlascicielPodatnik", QStringLiteral("WŁAŚCICIEL")));
     created(wydrukEwidencjaVat,
             plain("TWydruk_EwidencjaPrzebieguDlaVat", QStringLiteral("EWIDENCJA PRZEBIEGU VAT")));
+    linkRegister(context);
+}
+
+void Windows::linkRegister(ui::Context& context) {
+    auto& links = ewidencja->links;
+    const auto modal = [&context](QDialog* window) { return [&context, window] { context.showModal(*window); }; };
+    const auto dictionary = [&context](QDialog* window) {
+        return [&context, window](bool) { context.showModal(*window); };
+    };
+    links.otworzPojazdy = [this] { pojazdyFirmy->show(); };
+    links.otworzStawki = modal(stawkiPoj.get());
+    links.nowyOkres = [this] { nowyOkres->PrzygotujNowyOkres(); };
+    links.otworzTrasy = dictionary(trasy.get());
+    links.otworzWydatki = dictionary(jakiWydatek.get());
+    links.otworzCele = dictionary(celWyjazdu.get());
+    links.otworzKierowcow = [this](bool) {
+        parametry->TableKierowcy().open();
+        kierowcy->show();
+    };
 }
 
 Windows::~Windows() = default;

@@ -64,6 +64,8 @@ public:
     std::unique_ptr<QDialog> wydrukEwidencjaVat;
 
 private:
+    // Ties the register to the windows created after it.
+    void linkRegister(ui::Context& context);
     template <class W>
     W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
 
