@@ -194,7 +194,7 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     m_comboBoxRok = boldSelector(panel, "ComboBoxRok", true);
-    m_comboBoxMiesiac = boldSelector(panel, "ComboBoxMiesiac", false);
+    m_comboBoxMiesiac = boldSelector(panel, "ComboBoxMiesiac", true);
     m_comboBoxMiesiac->setMaxVisibleItems(12);
     m_comboBoxMiesiac->addItem(shell::kWszystko);
     auto* rokLabel = new QLabel(QStringLiteral("&Rok:"), panel);
@@ -447,7 +447,7 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
     }
     if (m_comboBoxRok->currentText().isEmpty())
         m_comboBoxRok->setEditText(currentYear);
-    if (m_comboBoxMiesiac->currentIndex() == 0)
+    if (m_comboBoxMiesiac->currentText() == shell::kWszystko)
         m_context.prompter.information(QStringLiteral("Przy zmianie roku wybierz konkretny miesiąc"));
     try {
         const int year = m_comboBoxRok->currentText().toInt();
