@@ -175,6 +175,12 @@ public:
     void NowyOkresClick();
     void zamknijClick();
 
+    // Entry modes of the trip and fuel odometers: item 0 the odometer readings, item 1 the km.
+    void RadioGroup1CoPodajemyClick();
+    void RadioGroupCoPodajemyClick();
+    // The manual VAT percent instead of the choice of shares, or the reverse.
+    void RadioGroupPrzeliczanieVatClick();
+
     // Shows the KOSZTY page's fuel controls exactly for a fuel cost.
     void UstawKontrolkiPaliwa(bool paliwo);
     // The value label reads "Wartość[zł]" and the VAT value and gross value are shown.

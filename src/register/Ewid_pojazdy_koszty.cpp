@@ -101,7 +101,23 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     connect(k.Kart_Wydatki, &QPushButton::clicked, this,
             [this] { ui::guarded(m_context.prompter, [this] { links.otworzWydatki(true); }); });
     connect(k.Pomoc_koszty, &QPushButton::clicked, this, [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 2); });
+    connect(k.RadioGroupCoPodajemy, &RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
+    connect(k.RadioGroupPrzeliczanieVat, &RadioGroup::clicked, this, [this] { RadioGroupPrzeliczanieVatClick(); });
     UstawKontrolkiPaliwa(false);
+    RadioGroupPrzeliczanieVatClick();
+}
+
+void TEwidencja_przejazdow::RadioGroupCoPodajemyClick() {
+    const bool odometer = koszty.RadioGroupCoPodajemy->itemIndex() == 0;
+    setTyping(koszty.DBIloscPrzejechanychKm, !odometer);
+    setTyping(koszty.DBEditStanLicznikaPrzed, odometer);
+}
+
+void TEwidencja_przejazdow::RadioGroupPrzeliczanieVatClick() {
+    const bool automatic = koszty.RadioGroupPrzeliczanieVat->itemIndex() == 0;
+    koszty.RadioGroupVatZaliczony->setVisible(automatic);
+    koszty.DBEditVatZalProcent->setVisible(!automatic);
+    koszty.LabelVatZalProcent->setVisible(!automatic);
 }
 
 void TEwidencja_przejazdow::UstawKontrolkiPaliwa(bool paliwo) {

@@ -78,6 +78,9 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     std::tie(p.LabelDoMiesiaca, p.LabelZaMiesiac, p.LabelRazem) =
         page.totalLabels("LabelDoMiesiaca", "LabelZaMiesiac", "LabelRazem", 13);
 
+    connect(p.RadioGroup1CoPodajemy, &RadioGroup::clicked, this, [this] { RadioGroup1CoPodajemyClick(); });
+    RadioGroup1CoPodajemyClick();
+
     const auto choose = [this](const std::function<void(bool)>& link) {
         return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(true); }); };
     };
@@ -85,6 +88,14 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(links.otworzCele));
     connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(links.otworzKierowcow));
     connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 3); });
+}
+
+void TEwidencja_przejazdow::RadioGroup1CoPodajemyClick() {
+    const bool odometer = przejazdy.RadioGroup1CoPodajemy->itemIndex() == 0;
+    przejazdy.DBEditStanLicznikaKoncowy->setEnabled(odometer);
+    setTyping(przejazdy.DBEditStanLicznikaKoncowy, odometer);
+    przejazdy.DBIloscKm->setEnabled(!odometer);
+    setTyping(przejazdy.DBIloscKm, !odometer);
 }
 
 } // namespace kilostan::reg

@@ -24,6 +24,11 @@ QFont bold(QFont font) {
 
 } // namespace
 
+void setTyping(QLineEdit* edit, bool typing) {
+    edit->setReadOnly(!typing);
+    edit->setFrame(typing);
+}
+
 PageBuilder::PageBuilder(QWidget* page, bind::DataSource* source)
     : m_page(page), m_source(source), m_layout(new QGridLayout(page)) {}
 

@@ -25,6 +25,9 @@ namespace kilostan::reg {
 
 class RadioGroup;
 
+// An edit that takes typing (raised) or only shows its value (flat and read-only).
+void setTyping(QLineEdit* edit, bool typing);
+
 inline const QString kWartoscZl = QStringLiteral("Wartość[zł]");
 
 // Lays out the labelled controls of a register page on a grid: a label in one column and its

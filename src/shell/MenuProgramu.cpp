@@ -1,6 +1,7 @@
 #include "shell/MenuProgramu.h"
 
 #include "data/ParametryUnit.h"
+#include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -183,6 +186,8 @@ void TMeniProgramu::SpeedEwidencjaClick() {
         openRegister();
     }
     NowyKosztRozpoczety = false;
+    m_windows.ewidencja->koszty.EditWartoscZaliczona->clear();
+    m_windows.ewidencja->koszty.EditVatNiezaliczony->clear();
 }
 
 void TMeniProgramu::openRegister() {
@@ -197,6 +202,7 @@ void TMeniProgramu::openRegister() {
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
     WypelnijOkresy(ewidencja.TableOkresy(), ewidencja.ComboBoxRok(), miesiac, today.year());
     m_windows.parametry->SprawdzTablice();
+    prepareEntryModes(m_windows.parametry->flags());
     ewidencja.show();
     if (ewidencja.TableKoszty().isOpen())
         ewidencja.TableKoszty().refresh();
@@ -205,6 +211,24 @@ void TMeniProgramu::openRegister() {
     const QDate lastPeriod = okresy.field(QStringLiteral("Data")).asDate();
     if (lastPeriod.isValid() && lastPeriod > kEarliestPeriodDate)
         ewidencja.DataKosztu().setDate(lastPeriod);
+    if (!ewidencja.TableKoszty().isEmpty()) {
+        ewidencja.TableKoszty().first();
+        ewidencja.TableKoszty().refresh();
+        ewidencja.PokazKontrolkiVat();
+    }
+}
+
+void TMeniProgramu::prepareEntryModes(const data::TableFlags& flags) {
+    reg::KosztyPage& koszty = m_windows.ewidencja->koszty;
+    if (flags.parametryExists)
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
+            control->setVisible(flags.costsExtended);
+    m_windows.ewidencja->RadioGroupCoPodajemyClick();
+    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
+    m_windows.ewidencja->RadioGroupPrzeliczanieVatClick();
+    m_windows.ewidencja->przejazdy.RadioGroup1CoPodajemy->setItemIndex(0);
+    m_windows.ewidencja->RadioGroup1CoPodajemyClick();
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {

@@ -5,6 +5,9 @@
 class QAction;
 class QToolButton;
 
+namespace kilostan::data {
+struct TableFlags;
+}
 namespace kilostan::ui {
 struct Context;
 }
@@ -37,6 +40,8 @@ private:
     std::function<void()> guardedHandler(void (TMeniProgramu::*handler)());
     void showModal(QDialog& window);
     void openRegister();
+    // The entry modes of the cost and trip pages as every opening of the register sets them.
+    void prepareEntryModes(const data::TableFlags& flags);
     bool hasPeriod(const char* field);
 
     ui::Context& m_context;
