@@ -39,6 +39,18 @@ QStringList numbered(const QString& prefix, int first, int last) {
     return names;
 }
 
+// The reserve fields that close the drivers' and the owner's tables alike.
+QList<FieldDef> personReserves() {
+    return fields({{numbered("Parametr", 1, 5), Boolean},
+                   {{"Pom1"}, String, 100},
+                   {{"Pom2", "Pom3", "Pom4"}, String, 50},
+                   {{"Pom5"}, String, 150},
+                   {{"Pom6"}, String, 50},
+                   {numbered("Pom", 7, 10), Date},
+                   {numbered("Pom", 11, 14), Integer},
+                   {{"Pom15", "Pom16"}, Float}});
+}
+
 // A primary key on the record number keeps the records in the order they were added.
 IndexDef primaryOnNrKol() {
     return IndexDef{QString(), {QStringLiteral("NrKol")}, true, true, false};
@@ -227,24 +239,19 @@ TableInfo wydatki() {
 }
 
 TableInfo kierowcy() {
-    const QList<FieldDef> base = fields({{{"NrKol"}, AutoInc},
-                                         {{"NrKol_Pojazdu"}, Integer},
-                                         {{"DataPrzyjecia", "DataZwolnienia"}, Date},
-                                         {{"Imie"}, String, 20},
-                                         {{"Nazwisko"}, String, 30},
-                                         {{"IloscPrzejKm"}, Integer},
-                                         {{"ImieNazwisko"}, String, 55},
-                                         {{"Adres"}, String, 100},
-                                         {{"Telefon"}, String, 25},
-                                         {{"mail"}, String, 40},
-                                         {numbered("Parametr", 1, 5), Boolean},
-                                         {{"Pom1"}, String, 100},
-                                         {{"Pom2", "Pom3", "Pom4"}, String, 50},
-                                         {{"Pom5"}, String, 150},
-                                         {{"Pom6"}, String, 50},
-                                         {numbered("Pom", 7, 10), Date},
-                                         {numbered("Pom", 11, 14), Integer},
-                                         {{"Pom15", "Pom16"}, Float}});
+    const QList<FieldDef> base = fields({
+                                     {{"NrKol"}, AutoInc},
+                                     {{"NrKol_Pojazdu"}, Integer},
+                                     {{"DataPrzyjecia", "DataZwolnienia"}, Date},
+                                     {{"Imie"}, String, 20},
+                                     {{"Nazwisko"}, String, 30},
+                                     {{"IloscPrzejKm"}, Integer},
+                                     {{"ImieNazwisko"}, String, 55},
+                                     {{"Adres"}, String, 100},
+                                     {{"Telefon"}, String, 25},
+                                     {{"mail"}, String, 40},
+                                 }) +
+                                 personReserves();
     const QList<IndexDef> indexes = {primaryOnNrKol(), caseInsensitive("NrKolInd", {"NrKol"}),
                                      caseInsensitive("NrKol_PojazduInd", {"NrKol_Pojazdu"}),
                                      caseInsensitive("NazwiskoInd", {"Nazwisko"})};
@@ -252,32 +259,27 @@ TableInfo kierowcy() {
 }
 
 TableInfo wlasciciel() {
-    const QList<FieldDef> base = fields({{{"NrKol"}, AutoInc},
-                                         {{"Imie"}, String, 20},
-                                         {{"Nazwisko"}, String, 30},
-                                         {{"DataPowstania"}, Date},
-                                         {{"NazwaFirmy"}, String, 100},
-                                         {{"NazwaFirmySkrot"}, String, 35},
-                                         {{"AdresFirmy"}, String, 100},
-                                         {{"Nip", "Nip1"}, String, 20},
-                                         {{"Regon"}, String, 30},
-                                         {{"WWW"}, String, 80},
-                                         {{"mail"}, String, 100},
-                                         {{"Fax"}, String, 30},
-                                         {{"Telefon", "Telefon1"}, String, 25},
-                                         {{"mail1"}, String, 40},
-                                         {{"Bank"}, String, 100},
-                                         {{"konto"}, String, 50},
-                                         {{"Bank1"}, String, 100},
-                                         {{"Konto1"}, String, 50},
-                                         {numbered("Parametr", 1, 5), Boolean},
-                                         {{"Pom1"}, String, 100},
-                                         {{"Pom2", "Pom3", "Pom4"}, String, 50},
-                                         {{"Pom5"}, String, 150},
-                                         {{"Pom6"}, String, 50},
-                                         {numbered("Pom", 7, 10), Date},
-                                         {numbered("Pom", 11, 14), Integer},
-                                         {{"Pom15", "Pom16"}, Float}});
+    const QList<FieldDef> base = fields({
+                                     {{"NrKol"}, AutoInc},
+                                     {{"Imie"}, String, 20},
+                                     {{"Nazwisko"}, String, 30},
+                                     {{"DataPowstania"}, Date},
+                                     {{"NazwaFirmy"}, String, 100},
+                                     {{"NazwaFirmySkrot"}, String, 35},
+                                     {{"AdresFirmy"}, String, 100},
+                                     {{"Nip", "Nip1"}, String, 20},
+                                     {{"Regon"}, String, 30},
+                                     {{"WWW"}, String, 80},
+                                     {{"mail"}, String, 100},
+                                     {{"Fax"}, String, 30},
+                                     {{"Telefon", "Telefon1"}, String, 25},
+                                     {{"mail1"}, String, 40},
+                                     {{"Bank"}, String, 100},
+                                     {{"konto"}, String, 50},
+                                     {{"Bank1"}, String, 100},
+                                     {{"Konto1"}, String, 50},
+                                 }) +
+                                 personReserves();
     return table(QStringLiteral("Wlasciciel.DB"),
                  {base, {primaryOnNrKol(), caseInsensitive("NrKolInd", {"NrKol"})}});
 }
