@@ -95,8 +95,8 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
     setObjectName(QStringLiteral("TEwidencja_przejazdow"));
     setWindowTitle(QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU "));
     resize(963, 765);
-    const char* files[] = {"Koszty.db", "Okresy.db", "Przejazdy.db", "Stawki.db",
-                           "Wydatki.db", "Trasy.db", "Pojazdy.db", "Cel_Wyj.db"};
+    const char* files[] = {"Koszty.db",  "Okresy.db", "Przejazdy.db", "Stawki.db",
+                           "Wydatki.db", "Trasy.db",  "Pojazdy.db",   "Cel_Wyj.db"};
     auto owned = ownedViews();
     for (std::size_t i = 0; i < owned.size(); ++i) {
         *owned[i] = std::make_unique<db::Table>(context.engine);
@@ -203,7 +203,8 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     miesiacLabel->setBuddy(m_comboBoxMiesiac);
     auto* zestawWydrukow =
         button(panel, "ZestawWydrukow", QStringLiteral("Formularz Wydruków"),
-               QStringLiteral("Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
+               QStringLiteral(
+                   "Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
     auto* pomoc = button(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
                          QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
     connect(pomoc, &QPushButton::clicked, this,
@@ -216,7 +217,8 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_odblokuj = new QCheckBox(QStringLiteral("Aktywne dla poj. nieużywanych"), panel);
     m_odblokuj->setObjectName(QStringLiteral("CheckBoxOdblokuj"));
     m_odblokuj->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    m_odblokuj->setToolTip(QStringLiteral("Zaznaczenie tej pozycji uaktywnia wszystkie pozycje tej formatki"));
+    m_odblokuj->setToolTip(
+        QStringLiteral("Zaznaczenie tej pozycji uaktywnia wszystkie pozycje tej formatki"));
     connect(m_odblokuj, &QCheckBox::clicked, this, [this] { UstawDostepnoscZakladek(); });
 
     m_gridPojazdy = new bind::DBGrid(panel);
@@ -228,18 +230,19 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_gridPojazdy->setPrompter(&m_context.prompter);
     bind::GridColumn number = column("NrKol_Pojazdu", QStringLiteral("Nr"), 25);
     number.color = QColor(Qt::lightGray);
-    m_gridPojazdy->setColumns({number, column("Dane_Poj_Wszystko", QStringLiteral("Dane aktualnego pojazdy"), 307),
+    m_gridPojazdy->setColumns({number,
+                               column("Dane_Poj_Wszystko", QStringLiteral("Dane aktualnego pojazdy"), 307),
                                column("Inform_samochod", QStringLiteral("Poj. prac."), 56),
                                column("Uzywany", QStringLiteral("Używany")),
                                column("StanAktLicznika", QStringLiteral("Licznik"), 49),
                                column("DataOstSerwisu", QStringLiteral("Ost. serwis")),
                                column("StanLicznikaPo", QStringLiteral("Licz.po ost.serwisie"))});
-    m_gridPojazdy->setCellStyleHook([](const db::Table& vehicles, int row, const bind::GridColumn&,
-                                       bind::CellStyle& style) {
-        const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(QStringLiteral("Uzywany")));
-        if (!used.isNull())
-            style.foreground = used.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
-    });
+    m_gridPojazdy->setCellStyleHook(
+        [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
+            const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(QStringLiteral("Uzywany")));
+            if (!used.isNull())
+                style.foreground = used.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
+        });
     connectVehicleGrid();
 
     grid->addWidget(rokLabel, 0, 0);
@@ -290,7 +293,8 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
          QStringLiteral("Otworzenie formatki POJAZDY FIRMY służącej do wprowadzania danych pojazdu"),
          open(links.otworzPojazdy)},
         {"DodajTrase", QStringLiteral("Trasy"),
-         QStringLiteral("Otworzenie formatki TRASY służącej do wprowadzania opisu tras"), openDictionary(links.otworzTrasy)},
+         QStringLiteral("Otworzenie formatki TRASY służącej do wprowadzania opisu tras"),
+         openDictionary(links.otworzTrasy)},
         {"Wydatki", QStringLiteral("Koszty"),
          QStringLiteral("Otworzenie formatki KOSZTY(WYDATKI) służącej do wprowadzania kosztów firmy"),
          openDictionary(links.otworzWydatki)},
@@ -298,12 +302,14 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
          QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"),
          open(links.otworzStawki)},
         {"CelWyj", QStringLiteral("Cel wyjazdu"),
-         QStringLiteral("Otworzenie formatki  CEL WYJAZDU - wprowadzanie celów wyjazdów"), openDictionary(links.otworzCele)},
+         QStringLiteral("Otworzenie formatki  CEL WYJAZDU - wprowadzanie celów wyjazdów"),
+         openDictionary(links.otworzCele)},
         {"Kierowcy", QStringLiteral("Kierowcy"), QString(), openDictionary(links.otworzKierowcow)},
         {"NowyOkres", QStringLiteral("Dodaj nowy okres"),
          QStringLiteral("Otworzenie nowego okresu i dodanie go do bazy okresów"),
          [this] { ui::guarded(m_context.prompter, [this] { NowyOkresClick(); }); }},
-        {"zamknij", QStringLiteral("&Wyjście"), QStringLiteral("Zamkniecie formatki Ewidencja Przebiegu Pojazdu"),
+        {"zamknij", QStringLiteral("&Wyjście"),
+         QStringLiteral("Zamkniecie formatki Ewidencja Przebiegu Pojazdu"),
          [this] { ui::guarded(m_context.prompter, [this] { zamknijClick(); }); }},
     };
     for (const auto& b : buttons) {
@@ -329,9 +335,9 @@ void TEwidencja_przejazdow::TablePojazdyCalcFields(db::Table& vehicle) {
     vehicle.setValue(QStringLiteral("Inform_samochod"),
                      vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean() ? QStringLiteral("Nie")
                                                                                : QStringLiteral("Tak"));
-    vehicle.setValue(QStringLiteral("UzywanyString"),
-                     vehicle.field(QStringLiteral("Uzywany")).asBoolean() ? QStringLiteral("TAK")
-                                                                          : QStringLiteral("NIE"));
+    vehicle.setValue(QStringLiteral("UzywanyString"), vehicle.field(QStringLiteral("Uzywany")).asBoolean()
+                                                          ? QStringLiteral("TAK")
+                                                          : QStringLiteral("NIE"));
 }
 
 bool TEwidencja_przejazdow::TablePojazdyFilterRecord(db::Table& vehicle) {
@@ -349,7 +355,8 @@ void TEwidencja_przejazdow::TablePojazdyAfterPost() {
 void TEwidencja_przejazdow::WybierzStawke() {
     const int capacity = m_pojazdy->field(QStringLiteral("Pojemnosc")).asInteger();
     const double rate =
-        m_stawki->field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900")).asFloat();
+        m_stawki->field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900"))
+            .asFloat();
     przejazdy.DBStawka_km->setText(db::floatToText(rate));
 }
 
@@ -441,7 +448,8 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
     bool isNumber = false;
     m_comboBoxRok->currentText().toInt(&isNumber);
     if (!m_comboBoxRok->currentText().isEmpty() && !isNumber) {
-        m_context.prompter.information(QStringLiteral("TO NIE JEST POPRAWNY ROK - POPRAW"), QStringLiteral("Błąd"));
+        m_context.prompter.information(QStringLiteral("TO NIE JEST POPRAWNY ROK - POPRAW"),
+                                       QStringLiteral("Błąd"));
         m_comboBoxRok->setFocus();
         m_comboBoxRok->setEditText(QString());
     }
@@ -455,7 +463,8 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
             m_comboBoxMiesiac->removeItem(1);
         for (m_okresy->first(); !m_okresy->atEnd(); m_okresy->next())
             if (m_okresy->field(QStringLiteral("Rok")).asInteger() == year)
-                if (const auto name = shell::NazwaMiesiaca(m_okresy->field(QStringLiteral("Miesiac")).asInteger()))
+                if (const auto name =
+                        shell::NazwaMiesiaca(m_okresy->field(QStringLiteral("Miesiac")).asInteger()))
                     m_comboBoxMiesiac->addItem(*name);
         if (m_okresy->locate(QStringLiteral("Miesiac"), {month}))
             m_comboBoxMiesiac->setCurrentText(monthText);

@@ -113,8 +113,8 @@ struct PrzejazdyPage {
     bind::BoundLineEdit* DBUwagi_do_Przejazdu = nullptr;
     bind::DBGrid* DBGridPrzejazdy = nullptr;
     QPushButton *DodajPrzejazd = nullptr, *ZapiszPrzejazd = nullptr, *EdytujPrzejazd = nullptr,
-                *AnulujPrzejazd = nullptr, *UsunPrzejazd = nullptr, *DrukujPrzejazdy = nullptr, *Pomoc = nullptr,
-                *UsunNiepoprwaneRekordy = nullptr;
+                *AnulujPrzejazd = nullptr, *UsunPrzejazd = nullptr, *DrukujPrzejazdy = nullptr,
+                *Pomoc = nullptr, *UsunNiepoprwaneRekordy = nullptr;
     QTableWidget* StringGridPrzejazdy = nullptr;
     QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
 };

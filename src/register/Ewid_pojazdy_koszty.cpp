@@ -25,14 +25,14 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     k.DBNazwaWydatku = page.edit("DBNazwaWydatku", "Rodzaj_Wyd", QStringLiteral("Nazwa wydatku:"), 2, 0);
     k.Kart_Wydatki = page.button("Kart_Wydatki", QStringLiteral("Kartoteka wydatków"),
                                  QStringLiteral("Wprowadzenie wydatku z kartoteki wydatków"), 2, 2);
-    k.RadioGroupPrzeliczanieVat = page.radioGroup(
-        "RadioGroupPrzeliczanieVat", QStringLiteral("Przeliczanie VAT-u"),
-        {QStringLiteral("automatyczne"), QStringLiteral("ręczne")}, 3, 0);
+    k.RadioGroupPrzeliczanieVat =
+        page.radioGroup("RadioGroupPrzeliczanieVat", QStringLiteral("Przeliczanie VAT-u"),
+                        {QStringLiteral("automatyczne"), QStringLiteral("ręczne")}, 3, 0);
     k.RadioGroupPrzeliczanieVat->setToolTip(QStringLiteral(
         "Dla ustawienia ręcznego VAT wpisujemy z klawiatury, dla automatycznego zaznaczamy 0, 50  lub 100%"));
-    k.RadioGroupVatZaliczony = page.radioGroup("RadioGroupVatZaliczony", QStringLiteral("Vat zaliczony w koszty"),
-                                               {QStringLiteral("0%"), QStringLiteral("50 %"), QStringLiteral("100%")},
-                                               3, 2);
+    k.RadioGroupVatZaliczony =
+        page.radioGroup("RadioGroupVatZaliczony", QStringLiteral("Vat zaliczony w koszty"),
+                        {QStringLiteral("0%"), QStringLiteral("50 %"), QStringLiteral("100%")}, 3, 2);
     k.RadioGroupVatZaliczony->setItemIndex(1);
     k.DBEditVatZalProcent =
         page.edit("DBEditVatZalProcent", "VatZaliczonyProcent", QStringLiteral("% Vat zal."), 4, 0);
@@ -40,29 +40,34 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     k.DBWartoscKosztu = page.edit("DBWartoscKosztu", "Wartosc", QStringLiteral("Wartość(zł):"), 5, 0);
     k.DBWartoscKosztu->setToolTip(QStringLiteral("Wartość netto zaliczona w koszty"));
     k.LabelWartoscKosztu = page.lastLabel();
-    k.EditWartoscZaliczona = page.plainEdit("EditWartoscZaliczona", QStringLiteral("Wartość zaliczona"), 5, 2);
-    k.EditVatNiezaliczony = page.plainEdit("EditVatNiezaliczony", QStringLiteral("VAT niezaliczony[zł]:"), 6, 0);
+    k.EditWartoscZaliczona =
+        page.plainEdit("EditWartoscZaliczona", QStringLiteral("Wartość zaliczona"), 5, 2);
+    k.EditVatNiezaliczony =
+        page.plainEdit("EditVatNiezaliczony", QStringLiteral("VAT niezaliczony[zł]:"), 6, 0);
     k.EditVatNiezaliczony->setToolTip(QStringLiteral("Część Vat-u lub całość niezaliczona w koszty"));
     k.LabelVatNiezaliczony = page.lastLabel();
     k.DBEditVat = page.edit("DBEditVat", "Pom2", QStringLiteral("VAT zalicz."), 6, 2);
     k.DBEditVat->setReadOnly(true);
     k.LabelVat = page.lastLabel();
     k.LabelVat->setToolTip(QStringLiteral("Część Vat-u lub całość zaliczona w koszty"));
-    k.DBEditWartoscBrutto = page.edit("DBEditWartoscBrutto", "WartBrutto", QStringLiteral("Wartość brutto[zł]:"), 7, 0);
+    k.DBEditWartoscBrutto =
+        page.edit("DBEditWartoscBrutto", "WartBrutto", QStringLiteral("Wartość brutto[zł]:"), 7, 0);
     k.DBEditWartoscBrutto->setReadOnly(true);
     k.LabelWartoscBrutto = page.lastLabel();
     k.LabelWartoscBrutto->setToolTip(QStringLiteral("Całkowita wartość zaliczona w koszty"));
     k.DBIloscPaliwa = page.edit("DBIloscPaliwa", "IloscPaliwa", QStringLiteral("Ilość paliwa[dm3]:"), 8, 0);
     k.LabelIloscPaliwa = page.lastLabel();
-    k.RadioGroupCoPodajemy = page.radioGroup("RadioGroupCoPodajemy", QStringLiteral("Co podajemy"),
-                                             {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2);
+    k.RadioGroupCoPodajemy =
+        page.radioGroup("RadioGroupCoPodajemy", QStringLiteral("Co podajemy"),
+                        {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2);
     k.DBIloscPrzejechanychKm =
         page.edit("DBIloscPrzejechanychKm", "Pom1", QStringLiteral("Ilość przejechanych km:"), 9, 0);
     k.LabelIloscPrzejechanychKm = page.lastLabel();
-    k.DBEditStanLicznikaPrzed =
-        page.edit("DBEditStanLicznikaPrzed", "StanLicznikaPrzed", QStringLiteral("Stan licznika pocz.[km]:"), 10, 0);
+    k.DBEditStanLicznikaPrzed = page.edit("DBEditStanLicznikaPrzed", "StanLicznikaPrzed",
+                                          QStringLiteral("Stan licznika pocz.[km]:"), 10, 0);
     k.LabelStanLicznikaPrzed = page.lastLabel();
-    k.DBEditStanLicznika = page.edit("DBEditStanLicznika", "Uwagi", QStringLiteral("Stan licznika końcowy [km]:"), 11, 0);
+    k.DBEditStanLicznika =
+        page.edit("DBEditStanLicznika", "Uwagi", QStringLiteral("Stan licznika końcowy [km]:"), 11, 0);
     k.LabelStanLicznika = page.lastLabel();
     k.EditSpalanie = page.plainEdit("EditSpalanie", QStringLiteral("SPALANIE     aktualne"), 12, 0);
     k.EditSpalanie->setToolTip(QStringLiteral("Spalamie pojazdu dm3 na 100 km"));
@@ -82,16 +87,20 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     k.DBGridKoszty->setReadOnly(true);
 
     auto* buttons = page.buttonRow(14);
-    k.DodajKoszt = page.rowButton(buttons, "DodajKoszt", QStringLiteral("Nowy koszt"), QStringLiteral("Dodanie nowego kosztu "));
-    k.ZapiszKoszt = page.rowButton(buttons, "ZapiszKoszt", QStringLiteral("Zapisz"), QStringLiteral("Zapisanie wprowadzonego kosztu"));
+    k.DodajKoszt = page.rowButton(buttons, "DodajKoszt", QStringLiteral("Nowy koszt"),
+                                  QStringLiteral("Dodanie nowego kosztu "));
+    k.ZapiszKoszt = page.rowButton(buttons, "ZapiszKoszt", QStringLiteral("Zapisz"),
+                                   QStringLiteral("Zapisanie wprowadzonego kosztu"));
     k.AnulujKoszt = page.rowButton(buttons, "AnulujKoszt", QStringLiteral("Anulij"),
                                    QStringLiteral("Anulowanie wprowadzanego kosztu (przed zapisem)"));
-    k.EdytujKoszt = page.rowButton(buttons, "EdytujKoszt", QStringLiteral("&Edytuj koszt"),
-                                   QStringLiteral("Edytowanie istniejącego zapisu w celu poprawy (np. daty)"));
+    k.EdytujKoszt =
+        page.rowButton(buttons, "EdytujKoszt", QStringLiteral("&Edytuj koszt"),
+                       QStringLiteral("Edytowanie istniejącego zapisu w celu poprawy (np. daty)"));
     k.UsunKoszt = page.rowButton(buttons, "UsunKoszt", QStringLiteral("Usuń koszt"),
                                  QStringLiteral("Usunięcie zaznaczonej pozycji kosztu"));
     k.DrukujKoszty = page.rowButton(buttons, "DrukujKoszty", QStringLiteral("Drukuj"));
-    k.Pomoc_koszty = page.rowButton(buttons, "Pomoc_koszty", QStringLiteral("Pomoc"), QStringLiteral("Pomoc dla zakładki KOSZTY"));
+    k.Pomoc_koszty = page.rowButton(buttons, "Pomoc_koszty", QStringLiteral("Pomoc"),
+                                    QStringLiteral("Pomoc dla zakładki KOSZTY"));
 
     k.StringGridKoszty = page.totals("StringGridKoszty", {QStringLiteral("WARTOŚĆ")}, 15, 1);
     k.StringGridVat = page.totals("StringGridVat", {QStringLiteral("VAT")}, 15, 2);
@@ -100,9 +109,11 @@ void TEwidencja_przejazdow::buildKosztyPage() {
 
     connect(k.Kart_Wydatki, &QPushButton::clicked, this,
             [this] { ui::guarded(m_context.prompter, [this] { links.otworzWydatki(true); }); });
-    connect(k.Pomoc_koszty, &QPushButton::clicked, this, [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 2); });
+    connect(k.Pomoc_koszty, &QPushButton::clicked, this,
+            [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 2); });
     connect(k.RadioGroupCoPodajemy, &RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
-    connect(k.RadioGroupPrzeliczanieVat, &RadioGroup::clicked, this, [this] { RadioGroupPrzeliczanieVatClick(); });
+    connect(k.RadioGroupPrzeliczanieVat, &RadioGroup::clicked, this,
+            [this] { RadioGroupPrzeliczanieVatClick(); });
     UstawKontrolkiPaliwa(false);
     RadioGroupPrzeliczanieVatClick();
 }
@@ -130,8 +141,8 @@ void TEwidencja_przejazdow::UstawKontrolkiPaliwa(bool paliwo) {
 
 void TEwidencja_przejazdow::PokazKontrolkiVat() {
     koszty.LabelWartoscKosztu->setText(kWartoscZl);
-    for (QWidget* control : std::initializer_list<QWidget*>{koszty.LabelVat, koszty.DBEditVat,
-                                                            koszty.LabelWartoscBrutto, koszty.DBEditWartoscBrutto})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             koszty.LabelVat, koszty.DBEditVat, koszty.LabelWartoscBrutto, koszty.DBEditWartoscBrutto})
         control->show();
 }
 

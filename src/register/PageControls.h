@@ -40,15 +40,17 @@ public:
     bind::BoundLineEdit* edit(const char* name, const char* field, const QString& label, int row, int column);
     QLineEdit* plainEdit(const char* name, const QString& label, int row, int column);
     QPushButton* button(const char* name, const QString& caption, const QString& hint, int row, int column);
-    RadioGroup* radioGroup(const char* name, const QString& title, const QStringList& items, int row, int column);
+    RadioGroup* radioGroup(const char* name, const QString& title, const QStringList& items, int row,
+                           int column);
     bind::DBGrid* grid(const char* name, const QString& accessibleName,
                        const QList<QPair<QString, QString>>& columns, int row);
     QHBoxLayout* buttonRow(int row);
-    QPushButton* rowButton(QHBoxLayout* row, const char* name, const QString& caption, const QString& hint = {});
+    QPushButton* rowButton(QHBoxLayout* row, const char* name, const QString& caption,
+                           const QString& hint = {});
     // A small bold grid of totals: three rows under the given headings.
     QTableWidget* totals(const char* name, const QStringList& headings, int row, int column);
-    std::tuple<QLabel*, QLabel*, QLabel*> totalLabels(const char* first, const char* second, const char* third,
-                                                      int row);
+    std::tuple<QLabel*, QLabel*, QLabel*> totalLabels(const char* first, const char* second,
+                                                      const char* third, int row);
     // The label of the control added last.
     QLabel* lastLabel() const { return m_lastLabel; }
 

@@ -8,6 +8,10 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Prompter.h"
+#include "reference/KierowcyUnit.h"
+#include "reference/Pojazdy.h"
+#include "reference/Stawki_pojazdow.h"
+#include "reference/WlascicielPodatnikUnit.h"
 #include "register/Ewid_pojazdy.h"
 #include "shell/NowyOkres.h"
 #include "shell/Periods.h"
@@ -17,10 +21,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -31,7 +35,8 @@ namespace kilostan::shell {
 namespace {
 
 const QString kHelpFile = QStringLiteral("Kilostan.HLP");
-const QString kOpenPeriodFirst = QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
+const QString kOpenPeriodFirst =
+    QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
 // Periods dated on or before 30 December 1990 leave the cost date at today.
 const QDate kEarliestPeriodDate(1990, 12, 30);
 
@@ -66,32 +71,41 @@ void TMeniProgramu::buildSpeedButtons() {
         std::function<void()> action;
     };
     const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
+    // The dictionaries opened from here only maintain their lists: nothing is handed over.
+    const auto dictionary = [this](std::function<void(bool)> reg::TEwidencja_przejazdow::Links::*link) {
+        return [this, link] {
+            ui::guarded(m_context.prompter, [this, link] { (m_windows.ewidencja->links.*link)(false); });
+        };
+    };
     const Speed speeds[] = {
         {"SpeedEwidencja", QStringLiteral("EWIDENCJA"),
-         QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu"), true, QStyle::SP_FileDialogDetailedView,
-         guardedHandler(&TMeniProgramu::SpeedEwidencjaClick)},
+         QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu"), true,
+         QStyle::SP_FileDialogDetailedView, guardedHandler(&TMeniProgramu::SpeedEwidencjaClick)},
         {"SpeedButton4", QStringLiteral("TERMINY"),
          QStringLiteral("Wprowadzanie informacji o terminach przeglądów i opłatach za pojazdy"), true,
          QStyle::SP_FileDialogInfoView, guardedHandler(&TMeniProgramu::TerminyClick)},
-        {"SpeedRyczalt", QStringLiteral("RYCZAŁT"), QStringLiteral("Wprowadzanie i obsługa przejazdów lokalnych"), true,
-         QStyle::SP_FileDialogListView, guardedHandler(&TMeniProgramu::SpeedRyczaltClick)},
+        {"SpeedRyczalt", QStringLiteral("RYCZAŁT"),
+         QStringLiteral("Wprowadzanie i obsługa przejazdów lokalnych"), true, QStyle::SP_FileDialogListView,
+         guardedHandler(&TMeniProgramu::SpeedRyczaltClick)},
         {"SpeedPojazdy", QStringLiteral("POJAZDY"),
-         QStringLiteral("Wprowadzanie pojazdów firmowych, własciciela i pracowników, które nie są środkami trwałymi"),
+         QStringLiteral(
+             "Wprowadzanie pojazdów firmowych, własciciela i pracowników, które nie są środkami trwałymi"),
          false, QStyle::SP_DriveHDIcon, guardedHandler(&TMeniProgramu::SpeedPojazdyClick)},
         {"SpeedTrasa", QStringLiteral("TRASY"), QStringLiteral("Wprowadzanie tras i ich długości"), false,
-         QStyle::SP_ArrowRight, show(m_windows.trasy.get())},
-        {"SpeedWydatki", QStringLiteral("KOSZTY"), QStringLiteral("Wprowadzanie kosztów i wydatków związanych z pojazdami"),
-         false, QStyle::SP_FileIcon, show(m_windows.jakiWydatek.get())},
+         QStyle::SP_ArrowRight, dictionary(&reg::TEwidencja_przejazdow::Links::otworzTrasy)},
+        {"SpeedWydatki", QStringLiteral("KOSZTY"),
+         QStringLiteral("Wprowadzanie kosztów i wydatków związanych z pojazdami"), false, QStyle::SP_FileIcon,
+         dictionary(&reg::TEwidencja_przejazdow::Links::otworzWydatki)},
         {"SpeedCele", QStringLiteral("CELE"), QStringLiteral("Wprowadzanie celów wyjazdów"), false,
-         QStyle::SP_DirIcon, show(m_windows.celWyjazdu.get())},
+         QStyle::SP_DirIcon, dictionary(&reg::TEwidencja_przejazdow::Links::otworzCele)},
         {"SpeedStawki", QStringLiteral("STAWKI"),
          QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"), false,
          QStyle::SP_FileDialogContentsView, show(m_windows.stawkiPoj.get())},
         {"SpeedOkres", QStringLiteral("NOWY ROK."),
          QStringLiteral("Wprowadzanie nowego okresu rozliczeniowego(miesiąc, rok)"), false,
          QStyle::SP_FileDialogNewFolder, guardedHandler(&TMeniProgramu::SpeedOkresClick)},
-        {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"), true,
-         QStyle::SP_DialogSaveButton, show(m_windows.kopiujProgram.get())},
+        {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"),
+         true, QStyle::SP_DialogSaveButton, show(m_windows.kopiujProgram.get())},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
          QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(kHelpFile, 1); }},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
@@ -121,7 +135,8 @@ void TMeniProgramu::buildSpeedButtons() {
 }
 
 void TMeniProgramu::buildMenu() {
-    const auto add = [this](QMenu* menu, const QString& text, const QString& hint, std::function<void()> action) {
+    const auto add = [this](QMenu* menu, const QString& text, const QString& hint,
+                            std::function<void()> action) {
         QAction* item = menu->addAction(text);
         item->setStatusTip(hint);
         item->setToolTip(hint);
@@ -130,15 +145,18 @@ void TMeniProgramu::buildMenu() {
     };
     const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
     const QString ewidencjaHint = QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu");
-    const QString terminyHint = QStringLiteral("Ustawienie informacji o terminach przeglądów i opłatach za pojazdy");
+    const QString terminyHint =
+        QStringLiteral("Ustawienie informacji o terminach przeglądów i opłatach za pojazdy");
 
     QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
     system->setObjectName(QStringLiteral("System"));
     system->menuAction()->setStatusTip(QStringLiteral("KILOSTAN, archiwizacja, ustawienie i wybór drukarki"));
-    add(system, QStringLiteral("&Ewidencja"), ewidencjaHint, guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
+    add(system, QStringLiteral("&Ewidencja"), ewidencjaHint,
+        guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
     add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::ParametryClick));
     add(system, QStringLiteral("Właścicie&l"),
-        QStringLiteral("Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
+        QStringLiteral(
+            "Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
         [this] {
             ui::guarded(m_context.prompter, [this] {
                 m_windows.parametry->TableWlasciciel().open();
@@ -146,18 +164,16 @@ void TMeniProgramu::buildMenu() {
             });
         });
     add(system, QStringLiteral("&Kierowcy"), QString(), [this] {
-        ui::guarded(m_context.prompter, [this] {
-            m_windows.parametry->TableKierowcy().open();
-            m_windows.kierowcy->show();
-        });
+        ui::guarded(m_context.prompter, [this] { m_windows.ewidencja->links.otworzKierowcow(false); });
     });
     QMenu* archive = system->addMenu(QStringLiteral("&Archiwizacja"));
     archive->menuAction()->setStatusTip(QStringLiteral("Tworzenie kopii danych programu i ich idtwarzanie"));
     add(archive, QStringLiteral("&Kopia danych"), QStringLiteral("Tworzenie kopii danych programu"),
         show(m_windows.kopiujProgram.get()));
-    add(archive, QStringLiteral("&Odtwarzanie danych"), QStringLiteral("Odtwarzanie danych z archiwum do programu"),
-        show(m_windows.odtwarzanieDanych.get()));
-    add(system, QStringLiteral("&Ustawienie terminów"), terminyHint, guardedHandler(&TMeniProgramu::TerminyClick));
+    add(archive, QStringLiteral("&Odtwarzanie danych"),
+        QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(m_windows.odtwarzanieDanych.get()));
+    add(system, QStringLiteral("&Ustawienie terminów"), terminyHint,
+        guardedHandler(&TMeniProgramu::TerminyClick));
     QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),
                            QStringLiteral("Wybór drukarek, ustawienie pwarmetrów"),
                            [this] { m_windows.ustawieniaDrukarki->PrinterSetupDialog(this); });
@@ -232,9 +248,7 @@ void TMeniProgramu::prepareEntryModes(const data::TableFlags& flags) {
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {
-    m_windows.ewidencja->TablePojazdy().open();
-    m_windows.parametry->SprawdzTablice();
-    m_windows.pojazdyFirmy->show();
+    m_windows.pojazdyFirmy->prepareAndShow();
 }
 
 bool TMeniProgramu::hasPeriod(const char* field) {

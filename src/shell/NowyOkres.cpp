@@ -53,7 +53,8 @@ void TNowy_Okres::PrzygotujNowyOkres() {
                                     okresy.field(QStringLiteral("Miesiac")).asInteger()});
     m_ewidencja.nowyOkresRok = next.year;
     m_ewidencja.nowyOkresMiesiac = next.month;
-    m_label->setText(NazwaMiesiaca(next.month).value_or(QString()) + QLatin1Char(' ') + QString::number(next.year));
+    m_label->setText(NazwaMiesiaca(next.month).value_or(QString()) + QLatin1Char(' ') +
+                     QString::number(next.year));
     m_context.showModal(*this);
 }
 

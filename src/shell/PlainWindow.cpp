@@ -2,7 +2,8 @@
 
 namespace kilostan::shell {
 
-PlainWindow::PlainWindow(const QString& className, const QString& caption, QWidget* parent) : QDialog(parent) {
+PlainWindow::PlainWindow(const QString& className, const QString& caption, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(className);
     setWindowTitle(caption);
     resize(480, 320);

@@ -7,9 +7,9 @@ namespace kilostan::shell {
 namespace {
 
 const std::array<QString, 12> kMonthNames = {
-    QStringLiteral("Styczeń"), QStringLiteral("Luty"),      QStringLiteral("Marzec"),
-    QStringLiteral("Kwiecień"), QStringLiteral("Maj"),      QStringLiteral("Czerwiec"),
-    QStringLiteral("Lipiec"),  QStringLiteral("Sierpień"),  QStringLiteral("Wrzesień"),
+    QStringLiteral("Styczeń"),     QStringLiteral("Luty"),     QStringLiteral("Marzec"),
+    QStringLiteral("Kwiecień"),    QStringLiteral("Maj"),      QStringLiteral("Czerwiec"),
+    QStringLiteral("Lipiec"),      QStringLiteral("Sierpień"), QStringLiteral("Wrzesień"),
     QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
 
 } // namespace

@@ -15,15 +15,16 @@ void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context) {
     step(&data::TParametry1::SprawdzTablice);
     const data::TableFlags found = parametry.flags();
     if (!found.parametryExists) {
-        for (auto handler : {&data::TParametry1::UtworzTabliceParametryClick,
-                             &data::TParametry1::RozszerzTablicePrzejazdyClick,
-                             &data::TParametry1::RozszerzTabliceKosztyClick,
-                             &data::TParametry1::RozszerzTablicePojazdyClick,
-                             &data::TParametry1::UtworzTabliceKierowcyClick,
-                             &data::TParametry1::UtworzTabliceWlascicielClick})
+        for (auto handler :
+             {&data::TParametry1::UtworzTabliceParametryClick,
+              &data::TParametry1::RozszerzTablicePrzejazdyClick,
+              &data::TParametry1::RozszerzTabliceKosztyClick, &data::TParametry1::RozszerzTablicePojazdyClick,
+              &data::TParametry1::UtworzTabliceKierowcyClick,
+              &data::TParametry1::UtworzTabliceWlascicielClick})
             step(handler);
         if (!found.terminyExists)
-            deadlines::TworzTabTerminy(context.engine, data::dataFolder(context.drivePrefix), context.prompter);
+            deadlines::TworzTabTerminy(context.engine, data::dataFolder(context.drivePrefix),
+                                       context.prompter);
         step(&data::TParametry1::RozszerzTabliceTerminyClick);
     } else if (found.terminyExists && !found.deadlinesExtended) {
         step(&data::TParametry1::RozszerzTabliceTerminyClick);

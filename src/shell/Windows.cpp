@@ -3,6 +3,13 @@
 #include "data/ParametryUnit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
+#include "reference/CelWyjazdu.h"
+#include "reference/KierowcyUnit.h"
+#include "reference/Pojazdy.h"
+#include "reference/Stawki_pojazdow.h"
+#include "reference/Trasy_poj.h"
+#include "reference/WlascicielPodatnikUnit.h"
+#include "reference/Wydatki_firmy.h"
 #include "register/Ewid_pojazdy.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
@@ -19,8 +26,7 @@ std::unique_ptr<QDialog> plain(const char* className, const QString& caption) {
 
 } // namespace
 
-template <class W>
-W* Windows::created(std::unique_ptr<W>& slot, std::unique_ptr<W> window) {
+template <class W> W* Windows::created(std::unique_ptr<W>& slot, std::unique_ptr<W> window) {
     slot = std::move(window);
     m_order.append(slot.get());
     return slot.get();
@@ -30,13 +36,15 @@ Windows::Windows(ui::Context& context) {
     created(meniProgramu, std::make_unique<TMeniProgramu>(context, *this));
     created(formularzWydrukow, plain("TFormularzWydrukow", QStringLiteral("FormularzWydrukow")));
     created(ewidencja, std::make_unique<reg::TEwidencja_przejazdow>(context));
-    created(celWyjazdu, plain("TCel_Wyjazdu", QStringLiteral("CEL WYJAZDU")));
+    created(celWyjazdu, std::make_unique<ref::TCel_Wyjazdu>(context, *ewidencja));
     created(nowyOkres, std::make_unique<TNowy_Okres>(context, *ewidencja));
-    created(pojazdyFirmy, plain("TPojazdy_firmy", QStringLiteral("POJAZDY")));
-    created(stawkiPoj, plain("TStawki_poj", QStringLiteral("STAWKI POJAZDÓW")));
-    created(trasy, plain("TTrasy", QStringLiteral("TRASY ")));
+    created(pojazdyFirmy, std::make_unique<ref::TPojazdy_firmy>(
+                              context, *ewidencja, [this]() -> data::TParametry1& { return *parametry; }));
+    created(stawkiPoj, std::make_unique<ref::TStawki_poj>(context, *ewidencja));
+    created(trasy, std::make_unique<ref::TTrasy>(context, *ewidencja));
     created(wyborOkresu, std::make_unique<TWybor_okresu>(context, *ewidencja));
-    created(jakiWydatek, plain("TJaki_Wydatek", QStringLiteral("KOSZTY  (WYDATKI FIRMY)")));
+    created(jakiWydatek, std::make_unique<ref::TJaki_Wydatek>(context, *ewidencja,
+                                                              [this] { return kosztyRozszerzone(); }));
     created(wydrukEwidencja, plain("TWydruk_Ewidencja", QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU")));
     created(wydrukRachunkow,
             plain("TWydruk_Rachunkow", QStringLiteral("ZESTAWIENIE RACHUNKÓW - KOSZTY ZALICZONE")));
@@ -54,8 +62,8 @@ Windows::Windows(ui::Context& context) {
     created(terminyDruk1, plain("TTerminyDruk1", QStringLiteral("TERMINY I KOSZTY POJAZDÓW")));
     created(parametry, std::make_unique<data::TParametry1>(
                            context, [this](const QString& fileName) { closeTableView(fileName); }));
-    created(kierowcy, plain("TKierowcy1", QStringLiteral("KIEROWCY POJAZDÓW")));
-    created(wlascicielPodatnik, plain("TWlascicielPodatnik", QStringLiteral("WŁAŚCICIEL")));
+    created(kierowcy, std::make_unique<ref::TKierowcy1>(context, *ewidencja, *parametry));
+    created(wlascicielPodatnik, std::make_unique<ref::TWlascicielPodatnik>(context, *parametry));
     created(wydrukEwidencjaVat,
             plain("TWydruk_EwidencjaPrzebieguDlaVat", QStringLiteral("EWIDENCJA PRZEBIEGU VAT")));
     linkRegister(context);
@@ -63,20 +71,34 @@ Windows::Windows(ui::Context& context) {
 
 void Windows::linkRegister(ui::Context& context) {
     auto& links = ewidencja->links;
-    const auto modal = [&context](QDialog* window) { return [&context, window] { context.showModal(*window); }; };
-    const auto dictionary = [&context](QDialog* window) {
-        return [&context, window](bool) { context.showModal(*window); };
-    };
-    links.otworzPojazdy = [this] { pojazdyFirmy->show(); };
-    links.otworzStawki = modal(stawkiPoj.get());
+    links.otworzPojazdy = [this] { pojazdyFirmy->prepareAndShow(ref::TPojazdy_firmy::EmptyList::Modal); };
+    links.pojazdPoZapisie = [this] { pojazdyFirmy->UstawCzyjPojazd(); };
+    links.otworzStawki = [this, &context] { context.showModal(*stawkiPoj); };
     links.nowyOkres = [this] { nowyOkres->PrzygotujNowyOkres(); };
-    links.otworzTrasy = dictionary(trasy.get());
-    links.otworzWydatki = dictionary(jakiWydatek.get());
-    links.otworzCele = dictionary(celWyjazdu.get());
-    links.otworzKierowcow = [this](bool) {
+    links.otworzTrasy = [this, &context](bool handOver) {
+        trasy->showHandOver(handOver);
+        context.showModal(*trasy);
+    };
+    links.otworzWydatki = [this, &context](bool handOver) {
+        jakiWydatek->showHandOver(handOver);
+        jakiWydatek->showVatSelector();
+        context.showModal(*jakiWydatek);
+    };
+    links.otworzCele = [this, &context](bool handOver) {
+        celWyjazdu->showHandOver(handOver);
+        celWyjazdu->applyGridMode();
+        context.showModal(*celWyjazdu);
+    };
+    links.otworzKierowcow = [this](bool handOver) {
         parametry->TableKierowcy().open();
+        kierowcy->showHandOver(handOver);
         kierowcy->show();
     };
+}
+
+bool Windows::kosztyRozszerzone() {
+    parametry->SprawdzTablice();
+    return parametry->flags().costsExtended;
 }
 
 Windows::~Windows() = default;

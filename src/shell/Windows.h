@@ -15,6 +15,15 @@ class TParametry1;
 namespace kilostan::reg {
 class TEwidencja_przejazdow;
 }
+namespace kilostan::ref {
+class TCel_Wyjazdu;
+class TJaki_Wydatek;
+class TKierowcy1;
+class TPojazdy_firmy;
+class TStawki_poj;
+class TTrasy;
+class TWlascicielPodatnik;
+} // namespace kilostan::ref
 
 namespace kilostan::shell {
 
@@ -39,13 +48,13 @@ public:
     std::unique_ptr<TMeniProgramu> meniProgramu;
     std::unique_ptr<QDialog> formularzWydrukow;
     std::unique_ptr<reg::TEwidencja_przejazdow> ewidencja;
-    std::unique_ptr<QDialog> celWyjazdu;
+    std::unique_ptr<ref::TCel_Wyjazdu> celWyjazdu;
     std::unique_ptr<TNowy_Okres> nowyOkres;
-    std::unique_ptr<QDialog> pojazdyFirmy;
-    std::unique_ptr<QDialog> stawkiPoj;
-    std::unique_ptr<QDialog> trasy;
+    std::unique_ptr<ref::TPojazdy_firmy> pojazdyFirmy;
+    std::unique_ptr<ref::TStawki_poj> stawkiPoj;
+    std::unique_ptr<ref::TTrasy> trasy;
     std::unique_ptr<TWybor_okresu> wyborOkresu;
-    std::unique_ptr<QDialog> jakiWydatek;
+    std::unique_ptr<ref::TJaki_Wydatek> jakiWydatek;
     std::unique_ptr<QDialog> wydrukEwidencja;
     std::unique_ptr<QDialog> wydrukRachunkow;
     std::unique_ptr<QDialog> wydrukKoszty;
@@ -59,15 +68,15 @@ public:
     std::unique_ptr<QDialog> terminyDruk;
     std::unique_ptr<QDialog> terminyDruk1;
     std::unique_ptr<data::TParametry1> parametry;
-    std::unique_ptr<QDialog> kierowcy;
-    std::unique_ptr<QDialog> wlascicielPodatnik;
+    std::unique_ptr<ref::TKierowcy1> kierowcy;
+    std::unique_ptr<ref::TWlascicielPodatnik> wlascicielPodatnik;
     std::unique_ptr<QDialog> wydrukEwidencjaVat;
 
 private:
     // Ties the register to the windows created after it.
     void linkRegister(ui::Context& context);
-    template <class W>
-    W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
+    bool kosztyRozszerzone();
+    template <class W> W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
 
     QList<QObject*> m_order;
 };

@@ -57,7 +57,8 @@ TWybor_okresu::TWybor_okresu(ui::Context& context, reg::TEwidencja_przejazdow& e
 
 void TWybor_okresu::prepare() {
     const QDate today = m_context.today();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_miesiace, m_rok, m_labelMiesiac, m_labelRok, m_wprowadz})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_miesiace, m_rok, m_labelMiesiac, m_labelRok, m_wprowadz})
         control->setEnabled(true);
     m_rok->setText(QString::number(today.year()));
     m_miesiace->setCurrentText(*NazwaMiesiaca(today.month()));

@@ -1,4 +1,5 @@
 #include "data/DataLocation.h"
+#include "data/ParametryUnit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
@@ -9,7 +10,6 @@
 #include "shell/MenuProgramu.h"
 #include "shell/Startup.h"
 #include "shell/Windows.h"
-#include "data/ParametryUnit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,7 +24,11 @@ int main(int argc, char* argv[]) {
     db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
     ui::WidgetPrompter prompter;
     ui::HelpViewer help;
-    ui::Context context{engine, prompter, help, drivePrefix, [] { return QDate::currentDate(); },
+    ui::Context context{engine,
+                        prompter,
+                        help,
+                        drivePrefix,
+                        [] { return QDate::currentDate(); },
                         [](QDialog& window) { window.exec(); }};
 
     shell::Windows windows(context);

@@ -1,0 +1,119 @@
+#include "reference/CelWyjazdu.h"
+
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DBNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "reference/DictionaryHelpers.h"
+#include "reference/NavigatedGrid.h"
+#include "register/Ewid_pojazdy.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kilostan::ref {
+
+TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+    setObjectName(QStringLiteral("TCel_Wyjazdu"));
+    setWindowTitle(QStringLiteral("CEL WYJAZDU"));
+    buildWindow();
+    installTableEvents();
+    applyGridMode();
+}
+
+TCel_Wyjazdu::~TCel_Wyjazdu() {
+    // The register's view outlives this window; its events must not reach it any more.
+    db::Table& cele = m_ewidencja.TableCelWyjazdu();
+    cele.setBeforeInsert({});
+    cele.setBeforePost({});
+    cele.setAfterDelete({});
+}
+
+void TCel_Wyjazdu::buildWindow() {
+    ui::Prompter& prompter = m_context.prompter;
+    auto* source = dataSource(this, m_ewidencja.TableCelWyjazdu(), prompter);
+    const NavigatedGrid cele =
+        navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Cele wyjazdów"), *source, prompter,
+                      {{QStringLiteral("Cel_Wyjazdu"), QStringLiteral("Cel wyjazdu")},
+                       {QStringLiteral("Pom1"), QStringLiteral("Opis")}});
+    cele.navigator->setToolTip(QStringLiteral("Klawisze do operacji "));
+    m_grid = cele.grid;
+    connectGuarded(m_grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
+
+    auto* form = new QFormLayout;
+    m_celWyjazdu = addBoundEdit(*form, *source, "DBCelWyjazdu", QStringLiteral("Cel_Wyjazdu"),
+                                QStringLiteral("Cel wyjazdu:"));
+    addBoundEdit(*form, *source, "DBOpisCeluWyjazdu", QStringLiteral("Pom1"),
+                 QStringLiteral("Opis celu wyjazdu:"));
+
+    m_zapisWTabeli = new QCheckBox(QStringLiteral("Zapis bezpośrednio w tabeli"), this);
+    m_zapisWTabeli->setObjectName(QStringLiteral("CheckBoxZapisBezposrednioTabela"));
+    connectGuarded(m_zapisWTabeli, &QCheckBox::clicked, this, prompter,
+                   [this] { CheckBoxZapisBezposrednioTabelaClick(); });
+    auto* zamknij = button(this, "Zamknij", QStringLiteral("&Wyjście"),
+                           QStringLiteral("Zamknięcie i opuszczenie aktualnej formatki"), prompter,
+                           [this] { ZamknijClick(); });
+    m_wprowadz = button(
+        this, "Wprowadz", QStringLiteral("Wprowadź do przejazdu"),
+        QStringLiteral("Wprowadzenie zaznaczonego CELU WYJAZDU do przejazdów w EWIDENCJI PRZEBIEGU POJAZDU"),
+        prompter, [this] { WprowadzClick(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_zapisWTabeli);
+    buttons->addStretch();
+    buttons->addWidget(m_wprowadz);
+    buttons->addWidget(zamknij);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cele.navigator);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void TCel_Wyjazdu::installTableEvents() {
+    db::Table& cele = m_ewidencja.TableCelWyjazdu();
+    cele.setBeforeInsert([this](db::Table&) { m_celWyjazdu->setFocus(); });
+    cele.setBeforePost([this](db::Table& table) {
+        refuseEmptyName(table, QStringLiteral("Cel_Wyjazdu"), m_context.prompter, RefusedRecord::Dropped);
+    });
+    cele.setAfterDelete([](db::Table& table) { table.cancel(); });
+}
+
+void TCel_Wyjazdu::showHandOver(bool show) {
+    m_wprowadz->setVisible(show);
+}
+
+void TCel_Wyjazdu::applyGridMode() {
+    m_grid->setReadOnly(!m_zapisWTabeli->isChecked());
+}
+
+void TCel_Wyjazdu::CheckBoxZapisBezposrednioTabelaClick() {
+    applyGridMode();
+}
+
+void TCel_Wyjazdu::WprowadzClick() {
+    handOver(m_ewidencja.TableCelWyjazdu(), m_ewidencja.TablePrzejazdy(),
+             {{QStringLiteral("Cel_Wyj"), QStringLiteral("Cel_Wyjazdu")},
+              {QStringLiteral("Pom1"), QStringLiteral("Pom1")}});
+    accept();
+}
+
+void TCel_Wyjazdu::DBGrid1DblClick() {
+    // Unlike the button, a double click leaves the trip's description as it was.
+    handOver(m_ewidencja.TableCelWyjazdu(), m_ewidencja.TablePrzejazdy(),
+             {{QStringLiteral("Cel_Wyj"), QStringLiteral("Cel_Wyjazdu")}});
+    accept();
+}
+
+void TCel_Wyjazdu::ZamknijClick() {
+    m_ewidencja.PageControl1().setCurrentWidget(&m_ewidencja.Koszty());
+    close();
+}
+
+} // namespace kilostan::ref

@@ -1,0 +1,128 @@
+#include "reference/KierowcyUnit.h"
+
+#include "data/ParametryUnit.h"
+#include "platform/bind/BoundText.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DBNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "reference/DictionaryHelpers.h"
+#include "reference/NavigatedGrid.h"
+#include "register/Ewid_pojazdy.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kilostan::ref {
+
+TKierowcy1::TKierowcy1(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
+                       data::TParametry1& parametry, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ewidencja(ewidencja), m_parametry(parametry) {
+    setObjectName(QStringLiteral("TKierowcy1"));
+    setWindowTitle(QStringLiteral("KIEROWCY POJAZDÓW"));
+    buildWindow();
+}
+
+void TKierowcy1::buildWindow() {
+    ui::Prompter& prompter = m_context.prompter;
+    auto* source = dataSource(this, m_parametry.TableKierowcy(), prompter);
+    bind::GridColumn number(QStringLiteral("NrKol"), QStringLiteral("Nr"));
+    number.readOnly = true;
+    number.color = QColor(Qt::lightGray);
+    const auto [navigator, grid] =
+        navigatedGrid(this, QStringLiteral("Kierowcy"), QStringLiteral("Kierowcy"), *source, prompter,
+                      {number,
+                       {QStringLiteral("Imie"), QStringLiteral("Imię")},
+                       {QStringLiteral("Nazwisko")},
+                       {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data Przyjecia")},
+                       {QStringLiteral("DataZwolnienia"), QStringLiteral("Data Zwolnienia")},
+                       {QStringLiteral("Adres")},
+                       {QStringLiteral("Telefon")},
+                       {QStringLiteral("mail"), QStringLiteral("E-mail")}});
+    // Typing edits a cell at once; a double click is kept for handing the driver over.
+    grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter,
+                   [this] { WprowadzImieNazwiskoClick(); });
+
+    auto* form = new QFormLayout;
+    const struct {
+        const char* name;
+        const char* field;
+        QString label; // empty: the display speaks for itself, named for screen readers only
+        QString accessibleName;
+    } displays[] = {
+        {"DBTextImie", "Imie", {}, QStringLiteral("Imię")},
+        {"DBTextNazwisko", "Nazwisko", {}, QStringLiteral("Nazwisko")},
+        {"DBTextAdres", "Adres", {}, QStringLiteral("Adres")},
+        {"DBTextDataPrzyjecia", "DataPrzyjecia", QStringLiteral("Data przyjęcia:"), {}},
+        {"DBTextDataZwolnienia", "DataZwolnienia", QStringLiteral("Data zwolnienie:"), {}},
+        {"DBTextTelefon", "Telefon", {}, QStringLiteral("Telefon")},
+        {"DBTextMail", "mail", {}, QStringLiteral("E-mail")},
+    };
+    for (const auto& d : displays) {
+        auto* display = new bind::BoundText(this);
+        display->setObjectName(QString::fromLatin1(d.name));
+        display->bind(source, QString::fromLatin1(d.field));
+        if (d.label.isEmpty()) {
+            display->setAccessibleName(d.accessibleName);
+            form->addRow(display);
+        } else {
+            addLabelled(*form, d.label, display);
+        }
+    }
+
+    m_wprowadz = button(this, "WprowadzImieNazwisko", QStringLiteral("Wprowadż do przejazdów"),
+                        QStringLiteral("Woriwadż wybranego kierowcę do przejazdów"), prompter,
+                        [this] { WprowadzImieNazwiskoClick(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_wprowadz);
+    buttons->addWidget(
+        button(this, "Anuluj", QStringLiteral("Anuluj"), {}, prompter, [this] { AnulujClick(); }));
+    buttons->addWidget(button(this, "Zamknij", QStringLiteral("Wyjście"),
+                              QStringLiteral("Zamknięcie i opuszczenie formatki"), prompter,
+                              [this] { ZamknijClick(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(navigator);
+    layout->addWidget(grid, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void TKierowcy1::showHandOver(bool show) {
+    m_wprowadz->setVisible(show);
+}
+
+// The register starts the trip's entry before it offers the drivers; the names are written into
+// the trip as it stands, so without an entry the engine refuses them and nothing is handed over.
+// The register stores the trip itself.
+void TKierowcy1::WprowadzImieNazwiskoClick() {
+    db::Table& driver = m_parametry.TableKierowcy();
+    db::Table& trip = m_ewidencja.TablePrzejazdy();
+    for (const QString& name : {QStringLiteral("Imie"), QStringLiteral("Nazwisko")}) {
+        const QString value = driver.field(name).asString();
+        if (!value.isEmpty())
+            trip.setValue(name, value);
+    }
+    ZamknijClick();
+}
+
+void TKierowcy1::AnulujClick() {
+    m_parametry.TableKierowcy().cancel();
+}
+
+void TKierowcy1::ZamknijClick() {
+    m_parametry.TableKierowcy().close();
+    QDialog::reject();
+}
+
+// The window's close box and Escape go the way of "Wyjście".
+void TKierowcy1::reject() {
+    ui::guarded(m_context.prompter, [this] { ZamknijClick(); });
+}
+
+} // namespace kilostan::ref

@@ -1,0 +1,135 @@
+#include "reference/Trasy_poj.h"
+
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/Prompter.h"
+#include "reference/DictionaryHelpers.h"
+#include "register/Ewid_pojazdy.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace kilostan::ref {
+
+TTrasy::TTrasy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+    setObjectName(QStringLiteral("TTrasy"));
+    setWindowTitle(QStringLiteral("TRASY "));
+    buildWindow();
+}
+
+void TTrasy::buildWindow() {
+    ui::Prompter& prompter = m_context.prompter;
+    auto* source = dataSource(this, m_ewidencja.TableTrasy(), prompter);
+    auto* grid = new bind::DBGrid(this);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setAccessibleName(QStringLiteral("Trasy"));
+    grid->setPrompter(&prompter);
+    grid->setDataSource(source);
+    grid->setColumns({{QStringLiteral("Trasa")}, {QStringLiteral("Kilometry")}});
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
+
+    auto* form = new QFormLayout;
+    m_trasa = addBoundEdit(*form, *source, "DBTrasa", QStringLiteral("Trasa"), QStringLiteral("Trasa:"));
+    addBoundEdit(*form, *source, "DBKilometry", QStringLiteral("Kilometry"), QStringLiteral("Kilometry:"));
+    addBoundEdit(*form, *source, "DBUwagi", QStringLiteral("Uwagi"), QStringLiteral("Uwagi:"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid, 1);
+    layout->addLayout(form);
+    layout->addLayout(buildButtons());
+}
+
+QHBoxLayout* TTrasy::buildButtons() {
+    ui::Prompter& prompter = m_context.prompter;
+    auto* dodaj = button(this, "Dodaj", QStringLiteral("&Dodaj"), QStringLiteral("Dodanie nowej trasy "),
+                         prompter, [this] { DodajClick(); });
+    auto* zapisz =
+        button(this, "Zapisz", QStringLiteral("&Zapisz"), QStringLiteral("Zapisanie wprowadzonej trasy"),
+               prompter, [this] { ZapiszClick(); });
+    auto* anuluj =
+        button(this, "Anuluj", QStringLiteral("&Anuluj"),
+               QStringLiteral("Anulowanie wprowadzonych zmian, które jeszcze nie zostały zapisane"), prompter,
+               [this] { AnulujClick(); });
+    auto* usun =
+        button(this, "Usun", QStringLiteral("&Usuń"), QStringLiteral("Usunięcie wybranej pozycji(trasy)"),
+               prompter, [this] { UsunClick(); });
+    auto* zamknij = button(this, "Zamknij", QStringLiteral("&Wyjście"),
+                           QStringLiteral("Zamkniecie i opuszczenie formatki"), m_context.prompter,
+                           [this] { ZamknijClick(); });
+    m_wprowadz = button(this, "Wprowadz", QStringLiteral("Wprowadź do przejazdów"),
+                        QStringLiteral("Wprowadzenie wybranej trasy do formatki Ewidencja Przejazdów"),
+                        prompter, [this] { WprowadzClick(); });
+    // Escape drops the pending route like "&Anuluj" and leaves the window open.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connectGuarded(escape, &QShortcut::activated, this, prompter, [this] { AnulujClick(); });
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* each : {dodaj, zapisz, anuluj, usun, zamknij, m_wprowadz})
+        buttons->addWidget(each);
+    return buttons;
+}
+
+void TTrasy::showHandOver(bool show) {
+    m_wprowadz->setVisible(show);
+}
+
+void TTrasy::DodajClick() {
+    m_ewidencja.TableTrasy().insert();
+    m_trasa->setFocus();
+}
+
+void TTrasy::ZapiszClick() {
+    db::Table& trasy = m_ewidencja.TableTrasy();
+    if (trasy.field(QStringLiteral("Trasa")).asString().isEmpty() ||
+        trasy.field(QStringLiteral("Kilometry")).asInteger() == 0) {
+        m_context.prompter.information(QStringLiteral("Trasa musi posiadać swoją nazwę i odległość"),
+                                       QStringLiteral("Błąd"));
+        trasy.cancel();
+        return;
+    }
+    if (trasy.isEditing())
+        trasy.post();
+}
+
+void TTrasy::AnulujClick() {
+    m_ewidencja.TableTrasy().cancel();
+}
+
+void TTrasy::UsunClick() {
+    db::Table& trasy = m_ewidencja.TableTrasy();
+    if (trasy.isEmpty()) {
+        m_context.prompter.information(QStringLiteral("Brak Trasy do USUNIĘCIA"),
+                                       QStringLiteral("Informacja"));
+        return;
+    }
+    if (m_context.prompter.question(QStringLiteral("USUWAMY wybraną pozycję(TRASĘ)"),
+                                    QStringLiteral("WYBIERZ")))
+        trasy.remove();
+    else
+        trasy.cancel();
+}
+
+void TTrasy::ZamknijClick() {
+    close();
+}
+
+void TTrasy::WprowadzClick() {
+    handOver(m_ewidencja.TableTrasy(), m_ewidencja.TablePrzejazdy(),
+             {{QStringLiteral("Trasa"), QStringLiteral("Trasa")},
+              {QStringLiteral("Kilometry"), QStringLiteral("Kilometry")}});
+    accept();
+}
+
+void TTrasy::DBGrid1DblClick() {
+    WprowadzClick();
+}
+
+} // namespace kilostan::ref

@@ -1,0 +1,192 @@
+#include "reference/Wydatki_firmy.h"
+
+#include "platform/bind/BoundCheckBox.h"
+#include "platform/bind/BoundComboBox.h"
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DBNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/HelpViewer.h"
+#include "reference/DictionaryHelpers.h"
+#include "reference/NavigatedGrid.h"
+#include "register/Ewid_pojazdy.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kilostan::ref {
+
+TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
+                             std::function<bool()> kosztyRozszerzone, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ewidencja(ewidencja),
+      m_kosztyRozszerzone(std::move(kosztyRozszerzone)) {
+    setObjectName(QStringLiteral("TJaki_Wydatek"));
+    setWindowTitle(QStringLiteral("KOSZTY  (WYDATKI FIRMY)"));
+    buildWindow();
+    installTableEvents();
+}
+
+TJaki_Wydatek::~TJaki_Wydatek() {
+    // The register's view outlives this window; its events must not reach it any more.
+    db::Table& wydatki = m_ewidencja.TableWydatki();
+    wydatki.setBeforeInsert({});
+    wydatki.setAfterInsert({});
+    wydatki.setBeforePost({});
+    wydatki.setAfterDelete({});
+}
+
+void TJaki_Wydatek::buildWindow() {
+    ui::Prompter& prompter = m_context.prompter;
+    auto* source = dataSource(this, m_ewidencja.TableWydatki(), prompter);
+    const NavigatedGrid wydatki =
+        navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Rodzaje wydatków"), *source, prompter,
+                      {{QStringLiteral("Data")},
+                       {QStringLiteral("Wydatek")},
+                       {QStringLiteral("Pom3"), QStringLiteral("Vat")}});
+    bind::DBGrid* grid = wydatki.grid;
+    grid->setReadOnly(true);
+    connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
+    connectGuarded(grid, &bind::DBGrid::clicked, this, prompter, [this] { DBGrid1CellClick(); });
+    connectGuarded(grid, &bind::DBGrid::keyPressed, this, prompter, [this] { DBGrid1KeyDown(); });
+    connectGuarded(grid, &bind::DBGrid::keyReleased, this, prompter, [this] { DBGrid1KeyUp(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(wydatki.navigator);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buildFields(*source));
+    layout->addLayout(buildButtons());
+}
+
+QFormLayout* TJaki_Wydatek::buildFields(bind::DataSource& source) {
+    auto* form = new QFormLayout;
+    m_wydatek =
+        addBoundEdit(*form, source, "DBWydatek", QStringLiteral("Wydatek"), QStringLiteral("Jaki wydatek:"));
+    auto* czyPaliwo = new bind::BoundCheckBox(QStringLiteral("Czy wydatek jest paliwem"), this);
+    czyPaliwo->setObjectName(QStringLiteral("DBCzyPaliwo"));
+    czyPaliwo->bind(&source, QStringLiteral("CzyPaliwo"));
+    form->addRow(czyPaliwo);
+    m_dataWyd = new QDateEdit(m_context.today(), this);
+    m_dataWyd->setObjectName(QStringLiteral("DataWyd"));
+    m_dataWyd->setAccessibleName(QStringLiteral("Data"));
+    m_dataWyd->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dataWyd->setCalendarPopup(true);
+    form->addRow(m_dataWyd);
+    auto* vat = new bind::BoundComboBox(this);
+    vat->setObjectName(QStringLiteral("DBComboBoxVat"));
+    vat->addItems({QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("22"), QStringLiteral("7"),
+                   QStringLiteral("5"), QStringLiteral("0")});
+    vat->bind(&source, QStringLiteral("Pom3"));
+    m_vat = vat;
+    addLabelled(*form, QStringLiteral("VAT:"), m_vat);
+    m_vatLabel = qobject_cast<QLabel*>(form->labelForField(m_vat));
+    // Shown only where a VAT rate is to be chosen: by the register before it opens the window
+    // and by the window's own moves.
+    m_vat->hide();
+    m_vatLabel->hide();
+    return form;
+}
+
+QHBoxLayout* TJaki_Wydatek::buildButtons() {
+    ui::Prompter& prompter = m_context.prompter;
+    m_wprowadz =
+        button(this, "Wprowadz", QStringLiteral("&Wprowadź do kosztu"),
+               QStringLiteral("Wprowadzenie zaznaczonego kosztu do formatki EWIDENCJA PRZEBIEGU POJAZDU"),
+               prompter, [this] { WprowadzClick(); });
+    auto* zamknij = button(this, "Zamknij", QStringLiteral("&Wyjście"),
+                           QStringLiteral("Zamkięcie i opuszczenie aktualnej formatki"), prompter,
+                           [this] { ZamknijClick(); });
+    auto* pomoc = button(this, "Pomoc", QStringLiteral("&Pomoc"),
+                         QStringLiteral("Pomoc dla aktualnej formatki"), prompter, [this] { PomocClick(); });
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* each : {m_wprowadz, zamknij, pomoc})
+        buttons->addWidget(each);
+    return buttons;
+}
+
+void TJaki_Wydatek::installTableEvents() {
+    db::Table& wydatki = m_ewidencja.TableWydatki();
+    wydatki.setBeforeInsert([this](db::Table&) {
+        m_wydatek->setFocus();
+        m_dataWyd->setDate(m_context.today());
+        showVatSelector();
+    });
+    wydatki.setAfterInsert([this](db::Table&) {
+        m_dataWyd->setDate(m_context.today());
+        showVatSelector();
+    });
+    wydatki.setBeforePost([this](db::Table& table) {
+        showVatSelector();
+        table.setValue(QStringLiteral("Data"), m_dataWyd->date());
+        refuseEmptyName(table, QStringLiteral("Wydatek"), m_context.prompter, RefusedRecord::StaysPending);
+    });
+    wydatki.setAfterDelete([this](db::Table& table) {
+        table.cancel();
+        showVatSelector();
+    });
+}
+
+void TJaki_Wydatek::showHandOver(bool show) {
+    m_wprowadz->setVisible(show);
+}
+
+void TJaki_Wydatek::showVatSelector() {
+    m_vatLabel->show();
+    m_vat->show();
+}
+
+void TJaki_Wydatek::showSelectedKind() {
+    db::Table& wydatki = m_ewidencja.TableWydatki();
+    const QDate data = wydatki.field(QStringLiteral("Data")).asDate();
+    m_dataWyd->setDate(data.isValid() ? data : m_context.today());
+    m_ewidencja.UstawKontrolkiPaliwa(wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean());
+    showVatSelector();
+}
+
+void TJaki_Wydatek::DBGrid1CellClick() {
+    showSelectedKind();
+}
+
+void TJaki_Wydatek::DBGrid1KeyDown() {
+    showSelectedKind();
+}
+
+void TJaki_Wydatek::DBGrid1KeyUp() {
+    showSelectedKind();
+}
+
+void TJaki_Wydatek::WprowadzClick() {
+    db::Table& wydatki = m_ewidencja.TableWydatki();
+    db::Table& koszty = m_ewidencja.TableKoszty();
+    QList<FieldCopy> copies{{QStringLiteral("Rodzaj_Wyd"), QStringLiteral("Wydatek")},
+                            {QStringLiteral("Pom3"), QStringLiteral("Pom3")}};
+    if (m_kosztyRozszerzone())
+        copies.append({QStringLiteral("VatProcent"), QStringLiteral("Pom3")});
+    handOver(wydatki, koszty, copies);
+    // An expense kind without the fuel flag makes the cost explicitly not fuel.
+    const bool paliwo = wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean();
+    koszty.setValue(QStringLiteral("CzyPaliwo"), paliwo);
+    m_ewidencja.PokazKontrolkiVat();
+    if (paliwo)
+        m_ewidencja.UstawKontrolkiPaliwa(true);
+    accept();
+}
+
+void TJaki_Wydatek::DBGrid1DblClick() {
+    showSelectedKind();
+    WprowadzClick();
+}
+
+void TJaki_Wydatek::PomocClick() {
+    m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 2);
+}
+
+void TJaki_Wydatek::ZamknijClick() {
+    close();
+}
+
+} // namespace kilostan::ref
