@@ -131,6 +131,9 @@ QTableWidget* PageBuilder::totals(const char* name, const QStringList& headings,
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < headings.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->resizeRowsToContents();
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + 3 * table->rowHeight(0) + 4);
     m_layout->addWidget(table, row, column);
     return table;
 }
