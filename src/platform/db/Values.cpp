@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -317,23 +316,6 @@ FieldDef fieldFromDeclared(const QString& name, const QString& declared, bool pr
     if (field.type == FieldType::AutoInc)
         field.required = false; // a primary key column reports NOT NULL only when declared so
     return field;
-}
-
-QString floatToText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QString text = QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
-double textToFloat(const QString& text, bool* ok) {
-    QString normal = text.trimmed();
-    normal.remove(QChar(0x00A0));
-    normal.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    *ok = number.match(normal).hasMatch();
-    return *ok ? normal.toDouble() : 0.0;
 }
 
 QDate dateFromDayNumber(double dayNumber) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Schema.h"
+#include "platform/text/NumberText.h"
 
 #include <QString>
 #include <QVariant>
@@ -28,10 +29,9 @@ int compareValues(const QVariant& a, const QVariant& b, bool ignoreCase);
 QString declaredType(const FieldDef& field);
 FieldDef fieldFromDeclared(const QString& name, const QString& declared, bool primaryKey, bool notNull);
 
-// Default float-to-text: the shortest text that reads back to the same double, decimal comma.
-QString floatToText(double value);
-// Reads a number written with a decimal comma or dot; ok is false for anything else.
-double textToFloat(const QString& text, bool* ok);
+// Numbers travel as text the way the formatting unit writes and reads them.
+using text::floatToText;
+using text::textToFloat;
 
 // Day numbers counted from 30 December 1899, as dates travel in numeric form.
 QDate dateFromDayNumber(double dayNumber);

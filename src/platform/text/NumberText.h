@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Numbers as a Polish desktop shows them, whatever the system locale: decimal comma, digits
+// grouped by a non-breaking space (U+00A0) from four-digit numbers on.
+namespace kilostan::text {
+
+// Default float-to-text: the shortest digits that read back to the same double, decimal comma;
+// exponent form ("1,5E20", "1E-7") only below 0,00001 and from 16 integer digits on.
+QString floatToText(double value);
+
+// The value rounded to `precision` significant digits and to `decimals` decimals, shown with
+// exactly `decimals` decimals and its integer part grouped; a value whose integer part has
+// more digits than `precision` is shown in exponent form instead. 1234.567, 2, 5 → "1 234,60".
+QString groupedText(double value, int decimals, int precision);
+
+// Reads a number as the two functions above write it, or with a decimal dot, a blank as group
+// separator, a sign and an exponent; ok is false for anything else.
+double textToFloat(const QString& text, bool* ok);
+
+} // namespace kilostan::text
