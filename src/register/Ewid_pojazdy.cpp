@@ -174,12 +174,7 @@ void TEwidencja_przejazdow::buildWindow() {
     m_pageZestawienia->setObjectName(QStringLiteral("Zestawienia"));
     buildKosztyPage();
     buildPrzejazdyPage();
-    m_proszeCzekac = button(m_pageZestawienia, "BitBtnProszeCzekac",
-                            QStringLiteral("Proszę czekać! Wyliczam dane do zestawienia"));
-    m_proszeCzekac->hide();
-    auto* zestawienia = new QVBoxLayout(m_pageZestawienia);
-    zestawienia->addWidget(m_proszeCzekac, 0, Qt::AlignCenter);
-    zestawienia->addStretch();
+    buildZestawieniaPage();
     m_pageControl->addTab(koszty.page, QStringLiteral("KOSZTY"));
     m_pageControl->addTab(przejazdy.page, QStringLiteral("PRZEJAZDY"));
     m_pageControl->addTab(m_pageZestawienia, QStringLiteral("ZESTAWIENIA"));

@@ -70,7 +70,7 @@ struct KosztyPage {
     QLineEdit* EditWartoscZaliczona = nullptr;
     QLabel* LabelVatNiezaliczony = nullptr;
     QLineEdit* EditVatNiezaliczony = nullptr;
-    QLabel* LabelVat = nullptr;
+    QLabel* LabelWartoscVat = nullptr;
     bind::BoundLineEdit* DBEditVat = nullptr;
     QLabel* LabelWartoscBrutto = nullptr;
     bind::BoundLineEdit* DBEditWartoscBrutto = nullptr;
@@ -181,6 +181,43 @@ public:
     // The manual VAT percent instead of the choice of shares, or the reverse.
     void RadioGroupPrzeliczanieVatClick();
 
+    // ---- PRZEJAZDY page (Ewid_pojazdy_przejazdy.cpp, trip rules in TripRules) ----
+    void DodajPrzejazdClick();
+    void ZapiszPrzejazdClick();
+    void EdytujPrzejazdClick();
+    void AnulujPrzejazdClick();
+    void UsunPrzejazdClick();
+    void UsunNiepoprwaneRekordyClick();
+    // Running sums and month totals of the current vehicle's trips in the chosen month, the
+    // month's km into its last trip, and the deductible value into the month's costs.
+    void PrzeliczPrzejazdyMiesiac();
+    void PrzeliczPrzejazdyRok();
+    void SumyPrzejazdow(int month);
+    void OpisySumPrzejazdow(int month);
+
+    // ---- KOSZTY page (Ewid_pojazdy_koszty.cpp, cost rules in CostRules and FuelRules) ----
+    void DodajKosztClick();
+    void ZapiszKosztClick();
+    void AnulujKosztClick();
+    void EdytujKosztClick();
+    void UsunKosztClick();
+    void PrzeliczKosztyMiesiac();
+    void PrzeliczKosztyRok();
+    void PrzeliczPaliwo();
+    void SumyKosztow(int month);
+    void SumyVat(int month);
+    double VatMiesiaca(int year, int month);
+    void OpisySumKosztow(int month);
+    void SpalanieAktualne();
+    void SpalanieSrednie();
+    double SpalanieMiesiaca(int month);
+    // Counted VAT of each month (index 1..12), filled by the cost routines, read by the summary.
+    std::array<double, 13> VatMiesiace{};
+
+    // ---- ZESTAWIENIA page (Ewid_pojazdy_zestawienia.cpp, summary rules in SummaryRules) ----
+    void NaglowkiZestawienia();
+    void LiczZestawienie();
+
     // Shows the KOSZTY page's fuel controls exactly for a fuel cost.
     void UstawKontrolkiPaliwa(bool paliwo);
     // The value label reads "Wartość[zł]" and the VAT value and gross value are shown.
@@ -189,6 +226,8 @@ public:
     // While true the trip and cost filters take the months from January up to the chosen one.
     bool FiltrOdStycznia = false;
     bool NowyPrzejazdRozpoczety = false;
+    // "Nowy koszt" was pressed and the new cost is not yet saved.
+    bool NowyKosztRozpoczety = false;
     // The period that "Dodaj nowy okres" and "NOWY ROK." are about to open.
     int nowyOkresRok = 0;
     int nowyOkresMiesiac = 0;
@@ -208,6 +247,14 @@ public:
     } links;
 
 private:
+    // Private helpers of the pages go in these three groups, one per page file.
+    // -- PRZEJAZDY page helpers --
+    // -- KOSZTY page helpers --
+    // -- ZESTAWIENIA page helpers --
+    void buildZestawieniaPage();
+    QTableWidget* m_stringGridZestawienie = nullptr;
+    QPushButton* m_drukujZestawienie = nullptr;
+
     void buildWindow();
     QWidget* buildTopPanel();
     QWidget* buildBottomPanel();

@@ -48,8 +48,8 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     k.LabelVatNiezaliczony = page.lastLabel();
     k.DBEditVat = page.edit("DBEditVat", "Pom2", QStringLiteral("VAT zalicz."), 6, 2);
     k.DBEditVat->setReadOnly(true);
-    k.LabelVat = page.lastLabel();
-    k.LabelVat->setToolTip(QStringLiteral("Część Vat-u lub całość zaliczona w koszty"));
+    k.LabelWartoscVat = page.lastLabel();
+    k.LabelWartoscVat->setToolTip(QStringLiteral("Część Vat-u lub całość zaliczona w koszty"));
     k.DBEditWartoscBrutto =
         page.edit("DBEditWartoscBrutto", "WartBrutto", QStringLiteral("Wartość brutto[zł]:"), 7, 0);
     k.DBEditWartoscBrutto->setReadOnly(true);
@@ -142,7 +142,7 @@ void TEwidencja_przejazdow::UstawKontrolkiPaliwa(bool paliwo) {
 void TEwidencja_przejazdow::PokazKontrolkiVat() {
     koszty.LabelWartoscKosztu->setText(kWartoscZl);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             koszty.LabelVat, koszty.DBEditVat, koszty.LabelWartoscBrutto, koszty.DBEditWartoscBrutto})
+             koszty.LabelWartoscVat, koszty.DBEditVat, koszty.LabelWartoscBrutto, koszty.DBEditWartoscBrutto})
         control->show();
 }
 

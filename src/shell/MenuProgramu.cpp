@@ -201,7 +201,7 @@ void TMeniProgramu::SpeedEwidencjaClick() {
     } else {
         openRegister();
     }
-    NowyKosztRozpoczety = false;
+    m_windows.ewidencja->NowyKosztRozpoczety = false;
     m_windows.ewidencja->koszty.EditWartoscZaliczona->clear();
     m_windows.ewidencja->koszty.EditVatNiezaliczony->clear();
 }

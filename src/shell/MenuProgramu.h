@@ -30,8 +30,6 @@ public:
     void ParametryClick();
     void SpeedOkresClick();
 
-    // A flag shared with the register's cost page: a new cost was started and not saved.
-    bool NowyKosztRozpoczety = false;
 
 private:
     void buildSpeedButtons();
