@@ -128,7 +128,10 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
     ui::installWheelToArrows(*qApp, this);
 }
 
-TEwidencja_przejazdow::~TEwidencja_przejazdow() = default;
+TEwidencja_przejazdow::~TEwidencja_przejazdow() {
+    // The grid loses its focus while the window is taken apart, after the tables are gone.
+    disconnect(m_gridPojazdy, nullptr, this, nullptr);
+}
 
 std::array<std::unique_ptr<db::Table>*, 8> TEwidencja_przejazdow::ownedViews() {
     return {&m_koszty, &m_okresy, &m_przejazdy, &m_stawki, &m_wydatki, &m_trasy, &m_pojazdy, &m_celWyjazdu};
@@ -355,9 +358,29 @@ void TEwidencja_przejazdow::WybierzStawke() {
     przejazdy.DBStawka_km->setText(db::floatToText(rate));
 }
 
-void TEwidencja_przejazdow::AktywujPojazd(bool /*withWaitingNotice*/) {
+void TEwidencja_przejazdow::AktywujPojazd(bool withWaitingNotice) {
     WybierzStawke();
+    const int month = NumerMiesiaca().value_or(0);
+    QWidget* page = m_pageControl->currentWidget();
+    if (!m_przejazdy->isEditing() && page == przejazdy.page)
+        SumyPrzejazdow(month);
+    if (!m_przejazdy->isEditing() && page == koszty.page) {
+        SumyKosztow(month);
+        SumyVat(month);
+    }
+    SumyVat(month);
+    if (page == m_pageZestawienia)
+        computeSummary(withWaitingNotice);
     UstawDostepnoscZakladek();
+}
+
+void TEwidencja_przejazdow::computeSummary(bool withWaitingNotice) {
+    if (withWaitingNotice) {
+        m_proszeCzekac->show();
+        m_proszeCzekac->repaint();
+    }
+    LiczZestawienie();
+    m_proszeCzekac->hide();
 }
 
 void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
@@ -463,11 +486,17 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
                     m_comboBoxMiesiac->addItem(*name);
         if (m_okresy->locate(QStringLiteral("Miesiac"), {month}))
             m_comboBoxMiesiac->setCurrentText(monthText);
-        (m_pageControl->currentWidget() == koszty.page ? m_koszty : m_przejazdy)->refresh();
+        // The summary reads both views, so both follow the new year there.
+        if (m_pageControl->currentWidget() != przejazdy.page)
+            m_koszty->refresh();
+        if (m_pageControl->currentWidget() != koszty.page)
+            m_przejazdy->refresh();
     } catch (const db::DbError&) {
         m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
         m_comboBoxRok->setEditText(currentYear);
     }
+    if (m_pageControl->currentWidget() == m_pageZestawienia)
+        LiczZestawienie();
     setDatePickersToMonth();
 }
 
@@ -476,45 +505,80 @@ void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
     if (m_pageControl->currentWidget() == koszty.page) {
         if (const QDate date = m_koszty->field(QStringLiteral("Data")).asDate(); date.isValid())
             koszty.DataKosztu->setDate(date);
-        enablePageButtons(koszty.page, month);
+        showCostTotals(month);
+        SpalanieSrednie();
+        SpalanieAktualne();
+        m_koszty->first();
+        PokazKontrolkiVat();
         m_koszty->refresh();
         m_koszty->first();
         koszty.EditWartoscZaliczona->setText(m_koszty->field(QStringLiteral("Wartosc")).asString());
     } else if (m_pageControl->currentWidget() == przejazdy.page) {
         if (const QDate date = m_przejazdy->field(QStringLiteral("Data")).asDate(); date.isValid())
             przejazdy.DataPrzejazdu->setDate(date);
-        enablePageButtons(przejazdy.page, month);
+        showTripTotals(month);
+        OpisySumPrzejazdow(month);
+        SumyPrzejazdow(month);
         m_przejazdy->first();
         m_przejazdy->refresh();
     }
+}
+
+void TEwidencja_przejazdow::showCostTotals(int month) {
+    enablePageButtons(koszty.page, month);
+    if (month == 0)
+        PrzeliczKosztyRok();
+    OpisySumKosztow(month);
+    SumyKosztow(month);
+    SumyVat(month);
+}
+
+void TEwidencja_przejazdow::showTripTotals(int month) {
+    enablePageButtons(przejazdy.page, month);
+    if (month == 0)
+        PrzeliczPrzejazdyRok();
 }
 
 void TEwidencja_przejazdow::PageControl1Change() {
     QWidget* page = m_pageControl->currentWidget();
     const int month = NumerMiesiaca().value_or(m_context.today().month());
     m_comboBoxMiesiac->setEnabled(page != m_pageZestawienia);
+    const bool open = m_przejazdy->isOpen() && m_koszty->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen();
     if (page == koszty.page) {
         koszty.LabelWartoscKosztu->setText(kWartoscZl);
-        enablePageButtons(page, month);
-        if (m_koszty->isOpen())
+        if (open) {
             m_koszty->refresh();
+            showCostTotals(month);
+        } else {
+            enablePageButtons(page, month);
+        }
     } else if (page == przejazdy.page) {
-        enablePageButtons(page, month);
-        if (m_przejazdy->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen()) {
+        if (open) {
             m_przejazdy->refresh();
+            showTripTotals(month);
             if (!m_przejazdy->isEmpty())
                 WybierzStawke();
+            OpisySumPrzejazdow(month);
+            SumyPrzejazdow(month);
             if (const QDate date = m_okresy->field(QStringLiteral("Data")).asDate();
                 date.isValid() && date > kEarliestPeriodDate)
                 przejazdy.DataPrzejazdu->setDate(date);
+        } else {
+            enablePageButtons(page, month);
         }
         NowyPrzejazdRozpoczety = false;
     } else {
         m_proszeCzekac->show();
         m_proszeCzekac->repaint();
-        for (db::Table* view : {m_przejazdy.get(), m_koszty.get()})
-            if (view->isOpen())
-                view->refresh();
+        if (open) {
+            m_przejazdy->refresh();
+            m_koszty->refresh();
+            NaglowkiZestawienia();
+            if (!m_pojazdy->isEmpty()) {
+                LiczZestawienie();
+                m_pojazdy->refresh();
+            }
+        }
         m_proszeCzekac->hide();
     }
 }

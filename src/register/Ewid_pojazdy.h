@@ -249,7 +249,27 @@ public:
 private:
     // Private helpers of the pages go in these three groups, one per page file.
     // -- PRZEJAZDY page helpers --
+    void connectPrzejazdyPage();
+    // The start reading of a new trip: the end reading of the last trip in view, or the vehicle's
+    // first reading.
+    int proposedStartReading();
+    // Parametry.db says Przejazdy.db has its added columns.
+    bool tripsExtended() const;
+    // The date picker follows the trip that a click or a key in the trip grid has made current.
+    void showTripDate();
+    void tripGridClicked();
+    void tripDatePicked();
+    // The value edit shows rate × kilometres as typed, before the save rounds and stores it.
+    void previewTripValue();
+    void kilometresLeft();
     // -- KOSZTY page helpers --
+    void connectKosztyPage();
+    // The page follows the cost that a click or a key in the cost grid has made current.
+    void showChosenCost(bool byKey);
+    // Sets the cost date to today's day in the chosen month and year; false when that month has
+    // no such day.
+    bool pickNewCostDate();
+    int chosenMonth() const;
     // -- ZESTAWIENIA page helpers --
     void buildZestawieniaPage();
     QTableWidget* m_stringGridZestawienie = nullptr;
@@ -271,6 +291,10 @@ private:
     bool TablePojazdyFilterRecord(db::Table& vehicle);
     void TablePojazdyAfterPost();
     void enablePageButtons(QWidget* page, int month);
+    // The page's entry buttons for the month and its totals; "Wszystko" recomputes the year.
+    void showCostTotals(int month);
+    void showTripTotals(int month);
+    void computeSummary(bool withWaitingNotice);
     void setDatePickersToMonth();
 
     ui::Context& m_context;

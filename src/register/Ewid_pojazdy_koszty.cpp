@@ -2,12 +2,20 @@
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DataSource.h"
+#include "platform/db/Table.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Prompter.h"
+#include "register/CostStore.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/FuelRules.h"
 #include "register/PageControls.h"
+#include "register/ParametryFlag.h"
+#include "register/TotalsRules.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +24,48 @@
 #include <QTableWidget>
 
 namespace kilostan::reg {
+namespace {
+
+const QString kWartoscNettoZl = QStringLiteral("Wartość netto[zł]");
+
+CostStore costStore(TEwidencja_przejazdow& window) {
+    return CostStore(window.TableKoszty(), window.TablePojazdy(),
+                     [&window](bool fromJanuary) { window.FiltrOdStycznia = fromJanuary; });
+}
+
+int chosenYear(TEwidencja_przejazdow& window) {
+    return window.ComboBoxRok().currentText().toInt();
+}
+
+// What the save takes from the page's controls besides the record.
+CostEntry costEntry(const TEwidencja_przejazdow& window) {
+    const KosztyPage& k = window.koszty;
+    CostEntry entry;
+    entry.started = window.NowyKosztRozpoczety;
+    entry.date = k.DataKosztu->date();
+    entry.expenseName = k.DBNazwaWydatku->text();
+    entry.vatMode = k.RadioGroupPrzeliczanieVat->itemIndex() == 0 ? VatMode::Automatic : VatMode::Manual;
+    entry.shareChoice = k.RadioGroupVatZaliczony->itemIndex();
+    entry.typedSharePercent = k.DBEditVatZalProcent->text();
+    entry.fuelEntry = k.RadioGroupCoPodajemy->itemIndex() == 0 ? FuelEntry::Odometer : FuelEntry::Kilometres;
+    entry.endReadingText = k.DBEditStanLicznika->text();
+    entry.kilometresText = k.DBIloscPrzejechanychKm->text();
+    return entry;
+}
+
+void showSavedVat(KosztyPage& k, const CostVat& vat, int sharePercent, VatMode mode) {
+    if (mode == VatMode::Automatic)
+        k.LabelWartoscKosztu->setText(sharePercent == 100 ? kWartoscZl : kWartoscNettoZl);
+    k.EditVatNiezaliczony->setText(text::floatToText(vat.notCountedVat));
+    k.EditWartoscZaliczona->setText(text::floatToText(vat.booked));
+}
+
+void fillTotals(QTableWidget* grid, const std::array<QString, 3>& rows) {
+    for (int row = 0; row < 3; ++row)
+        grid->item(row, 0)->setText(rows[row]);
+}
+
+} // namespace
 
 void TEwidencja_przejazdow::buildKosztyPage() {
     KosztyPage& k = koszty;
@@ -116,6 +166,197 @@ void TEwidencja_przejazdow::buildKosztyPage() {
             [this] { RadioGroupPrzeliczanieVatClick(); });
     UstawKontrolkiPaliwa(false);
     RadioGroupPrzeliczanieVatClick();
+    CostStore::addGrossValue(*m_koszty);
+    connectKosztyPage();
+}
+
+void TEwidencja_przejazdow::connectKosztyPage() {
+    const auto handler = [this](void (TEwidencja_przejazdow::*click)()) {
+        return [this, click] { ui::guarded(m_context.prompter, [this, click] { (this->*click)(); }); };
+    };
+    connect(koszty.DodajKoszt, &QPushButton::clicked, this, handler(&TEwidencja_przejazdow::DodajKosztClick));
+    connect(koszty.ZapiszKoszt, &QPushButton::clicked, this,
+            handler(&TEwidencja_przejazdow::ZapiszKosztClick));
+    connect(koszty.AnulujKoszt, &QPushButton::clicked, this,
+            handler(&TEwidencja_przejazdow::AnulujKosztClick));
+    connect(koszty.EdytujKoszt, &QPushButton::clicked, this,
+            handler(&TEwidencja_przejazdow::EdytujKosztClick));
+    connect(koszty.UsunKoszt, &QPushButton::clicked, this, handler(&TEwidencja_przejazdow::UsunKosztClick));
+    const auto chosen = [this](bool byKey) {
+        return [this, byKey] { ui::guarded(m_context.prompter, [this, byKey] { showChosenCost(byKey); }); };
+    };
+    connect(koszty.DBGridKoszty, &QAbstractItemView::clicked, this, chosen(false));
+    connect(koszty.DBGridKoszty, &bind::DBGrid::keyPressed, this, chosen(true));
+    connect(koszty.DBGridKoszty, &bind::DBGrid::keyReleased, this, chosen(true));
+}
+
+// ---- Entry ----
+
+int TEwidencja_przejazdow::chosenMonth() const {
+    return NumerMiesiaca().value_or(m_context.today().month());
+}
+
+bool TEwidencja_przejazdow::pickNewCostDate() {
+    const QDate today = m_context.today();
+    if (m_comboBoxRok->currentText().isEmpty() || m_comboBoxMiesiac->currentText().isEmpty()) {
+        koszty.DataKosztu->setDate(today);
+        return true;
+    }
+    const QDate date(chosenYear(*this), NumerMiesiaca().value_or(0), today.day());
+    if (!date.isValid())
+        return false;
+    koszty.DataKosztu->setDate(date);
+    return true;
+}
+
+void TEwidencja_przejazdow::DodajKosztClick() {
+    if (m_pojazdy->isEmpty()) {
+        m_context.prompter.information(
+            QStringLiteral("Wprowadź najpierw jakiś pojazd - przycisk \"Pojazdy\""));
+        return;
+    }
+    if (!m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean()) {
+        m_context.prompter.information(
+            QStringLiteral("Pojazd nie jest zaznaczony jako \"Używany\" - zaznacz w formatce Pojazdów"));
+        return;
+    }
+    // A pending cost is never stored unchecked by starting the next one.
+    if (!m_koszty->isEditing() && pickNewCostDate()) {
+        m_koszty->append();
+        NowyKosztRozpoczety = true;
+        koszty.DBNazwaWydatku->setFocus();
+    } else {
+        m_context.prompter.information(QStringLiteral("Prosze najpierw zapisać koszt - przycisk \"Zapisz\""));
+    }
+    koszty.EditWartoscZaliczona->clear();
+    koszty.EditVatNiezaliczony->clear();
+}
+
+void TEwidencja_przejazdow::EdytujKosztClick() {
+    if (m_koszty->state() != db::TableState::Browse)
+        return;
+    m_koszty->edit();
+    NowyKosztRozpoczety = true;
+}
+
+void TEwidencja_przejazdow::AnulujKosztClick() {
+    m_koszty->cancel();
+    NowyKosztRozpoczety = false;
+}
+
+void TEwidencja_przejazdow::ZapiszKosztClick() {
+    CostEntry entry = costEntry(*this);
+    entry.extended = parametryFlag(m_context, QStringLiteral("RozszerzonoTabKoszty"));
+    const auto outcome = costStore(*this).save(entry);
+    // Cleared only when the save has run: a number that cannot be read ends the handler above with
+    // the cost still pending, for the user to correct and save again.
+    NowyKosztRozpoczety = false;
+    if (const auto* refused = std::get_if<CostRefused>(&outcome)) {
+        m_context.prompter.information(refused->text, refused->caption);
+        return;
+    }
+    const CostSaved& saved = std::get<CostSaved>(outcome);
+    for (const QString& notice : saved.notices)
+        m_context.prompter.information(notice);
+    if (saved.vat)
+        showSavedVat(koszty, *saved.vat, saved.sharePercent, entry.vatMode);
+    const int month = chosenMonth();
+    SumyKosztow(month);
+    SumyVat(month);
+    SpalanieSrednie();
+}
+
+void TEwidencja_przejazdow::UsunKosztClick() {
+    if (m_koszty->isEmpty()) {
+        m_context.prompter.information(QStringLiteral("Brak Kosztu do USUNIĘCIA"),
+                                       QStringLiteral("Informacja"));
+        return;
+    }
+    if (m_context.prompter.question(QStringLiteral("Czy usunąć wybraną pozycję"),
+                                    QStringLiteral("WYBIERZ"))) {
+        costStore(*this).remove();
+        const int month = chosenMonth();
+        SumyKosztow(month);
+        SumyVat(month);
+    } else {
+        m_koszty->cancel();
+    }
+    NowyKosztRozpoczety = false;
+    koszty.EditWartoscZaliczona->clear();
+}
+
+void TEwidencja_przejazdow::showChosenCost(bool byKey) {
+    const std::optional<CostRow> cost = costStore(*this).current();
+    UstawKontrolkiPaliwa(cost && cost->fuel);
+    PokazKontrolkiVat();
+    if (cost && cost->date.isValid())
+        koszty.DataKosztu->setDate(cost->date);
+    SpalanieAktualne();
+    koszty.EditWartoscZaliczona->setText(m_koszty->field(QStringLiteral("Wartosc")).asString());
+    const int vatRate = m_koszty->field(QStringLiteral("Pom3")).asInteger();
+    if (cost && vatRate != 0)
+        koszty.EditVatNiezaliczony->setText(
+            text::floatToText(savedCostVat(cost->value, cost->countedVat, vatRate).notCountedVat));
+    else
+        koszty.EditVatNiezaliczony->clear();
+    if (byKey)
+        RadioGroupCoPodajemyClick();
+}
+
+// ---- Recomputations and totals ----
+
+void TEwidencja_przejazdow::PrzeliczKosztyMiesiac() {
+    costStore(*this).recomputeMonth();
+}
+
+void TEwidencja_przejazdow::PrzeliczKosztyRok() {
+    costStore(*this).recomputeYear();
+}
+
+void TEwidencja_przejazdow::PrzeliczPaliwo() {
+    costStore(*this).recomputeFuel();
+}
+
+void TEwidencja_przejazdow::SumyKosztow(int month) {
+    fillTotals(koszty.StringGridKoszty,
+               valueTotalsRows(costStore(*this).monthTotals(chosenYear(*this)), month));
+}
+
+void TEwidencja_przejazdow::SumyVat(int month) {
+    const std::array<double, 12> vat = costStore(*this).countedVat(chosenYear(*this), month);
+    VatMiesiace.fill(0);
+    std::copy(vat.begin(), vat.end(), VatMiesiace.begin() + 1);
+    fillTotals(koszty.StringGridVat, valueTotalsRows(vat, month));
+}
+
+double TEwidencja_przejazdow::VatMiesiaca(int year, int month) {
+    if (month < 1 || month > 12)
+        return 0;
+    return countedVatByMonth(costStore(*this).rows(), year, month)[month - 1];
+}
+
+void TEwidencja_przejazdow::OpisySumKosztow(int month) {
+    setTotalsCaptions(koszty.LabelKosztyDoMiesiaca, koszty.LabelKosztyZaMiesiac, koszty.LabelKosztyRazem,
+                      month);
+}
+
+// ---- Fuel consumption ----
+
+void TEwidencja_przejazdow::SpalanieAktualne() {
+    const std::optional<CostRow> cost = costStore(*this).current();
+    const std::optional<double> consumption = cost ? currentConsumption(*cost) : std::nullopt;
+    koszty.EditSpalanie->setText(consumption ? text::floatToText(*consumption) : QString());
+}
+
+void TEwidencja_przejazdow::SpalanieSrednie() {
+    koszty.Edit1SrednieSpalanie->clear();
+    SpalanieAktualne();
+    if (const std::optional<double> average = averageConsumption(costStore(*this).rows()))
+        koszty.Edit1SrednieSpalanie->setText(text::floatToText(*average));
+}
+
+double TEwidencja_przejazdow::SpalanieMiesiaca(int month) {
+    return monthConsumption(costStore(*this).rows(), chosenYear(*this), month);
 }
 
 void TEwidencja_przejazdow::RadioGroupCoPodajemyClick() {

@@ -3,6 +3,7 @@
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "register/Ewid_pojazdy.h"
+#include "shell/Routines.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace kilostan::reg {
 namespace {
@@ -22,7 +24,31 @@ QFont bold(QFont font) {
     return font;
 }
 
+// "Suma do" takes the month in the genitive, February first.
+const std::array<QString, 11> kGenitives = {
+    QStringLiteral("Lutego"),    QStringLiteral("Marca"),    QStringLiteral("Kwietnia"),
+    QStringLiteral("Maja"),      QStringLiteral("Czerwca"),  QStringLiteral("Lipca"),
+    QStringLiteral("Sierpnia"),  QStringLiteral("Września"), QStringLiteral("Października"),
+    QStringLiteral("Listopada"), QStringLiteral("Grudnia")};
+
 } // namespace
+
+void setTotalsCaptions(QLabel* before, QLabel* during, QLabel* together, int month) {
+    if (month == 0) {
+        before->hide();
+        during->setText(QStringLiteral("Suma za Rok"));
+        return;
+    }
+    const bool split = month >= 2 && month <= 12;
+    before->setVisible(split);
+    together->setVisible(split);
+    if (split) {
+        before->setText(QStringLiteral("Suma do ") + kGenitives[month - 2]);
+        together->setText(QStringLiteral("Razem"));
+    }
+    if (const auto name = shell::NazwaMiesiaca(month))
+        during->setText(QStringLiteral("Suma za ") + *name);
+}
 
 void setTyping(QLineEdit* edit, bool typing) {
     edit->setReadOnly(!typing);

@@ -30,6 +30,10 @@ void setTyping(QLineEdit* edit, bool typing);
 
 inline const QString kWartoscZl = QStringLiteral("Wartość[zł]");
 
+// The row labels of a page's totals grid for the chosen month, 0 standing for the whole year:
+// the months before it ("Suma do Marca"), the month itself ("Suma za Marzec") and both ("Razem").
+void setTotalsCaptions(QLabel* before, QLabel* during, QLabel* together, int month);
+
 // Lays out the labelled controls of a register page on a grid: a label in one column and its
 // control in the next, bound edits on the page's data source.
 class PageBuilder {

@@ -217,6 +217,12 @@ void TMeniProgramu::openRegister() {
     ewidencja.DataKosztu().setDate(today);
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
     WypelnijOkresy(ewidencja.TableOkresy(), ewidencja.ComboBoxRok(), miesiac, today.year());
+    // Today's month stays when the selector shows "Wszystko" or nothing.
+    const int month = ewidencja.NumerMiesiaca().value_or(0);
+    const int shownMonth = month > 0 ? month : today.month();
+    ewidencja.OpisySumKosztow(shownMonth);
+    ewidencja.SumyKosztow(shownMonth);
+    ewidencja.SumyVat(shownMonth);
     m_windows.parametry->SprawdzTablice();
     prepareEntryModes(m_windows.parametry->flags());
     ewidencja.show();
@@ -228,6 +234,8 @@ void TMeniProgramu::openRegister() {
     if (lastPeriod.isValid() && lastPeriod > kEarliestPeriodDate)
         ewidencja.DataKosztu().setDate(lastPeriod);
     if (!ewidencja.TableKoszty().isEmpty()) {
+        ewidencja.SpalanieSrednie();
+        ewidencja.SpalanieAktualne();
         ewidencja.TableKoszty().first();
         ewidencja.TableKoszty().refresh();
         ewidencja.PokazKontrolkiVat();

@@ -84,6 +84,9 @@ void TNowy_Okres::WprowadzClick() {
     m_ewidencja.DataPrzejazdu().setDate(date);
     m_ewidencja.DataKosztu().setDate(date);
     okresy.post();
+    m_ewidencja.OpisySumPrzejazdow(month);
+    m_ewidencja.OpisySumKosztow(month);
+    m_ewidencja.SumyKosztow(month);
     m_ewidencja.TableKoszty().refresh();
     accept();
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Values.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace kilostan::db {
 
@@ -86,6 +87,10 @@ void Table::open() {
         if (m_fields[i].type == FieldType::AutoInc)
             m_autoIncIndex = i;
     m_fields += m_calculatedFields;
+    m_fieldByName.clear();
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_fieldByName.insert(m_fields[i].name.toLower(), i);
+    cacheOrder();
     m_connection = std::move(connection);
     m_connection->attach(this);
     m_state = TableState::Browse;
@@ -114,6 +119,7 @@ void Table::close() {
     m_insertedAt = -1;
     m_state = TableState::Closed;
     m_fields.clear();
+    m_fieldByName.clear();
     m_storedCount = 0;
     notifyRows();
     emit stateChanged();
@@ -134,14 +140,20 @@ QStringList Table::orderFields() const {
     return {};
 }
 
-QString Table::orderClause() const {
-    QStringList keys;
-    bool ignoreCase = false;
+void Table::cacheOrder() {
+    m_orderKeys.clear();
+    m_orderIgnoresCase = false;
     for (const IndexDef& index : m_indexes)
         if (!m_indexName.isEmpty() && index.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
-            ignoreCase = index.caseInsensitive;
+            m_orderIgnoresCase = index.caseInsensitive;
     for (const QString& field : orderFields())
-        keys << quoteName(field) + (ignoreCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+        m_orderKeys << fieldIndex(field);
+}
+
+QString Table::orderClause() const {
+    QStringList keys;
+    for (const QString& field : orderFields())
+        keys << quoteName(field) + (m_orderIgnoresCase ? QStringLiteral(" COLLATE NOCASE") : QString());
     keys << QStringLiteral("rowid");
     return keys.join(QStringLiteral(", "));
 }
@@ -240,10 +252,7 @@ bool Table::accepts(Row& row) {
 // ---- Fields ----
 
 int Table::fieldIndex(const QString& name) const {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return m_fieldByName.value(name.toLower(), -1);
 }
 
 Field Table::field(const QString& name) {
@@ -489,43 +498,56 @@ void Table::storeRow(Row& row) {
 }
 
 int Table::compareRows(const Row& a, const Row& b) const {
-    bool ignoreCase = false;
-    for (const IndexDef& index : m_indexes)
-        if (!m_indexName.isEmpty() && index.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
-            ignoreCase = index.caseInsensitive;
-    for (const QString& name : orderFields()) {
-        const int index = fieldIndex(name);
-        if (const int c = compareValues(a.values[index], b.values[index], ignoreCase))
+    for (int index : m_orderKeys)
+        if (const int c = compareValues(a.values[index], b.values[index], m_orderIgnoresCase))
             return c;
-    }
     return a.rowid < b.rowid ? -1 : (a.rowid > b.rowid ? 1 : 0);
 }
 
-int Table::sortedPosition(const Row& row, int skip) const {
-    int position = 0;
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (i != skip && compareRows(m_rows[i], row) < 0)
-            ++position;
-    return position;
+bool Table::sameOrderKeys(const Row& a, const Row& b) const {
+    for (int index : m_orderKeys)
+        if (compareValues(a.values[index], b.values[index], m_orderIgnoresCase) != 0 ||
+            a.values[index].isNull() != b.values[index].isNull())
+            return false;
+    return true;
 }
 
-void Table::post() {
+int Table::sortedPosition(const Row& row) const {
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                                     [this](const Row& a, const Row& b) { return compareRows(a, b) < 0; });
+    return static_cast<int>(at - m_rows.begin());
+}
+
+void Table::updateRecord() {
     requireOpen();
     if (!isEditing())
         return;
     const auto updaters = m_recordUpdaters;
     for (const auto& updater : updaters)
         updater.second();
+}
+
+void Table::post() {
+    requireOpen();
+    if (!isEditing())
+        return;
+    updateRecord();
     if (m_beforePost)
         m_beforePost(*this); // AbortOperation keeps the record pending
     Row row = m_rows[m_current];
     storeRow(row);
     calculate(row);
     // The stored record takes its place in the view's order; it stays visible until the next
-    // refresh even when the filter would now reject it.
-    m_rows.remove(m_current);
-    const int position = sortedPosition(row, -1);
-    m_rows.insert(position, row);
+    // refresh even when the filter would now reject it. An edit that leaves the order's keys
+    // alone keeps its row where it is.
+    int position = m_current;
+    if (m_state == TableState::Insert || !sameOrderKeys(row, m_saved)) {
+        m_rows.remove(m_current);
+        position = sortedPosition(row);
+        m_rows.insert(position, row);
+    } else {
+        m_rows[position] = row;
+    }
     m_current = position;
     m_insertedAt = -1;
     m_modified = false;
@@ -613,6 +635,7 @@ void Table::setFiltered(bool filtered) {
 
 void Table::setIndexName(const QString& indexName) {
     m_indexName = indexName;
+    cacheOrder();
     if (isOpen())
         refresh();
 }
@@ -622,6 +645,7 @@ void Table::setMaster(Table* master, const QString& masterFields, const QString&
     m_master = master;
     m_masterFields = masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     m_indexName = indexName;
+    cacheOrder();
     if (master)
         master->m_details.append(this);
     if (isOpen())

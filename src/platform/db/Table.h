@@ -3,6 +3,7 @@
 #include "platform/db/Schema.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -102,6 +103,9 @@ public:
     void insert();
     void append();
     void post();
+    // Writes what the bound controls hold into the pending record, as a post does first, so that
+    // a handler can check the record before posting it.
+    void updateRecord();
     void cancel();
     void remove();
     void refresh();
@@ -112,6 +116,18 @@ public:
     void disableControls();
     void enableControls();
     bool controlsDisabled() const { return m_disabledControls > 0; }
+
+    // Keeps the controls detached for a walk over the view, reattached however the walk ends.
+    class ControlsDisabled {
+    public:
+        explicit ControlsDisabled(Table& table) : m_table(table) { m_table.disableControls(); }
+        ~ControlsDisabled() { m_table.enableControls(); }
+        ControlsDisabled(const ControlsDisabled&) = delete;
+        ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+    private:
+        Table& m_table;
+    };
 
     void setFilterFunction(FilterFunction filter) { m_filter = std::move(filter); }
     void setFiltered(bool filtered);
@@ -182,8 +198,11 @@ private:
     bool accepts(Row& row);
     QString orderClause() const;
     QStringList orderFields() const;
+    // Caches the field positions and letter-case rule of the order, after open or a new index.
+    void cacheOrder();
     int compareRows(const Row& a, const Row& b) const;
-    int sortedPosition(const Row& row, int skip) const;
+    bool sameOrderKeys(const Row& a, const Row& b) const;
+    int sortedPosition(const Row& row) const;
     void storeRow(Row& row);
     void setCurrent(int row);
     void setState(TableState state);
@@ -204,6 +223,9 @@ private:
     int m_storedCount = 0;
     int m_autoIncIndex = -1;
     QList<IndexDef> m_indexes;
+    QHash<QString, int> m_fieldByName; // lower-case name -> position
+    QList<int> m_orderKeys;            // field positions of the order, without the rowid
+    bool m_orderIgnoresCase = false;
 
     QVector<Row> m_rows;
     int m_current = -1;

@@ -245,6 +245,11 @@ int compareValues(const QVariant& a, const QVariant& b, bool ignoreCase) {
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case 2: {
+        // Dates compare by day number: no time zone has to be consulted.
+        if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate) {
+            const qint64 x = a.toDate().toJulianDay(), y = b.toDate().toJulianDay();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
         const QDateTime x = a.toDateTime(), y = b.toDateTime();
         return x < y ? -1 : (x > y ? 1 : 0);
     }

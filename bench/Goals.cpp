@@ -1,0 +1,66 @@
+#include "Goals.h"
+
+#include <cstdio>
+
+namespace kilostan::bench {
+
+namespace {
+
+void printFigure(const std::string& name, double microseconds, double baseline) {
+    std::printf("figure %-40s %12.1f us %8.2f x baseline\n", name.c_str(), microseconds,
+                microseconds / baseline);
+}
+
+bool printGoal(const std::string& name, double measured, double limit) {
+    const bool ok = measured <= limit;
+    std::printf("goal %s %.2f %g %s\n", name.c_str(), measured, limit, ok ? "ok" : "over");
+    return ok;
+}
+
+} // namespace
+
+void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+        if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            m_figures[run.run_name.function_name] =
+                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+std::optional<double> FigureReporter::figure(const std::string& name) const {
+    const auto found = m_figures.find(name);
+    return found == m_figures.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+bool printGoals(const FigureReporter& figures, const std::string& baseline,
+                const std::vector<Measured>& operations) {
+    const std::optional<double> unit = figures.figure(baseline);
+    if (!unit) {
+        std::printf("no baseline figure: goals not checked\n");
+        return false;
+    }
+    std::printf("\nfigure %-40s %12.1f us\n", baseline.c_str(), *unit);
+    bool met = true;
+    std::vector<std::pair<std::string, double>> goals;
+    for (const Measured& op : operations) {
+        const std::optional<double> large = figures.figure(op.large);
+        const std::optional<double> small = figures.figure(op.small);
+        if (!large || !small) {
+            std::printf("%s was not measured\n", op.operation.c_str());
+            met = false;
+            continue;
+        }
+        printFigure(op.large, *large, *unit);
+        printFigure(op.small, *small, *unit);
+        goals.emplace_back(op.operation, *large / *unit);
+        goals.emplace_back(op.operation + "_scaling", *large / *small);
+    }
+    std::printf("\n");
+    for (const auto& [name, measured] : goals)
+        met =
+            printGoal(name, measured, name.ends_with("_scaling") ? kTimesSmallFolder : kTimesBaseline) && met;
+    return met;
+}
+
+} // namespace kilostan::bench

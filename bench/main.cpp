@@ -1,0 +1,184 @@
+// Speed of the trip save, the cost save and the register's summary page on a data folder of
+// 100 000 trips and on one of 1 000, against one committed single-row transaction.
+#include "Baseline.h"
+#include "GeneratedFolder.h"
+#include "Goals.h"
+
+#include "platform/db/Table.h"
+#include "register/CostStore.h"
+#include "register/Ewid_pojazdy.h"
+#include "register/TripStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+using namespace kilostan;
+
+namespace {
+
+const bench::FolderShape kLarge{20, 1997, 2006};
+const bench::FolderShape kSmall{2, 2006, 2006};
+
+// The register window as the user leaves it after choosing the last year, December, the middle
+// vehicle and a page.
+class RegisterScene {
+public:
+    RegisterScene(bench::GeneratedFolder& folder, QWidget& (reg::TEwidencja_przejazdow::*page)())
+        : m_window(folder.context()) {
+        m_window.OtworzTabeleEwidencji();
+        m_window.ComboBoxRok().setEditText(QString::number(folder.shape().lastYear));
+        m_window.ComboBoxRokChange();
+        m_window.ComboBoxMiesiac().setCurrentText(QStringLiteral("Grudzień"));
+        m_window.TablePojazdy().moveTo(folder.shape().vehicles / 2);
+        m_window.PageControl1().setCurrentWidget(&(m_window.*page)());
+    }
+    reg::TEwidencja_przejazdow& window() { return m_window; }
+
+private:
+    reg::TEwidencja_przejazdow m_window;
+};
+
+void summaryPage(bench::GeneratedFolder& folder, benchmark::State& state) {
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Zestawienia);
+    scene.window().NaglowkiZestawienia();
+    for (auto _ : state)
+        scene.window().LiczZestawienie();
+}
+
+// Routes and invoice numbers that the generated data never uses, so the measured record is found again.
+const QString kMeasured = QStringLiteral("Pomiar");
+
+int lastYear(const bench::GeneratedFolder& folder) {
+    return folder.shape().lastYear;
+}
+
+// A new trip of December, typed as the user types it after "Nowy przejazd".
+void typeTrip(db::Table& trips) {
+    trips.last();
+    const int start = trips.field(QStringLiteral("StanLicznikaPo")).asInteger();
+    trips.append();
+    trips.setValue(QStringLiteral("Trasa"), kMeasured);
+    trips.setValue(QStringLiteral("Cel_Wyj"), QStringLiteral("Spotkanie z klientem"));
+    trips.setValue(QStringLiteral("StanLicznikaPrzed"), start);
+    trips.setValue(QStringLiteral("StanLicznikaPo"), start + 35);
+}
+
+// Each iteration saves one new trip; between iterations the trip is deleted again, untimed, so
+// every save finds the month as the folder has it.
+void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Przejazdy);
+    reg::TEwidencja_przejazdow& window = scene.window();
+    reg::TripStore store(window.TablePrzejazdy(), window.TableKoszty(), window.TablePojazdy(),
+                         [&window](bool widen) { window.FiltrOdStycznia = widen; });
+    const reg::TripPeriod december{lastYear(folder), 12};
+    reg::TripEntryInput input;
+    input.date = QDate(december.year, 12, 28);
+    input.rateText = QStringLiteral("0,8358");
+    input.newTripStarted = true;
+    input.period = december;
+    input.extended = true;
+    db::Table& trips = window.TablePrzejazdy();
+    typeTrip(trips);
+    for (auto _ : state) {
+        if (std::holds_alternative<reg::TripRefusal>(store.save(input)))
+            state.SkipWithError("the trip save refused the trip");
+        state.PauseTiming();
+        trips.refresh();
+        trips.locate(QStringLiteral("Trasa"), {kMeasured});
+        store.removeCurrent(december, true);
+        trips.refresh();
+        typeTrip(trips);
+        state.ResumeTiming();
+    }
+    trips.cancel();
+}
+
+// A new fuel invoice of December, typed as the user types it after "Nowy koszt".
+void typeCost(db::Table& costs) {
+    costs.append();
+    costs.setValue(QStringLiteral("Nr_Rachunku"), kMeasured);
+    costs.setValue(QStringLiteral("Wartosc"), 150.0);
+    costs.setValue(QStringLiteral("Pom3"), 22);
+    costs.setValue(QStringLiteral("CzyPaliwo"), true);
+    costs.setValue(QStringLiteral("IloscPaliwa"), 36.5);
+}
+
+// Each iteration saves one new cost; between iterations the cost is deleted again, untimed.
+void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Koszty);
+    reg::TEwidencja_przejazdow& window = scene.window();
+    reg::CostStore store(window.TableKoszty(), window.TablePojazdy(),
+                         [&window](bool fromJanuary) { window.FiltrOdStycznia = fromJanuary; });
+    reg::CostEntry entry;
+    entry.started = true;
+    entry.date = QDate(lastYear(folder), 12, 28);
+    entry.expenseName = QStringLiteral("Paliwo");
+    entry.extended = true;
+    db::Table& costs = window.TableKoszty();
+    typeCost(costs);
+    for (auto _ : state) {
+        if (std::holds_alternative<reg::CostRefused>(store.save(entry)))
+            state.SkipWithError("the cost save refused the cost");
+        state.PauseTiming();
+        costs.refresh();
+        costs.locate(QStringLiteral("Nr_Rachunku"), {kMeasured});
+        store.remove();
+        costs.refresh();
+        typeCost(costs);
+        state.ResumeTiming();
+    }
+    costs.cancel();
+}
+
+using Operation = std::function<void(bench::GeneratedFolder&, benchmark::State&)>;
+
+std::string benchmarkName(const std::string& operation, const bench::GeneratedFolder& folder) {
+    return operation + "/" + std::to_string(folder.shape().trips()) + "_trips";
+}
+
+// Disk commits vary with whatever else the machine writes: each figure is the median of three runs.
+void configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The register window is built without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir root;
+    bench::GeneratedFolder large(QDir(root.path()).filePath(QStringLiteral("large")) + QDir::separator(),
+                                 kLarge);
+    bench::GeneratedFolder small(QDir(root.path()).filePath(QStringLiteral("small")) + QDir::separator(),
+                                 kSmall);
+
+    const std::string baseline = "baseline_commit";
+    configure(benchmark::RegisterBenchmark(baseline.c_str(), [&large](benchmark::State& state) {
+        bench::BaselineFile file(QDir(large.folder()).filePath(QStringLiteral("Pomiar.db")));
+        for (auto _ : state)
+            file.commitOneRow();
+    }));
+    const std::pair<std::string, Operation> operations[] = {
+        {"trip_save", tripSave}, {"cost_save", costSave}, {"LiczZestawienie", summaryPage}};
+    std::vector<bench::Measured> measured;
+    for (const auto& [name, operation] : operations) {
+        measured.push_back({name, benchmarkName(name, large), benchmarkName(name, small)});
+        for (bench::GeneratedFolder* folder : {&large, &small})
+            configure(benchmark::RegisterBenchmark(
+                benchmarkName(name, *folder).c_str(),
+                [folder, op = operation](benchmark::State& state) { op(*folder, state); }));
+    }
+
+    bench::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return bench::printGoals(reporter, baseline, measured) ? 0 : 1;
+}

@@ -1,0 +1,269 @@
+#include "register/CostStore.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Prompter.h"
+
+#include <algorithm>
+
+namespace kilostan::reg {
+namespace {
+
+const QString kSharePercentNotInteger = QStringLiteral("Procent VAT zaliczonego musi być liczbą całkowitą");
+constexpr int kSharesOfChoice[] = {0, 50, 100};
+
+QVariant valueAt(const db::Table& costs, int row, const char* field) {
+    return costs.rowValue(row, costs.fieldIndex(QString::fromLatin1(field)));
+}
+
+CostRow costAt(const db::Table& costs, int row) {
+    CostRow cost;
+    cost.date = valueAt(costs, row, "Data").toDate();
+    cost.value = valueAt(costs, row, "Wartosc").toDouble();
+    cost.countedVat = valueAt(costs, row, "Pom2").toDouble();
+    cost.fuel = valueAt(costs, row, "CzyPaliwo").toBool();
+    if (const QVariant litres = valueAt(costs, row, "IloscPaliwa"); !litres.isNull())
+        cost.litres = litres.toDouble();
+    cost.kmText = valueAt(costs, row, "Pom1").toString();
+    return cost;
+}
+
+FuelReadings readingsOrError(FuelEntry entry, const FuelTyped& typed) {
+    auto result = fuelReadings(entry, typed);
+    if (const auto* refusal = std::get_if<Refusal>(&result))
+        throw db::ConversionError(refusal->message);
+    return std::get<FuelReadings>(result);
+}
+
+} // namespace
+
+CostStore::CostStore(db::Table& costs, db::Table& vehicles, std::function<void(bool)> widenToJanuary)
+    : m_costs(costs), m_vehicles(vehicles), m_widenToJanuary(std::move(widenToJanuary)) {}
+
+std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
+    if (!m_costs.isEditing())
+        return CostRefused{kCostBrowsing, ui::kApplicationTitle};
+    if (!entry.started) {
+        m_costs.cancel();
+        return CostRefused{kCostNotStarted, ui::kApplicationTitle};
+    }
+    m_costs.updateRecord();
+    FuelTyped typed = typedReadings(entry);
+    const db::Field rate = m_costs.field(QStringLiteral("Pom3"));
+    const db::Field net = m_costs.field(QStringLiteral("Wartosc"));
+    CostSaved saved;
+    std::optional<FuelReadings> readings;
+    // Everything that can fail is worked out before the record changes, so that a typing error
+    // leaves the cost as the user left it.
+    if (!rate.isNull() && !net.isNull()) {
+        saved.sharePercent = sharePercent(entry);
+        if (entry.extended)
+            readings = readingsOrError(entry.fuelEntry, typed);
+        saved.vat = costVat(net.asFloat(), rate.asInteger(), saved.sharePercent);
+    }
+    if (!isComplete(entry, saved.vat ? saved.vat->booked : net.asFloat())) {
+        m_costs.cancel();
+        return CostRefused{kCostIncomplete, QStringLiteral("Błąd")};
+    }
+    db::Table::Batch batch(m_costs);
+    if (saved.vat)
+        writeVat(*saved.vat, rate.asInteger(), saved.sharePercent, entry.extended);
+    if (readings)
+        writeReadings(*readings, typed);
+    fillRecord(entry);
+    saved.notices = replaceNonIntegers(typed);
+    m_costs.post();
+    recomputeAll();
+    batch.commit();
+    return saved;
+}
+
+FuelTyped CostStore::typedReadings(const CostEntry& entry) {
+    FuelTyped typed{std::nullopt, entry.endReadingText, entry.kilometresText};
+    // The start reading has a field of its own only in the extended table.
+    if (entry.extended && !m_costs.field(QStringLiteral("StanLicznikaPrzed")).isNull())
+        typed.start = m_costs.field(QStringLiteral("StanLicznikaPrzed")).asInteger();
+    return typed;
+}
+
+int CostStore::sharePercent(const CostEntry& entry) const {
+    if (entry.vatMode == VatMode::Automatic)
+        return kSharesOfChoice[std::clamp(entry.shareChoice, 0, 2)];
+    const std::optional<int> typed = integerOfText(entry.typedSharePercent);
+    if (!typed)
+        throw db::ConversionError(kSharePercentNotInteger);
+    return *typed;
+}
+
+bool CostStore::isComplete(const CostEntry& entry, double value) {
+    return !m_costs.field(QStringLiteral("Nr_Rachunku")).asString().isEmpty() &&
+           !entry.expenseName.isEmpty() && value != 0 && entry.date.isValid();
+}
+
+void CostStore::writeVat(const CostVat& vat, int vatRate, int sharePercent, bool extended) {
+    m_costs.setValue(QStringLiteral("Pom2"), vat.countedVat);
+    m_costs.setValue(QStringLiteral("Wartosc"), vat.booked);
+    if (!extended)
+        return;
+    m_costs.setValue(QStringLiteral("WartBrutto"), vat.gross);
+    m_costs.setValue(QStringLiteral("VatProcent"), vatRate);
+    m_costs.setValue(QStringLiteral("VatZaliczonyProcent"), sharePercent);
+    m_costs.setValue(QStringLiteral("VatWartosc"), vat.fullVat);
+    m_costs.setValue(QStringLiteral("VatZaliczony"), vat.countedVat);
+    m_costs.setValue(QStringLiteral("VatNieZaliczony"), vat.notCountedVat);
+}
+
+void CostStore::writeReadings(const FuelReadings& readings, FuelTyped& typed) {
+    if (readings.start)
+        m_costs.setValue(QStringLiteral("StanLicznikaPrzed"), *readings.start);
+    if (readings.end)
+        m_costs.setValue(QStringLiteral("StanLicznikaPo"), *readings.end);
+    if (readings.km) {
+        typed.kmText = QString::number(*readings.km);
+        m_costs.setValue(QStringLiteral("IloscPrzejKilometrow"), *readings.km);
+        m_costs.setValue(QStringLiteral("Pom1"), typed.kmText);
+    }
+}
+
+void CostStore::fillRecord(const CostEntry& entry) {
+    if (m_costs.state() == db::TableState::Insert) {
+        m_costs.setValue(QStringLiteral("NrKol_Pojazdu"), m_vehicles.value(QStringLiteral("NrKol_Pojazdu")));
+        m_costs.setValue(QStringLiteral("Pojazd"), m_vehicles.value(QStringLiteral("Nazwa_Poj")));
+        m_costs.setValue(QStringLiteral("Rodzaj_Wyd"), entry.expenseName);
+    }
+    m_costs.setValue(QStringLiteral("Data"), entry.date);
+    m_costs.setValue(QStringLiteral("Rok"), entry.date.year());
+    m_costs.setValue(QStringLiteral("Miesiac"), entry.date.month());
+}
+
+QStringList CostStore::replaceNonIntegers(const FuelTyped& typed) {
+    const struct {
+        const char* field;
+        const QString& text;
+        const QString& message;
+    } checks[] = {{"Uwagi", typed.endText, kEndReadingNotInteger},
+                  {"Pom1", typed.kmText, kKilometresNotInteger}};
+    QStringList notices;
+    for (const auto& check : checks) {
+        if (check.text.isEmpty() || integerOfText(check.text))
+            continue;
+        m_costs.setValue(QString::fromLatin1(check.field), QStringLiteral("0"));
+        notices << check.message;
+    }
+    return notices;
+}
+
+void CostStore::remove() {
+    db::Table::Batch batch(m_costs);
+    m_costs.remove();
+    recomputeAll();
+    batch.commit();
+}
+
+void CostStore::recomputeAll() {
+    recomputeMonth();
+    recomputeYear();
+    recomputeFuel();
+}
+
+template <class Write> void CostStore::walk(Write write) {
+    db::Table::Batch batch(m_costs);
+    db::Table::ControlsDisabled detached(m_costs);
+    const int current = m_costs.currentRow();
+    for (int row = 0; row < m_costs.recordCount(); ++row) {
+        m_costs.moveTo(row);
+        m_costs.edit();
+        write(row);
+        m_costs.post();
+    }
+    m_costs.moveTo(current);
+    batch.commit();
+}
+
+void CostStore::recomputeMonth() {
+    const std::vector<CostMonthSums> sums = costMonthSums(rows());
+    walk([&](int row) {
+        m_costs.setValue(QStringLiteral("Wartosc_Narastajaca"), sums[row].running);
+        m_costs.setValue(QStringLiteral("WartoscSuma"), sums[row].month.value);
+    });
+}
+
+void CostStore::recomputeFuel() {
+    const std::vector<CostMonthSums> sums = costMonthSums(rows());
+    walk([&](int row) {
+        m_costs.setValue(QStringLiteral("SumaWartPaliwo"), sums[row].month.fuelValue);
+        m_costs.setValue(QStringLiteral("SumaIloscPaliwo"), sums[row].month.fuelLitres);
+    });
+}
+
+void CostStore::recomputeYear() {
+    fromJanuary([this] {
+        const std::vector<double> sums = costYearSums(rows());
+        walk([&](int row) { m_costs.setValue(QStringLiteral("Wartosc_NarastajacaRok"), sums[row]); });
+    });
+}
+
+void CostStore::fromJanuary(const std::function<void()>& work) {
+    db::Table::ControlsDisabled detached(m_costs);
+    m_widenToJanuary(true);
+    try {
+        m_costs.refresh();
+        work();
+    } catch (...) {
+        m_widenToJanuary(false);
+        throw;
+    }
+    m_widenToJanuary(false);
+    m_costs.refresh();
+}
+
+std::array<double, 12> CostStore::monthTotals(int year) {
+    std::array<double, 12> totals{};
+    std::array<bool, 12> found{};
+    fromJanuary([&] {
+        for (int row = 0; row < m_costs.recordCount(); ++row) {
+            const int month = valueAt(m_costs, row, "Miesiac").toInt();
+            if (valueAt(m_costs, row, "Rok").toInt() != year || month < 1 || month > 12 || found[month - 1])
+                continue;
+            // Every cost of a month carries the month's total; the first one tells it.
+            totals[month - 1] = valueAt(m_costs, row, "WartoscSuma").toDouble();
+            found[month - 1] = true;
+        }
+    });
+    return totals;
+}
+
+std::array<double, 12> CostStore::countedVat(int year, int throughMonth) {
+    std::array<double, 12> vat{};
+    fromJanuary([&] { vat = countedVatByMonth(rows(), year, throughMonth); });
+    return vat;
+}
+
+std::vector<CostRow> CostStore::rows() const {
+    std::vector<CostRow> costs;
+    costs.reserve(m_costs.recordCount());
+    for (int row = 0; row < m_costs.recordCount(); ++row)
+        costs.push_back(costAt(m_costs, row));
+    return costs;
+}
+
+std::optional<CostRow> CostStore::current() const {
+    if (m_costs.currentRow() < 0 || m_costs.currentRow() >= m_costs.recordCount())
+        return std::nullopt;
+    return costAt(m_costs, m_costs.currentRow());
+}
+
+void CostStore::addGrossValue(db::Table& costs) {
+    costs.addCalculatedField({QStringLiteral("WartoscBrutto"), db::FieldType::Float});
+    costs.setCalcFieldsHook([](db::Table& cost) {
+        const db::Field rate = cost.field(QStringLiteral("Pom3"));
+        const db::Field counted = cost.field(QStringLiteral("Pom2"));
+        if (rate.isNull() || counted.isNull())
+            return;
+        const SavedCostVat vat = savedCostVat(cost.field(QStringLiteral("Wartosc")).asFloat(),
+                                              counted.asFloat(), rate.asInteger());
+        cost.setValue(QStringLiteral("WartoscBrutto"), vat.gross);
+    });
+}
+
+} // namespace kilostan::reg

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "register/CostRules.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace kilostan::db {
+class Table;
+}
+
+namespace kilostan::reg {
+
+enum class VatMode { Automatic, Manual };
+
+// What the cost save reads from the page besides the cost record itself.
+struct CostEntry {
+    bool started = false; // "Nowy koszt" or "Edytuj koszt" began the change being saved
+    QDate date;           // the cost's date picker
+    QString expenseName;  // the text of the expense-name edit
+    VatMode vatMode = VatMode::Automatic;
+    int shareChoice = 1;       // automatic: 0 "0%", 1 "50 %", 2 "100%"
+    QString typedSharePercent; // manual: the text of the percent edit
+    FuelEntry fuelEntry = FuelEntry::Odometer;
+    QString endReadingText; // the odometer box (Uwagi)
+    QString kilometresText; // the kilometre box (Pom1)
+    bool extended = false;  // Parametry.db says Koszty.db has its added columns
+};
+
+struct CostSaved {
+    // The VAT worked out for the cost; none when it had no VAT rate or no value.
+    std::optional<CostVat> vat;
+    int sharePercent = 0;
+    // Texts replaced by "0" because they were no integers, each with its message.
+    QStringList notices;
+};
+
+struct CostRefused {
+    QString text;
+    QString caption;
+};
+
+inline const QString kCostBrowsing =
+    QStringLiteral("Jeżeli poprawiasz dane użyj najpierw przycisku \"Edytuj koszt\", a jeżeli wprowadzasz "
+                   "nowy zapis użyj przycisku \"Nowy koszt\" ");
+inline const QString kCostNotStarted = QStringLiteral("Użyj najpierw przycisku \"Nowy koszt\"");
+inline const QString kCostIncomplete =
+    QStringLiteral("Koszt musi posiadać datę, nazwę, nr dokumentu i wartość - Użyj przycisku \"Nowy koszt\"");
+
+// The costs of one vehicle below the window: saving and deleting a cost with the recomputation of
+// the month-cumulative, year-cumulative and fuel figures, and the figures the totals read. It
+// works on the register's cost view (a detail of the vehicle view, filtered to the chosen period);
+// widenToJanuary switches that filter between January..month and the month alone. Each save or
+// delete is committed to the cost file at once, recomputations included.
+class CostStore {
+public:
+    CostStore(db::Table& costs, db::Table& vehicles, std::function<void(bool)> widenToJanuary);
+
+    // Validates, derives, posts the pending cost and recomputes its month and year. Conversion
+    // errors of the typed numbers raise db::ConversionError and leave the cost pending, unchanged.
+    std::variant<CostSaved, CostRefused> save(const CostEntry& entry);
+    // Deletes the current cost and recomputes what it took part in.
+    void remove();
+
+    // Running sums and totals of the months in view (Wartosc_Narastajaca, WartoscSuma).
+    void recomputeMonth();
+    // Running sums from January (Wartosc_NarastajacaRok) over January..the chosen month.
+    void recomputeYear();
+    // Fuel value and litres of the months in view (SumaWartPaliwo, SumaIloscPaliwo).
+    void recomputeFuel();
+
+    // The stored total of each month of the year from January to the chosen month, January first.
+    std::array<double, 12> monthTotals(int year);
+    // The counted VAT of each month of the year from January to throughMonth (all for 0).
+    std::array<double, 12> countedVat(int year, int throughMonth);
+
+    // The costs in view, or only the current one (none in an empty view).
+    std::vector<CostRow> rows() const;
+    std::optional<CostRow> current() const;
+
+    // Adds the calculated gross value WartoscBrutto to a cost view that is still closed.
+    static void addGrossValue(db::Table& costs);
+
+private:
+    // Puts each record of the view into editing, lets write(row) fill it and posts it.
+    template <class Write> void walk(Write write);
+    // Runs work while the view holds the months from January to the chosen one.
+    void fromJanuary(const std::function<void()>& work);
+    void recomputeAll();
+    FuelTyped typedReadings(const CostEntry& entry);
+    int sharePercent(const CostEntry& entry) const;
+    bool isComplete(const CostEntry& entry, double value);
+    void writeVat(const CostVat& vat, int vatRate, int sharePercent, bool extended);
+    void writeReadings(const FuelReadings& readings, FuelTyped& typed);
+    void fillRecord(const CostEntry& entry);
+    QStringList replaceNonIntegers(const FuelTyped& typed);
+
+    db::Table& m_costs;
+    db::Table& m_vehicles;
+    std::function<void(bool)> m_widenToJanuary;
+};
+
+} // namespace kilostan::reg

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "register/TripRules.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace kilostan::db {
+class Table;
+}
+
+namespace kilostan::reg {
+
+// A chosen period: the year and the month 1..12, 0 standing for the whole year.
+struct TripPeriod {
+    int year = 0;
+    int month = 0;
+};
+
+// What the trip save reads from the page besides the pending trip record.
+struct TripEntryInput {
+    QDate date;                            // the trip date picker
+    QString rateText;                      // the rate edit
+    TripEntry entry = TripEntry::Odometer; // "Co podajemy"
+    bool newTripStarted = false;           // "Nowy przejazd" began the record being saved
+    TripPeriod period;                     // the register's year and month selectors
+    bool extended = false;                 // Parametry.db: RozszerzonoTabPrzejazdy
+};
+
+// A refused save: the message and the caption of its box (empty: the application title).
+struct TripRefusal {
+    QString text;
+    QString caption;
+};
+
+struct TripMonthResult {
+    TripTotals totals;     // KilometrySuma and WartoscSuma of the month's trips
+    double deductible = 0; // Wartosc_Zaliczona written into the month's costs
+};
+
+struct TripSaved {
+    TripMonthResult month;
+    std::optional<int> odometer; // the vehicle's StanAktLicznika, when the last trip has an end reading
+};
+
+// The stored month totals of one year, January first; 0 for a month without trips.
+struct TripYearTotals {
+    std::array<int, 12> km{};
+    std::array<double, 12> value{};
+};
+
+// The trips of one vehicle below the window: the save with its checks, the month and year
+// recomputations, the deductible value in the month's costs and the vehicle's odometer. It works
+// on the register's views: trips and costs are details of the vehicle view, the trips filtered to
+// the chosen period; widenToJanuary switches the trip filter between January..month and the month
+// alone. Every save or delete is committed once per table file, recomputations included, so a
+// failure leaves no month half recomputed.
+class TripStore {
+public:
+    TripStore(db::Table& trips, db::Table& costs, db::Table& vehicles,
+              std::function<void(bool)> widenToJanuary);
+
+    // Checks, derives and posts the pending trip, then recomputes its month and year and stores the
+    // vehicle's odometer. A refusal cancels the pending change (when there is one). A rate or reading
+    // that is no number raises db::ConversionError and leaves the trip pending.
+    std::variant<TripSaved, TripRefusal> save(const TripEntryInput& input);
+    // Deletes the current trip and recomputes its month.
+    TripMonthResult removeCurrent(const TripPeriod& period, bool extended);
+
+    // Running sums and totals of the trips in view; with extended, the month's kilometres into its
+    // last trip; the deductible value into the vehicle's costs of the period's month.
+    TripMonthResult recomputeMonth(const TripPeriod& period, bool extended);
+    // Running sums from January over January..the chosen month.
+    void recomputeYear();
+
+    // The month totals of the vehicle's trips in a year, one lookup per month.
+    TripYearTotals yearTotals(int year);
+    // Deletes the trips of every vehicle that lack Rok, Miesiac or Data; returns how many.
+    int removeDamaged();
+
+private:
+    std::optional<TripRefusal> check(const TripEntryInput& input);
+    void derive(const TripEntryInput& input);
+    TripSaved post(const TripEntryInput& input);
+    TripTotals writeMonthSums(bool extended);
+    double writeDeductible(const TripPeriod& period, double monthTripTotal);
+    std::optional<int> storeOdometer();
+
+    db::Table& m_trips;
+    db::Table& m_costs;
+    db::Table& m_vehicles;
+    std::function<void(bool)> m_widenToJanuary;
+};
+
+} // namespace kilostan::reg

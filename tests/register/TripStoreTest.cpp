@@ -1,0 +1,198 @@
+#include "register/TripStore.h"
+#include "data/Catalogue.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Table.h"
+#include "support/TempEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+using reg::TripEntry;
+
+namespace {
+
+// The register's three views without its window: trips and costs follow the vehicle, the trips
+// filtered to the chosen month of 2006 (or January up to it while widened).
+struct TripStoreTest : ::testing::Test {
+    test::TempEngine env;
+    db::Table vehicles{env.engine}, trips{env.engine}, costs{env.engine};
+    reg::TripPeriod period{2006, 3};
+    bool widened = false;
+    reg::TripStore store{trips, costs, vehicles, [this](bool widen) { widened = widen; }};
+
+    TripStoreTest() {
+        for (const char* name : {"Pojazdy", "Przejazdy", "Koszty"}) {
+            const data::TableInfo& info = data::tableInfo(name);
+            env.engine.createTable(env.folder, info.bareName, data::fullLayout(info));
+        }
+        open(vehicles, "Pojazdy");
+        for (int number : {1, 2}) {
+            vehicles.append();
+            vehicles.setValue("NrKol_Pojazdu", number);
+            vehicles.setValue("Nazwa_Poj", QString("Auto %1").arg(number));
+            vehicles.post();
+        }
+        vehicles.first();
+        for (db::Table* detail : {&trips, &costs})
+            detail->setMaster(&vehicles, "NrKol_Pojazdu", "NrKol_Pojazdu_DataInd");
+        trips.setFilterFunction([this](db::Table& trip) {
+            const int month = trip.field("Miesiac").asInteger();
+            return trip.field("Rok").asInteger() == period.year && month <= period.month &&
+                   (widened || month == period.month);
+        });
+        trips.setFiltered(true);
+        open(trips, "Przejazdy");
+        open(costs, "Koszty");
+    }
+
+    void open(db::Table& view, const char* name) {
+        view.setDatabaseName(env.folder);
+        view.setTableName(name);
+        view.open();
+    }
+
+    // A record as an earlier save left it, written past the register's views.
+    void stored(const char* table, int vehicle, const QDate& date, const QVariantMap& values) {
+        db::Table file(env.engine);
+        open(file, table);
+        file.append();
+        file.setValue("NrKol_Pojazdu", vehicle);
+        file.setValue("Data", date);
+        file.setValue("Rok", date.year());
+        file.setValue("Miesiac", date.month());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            file.setValue(it.key(), it.value());
+        file.post();
+        trips.refresh();
+        costs.refresh();
+    }
+
+    std::variant<reg::TripSaved, reg::TripRefusal> save(const QDate& date, TripEntry entry, int start,
+                                                        int reading, const QString& rate = "0,8358") {
+        trips.append();
+        trips.setValue("Trasa", "Kraków - Tarnów");
+        trips.setValue("Cel_Wyj", "Klient");
+        trips.setValue("StanLicznikaPrzed", start);
+        trips.setValue(entry == TripEntry::Odometer ? "StanLicznikaPo" : "Kilometry", reading);
+        return store.save({date, rate, entry, true, period, true});
+    }
+    reg::TripSaved saved(const QDate& date, TripEntry entry, int start, int reading) {
+        auto outcome = save(date, entry, start, reading);
+        if (const auto* refusal = std::get_if<reg::TripRefusal>(&outcome))
+            ADD_FAILURE() << refusal->text.toStdString();
+        return std::get<reg::TripSaved>(outcome);
+    }
+
+    // A field of every record of a table file, in the order the records were added.
+    QVariantList column(const char* table, const char* field) {
+        db::Table file(env.engine);
+        open(file, table);
+        QVariantList values;
+        for (file.first(); !file.atEnd(); file.next())
+            values << file.value(field);
+        return values;
+    }
+};
+
+TEST_F(TripStoreTest, TheEntryModeDerivesTheOtherReadingAndTheValueIsRoundedToGrosze) {
+    const struct {
+        TripEntry entry;
+        int start, typed;
+        int km, end;
+        double value;
+    } cases[] = {
+        {TripEntry::Odometer, 10000, 10120, 120, 10120, 100.30}, // 100.296
+        {TripEntry::Kilometres, 5000, 35, 35, 5035, 29.25},      // 29.253
+        {TripEntry::Odometer, 7000, 7000, 0, 7000, 0.0},         // an end reading that is not 0 is enough
+    };
+    int day = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        const reg::TripSaved result = saved(QDate(2006, 3, day++), c.entry, c.start, c.typed);
+        trips.last();
+        EXPECT_EQ(trips.value("Kilometry").toInt(), c.km);
+        EXPECT_EQ(trips.value("StanLicznikaPo").toInt(), c.end);
+        EXPECT_NEAR(trips.value("Wartosc").toDouble(), c.value, 1e-9);
+        EXPECT_DOUBLE_EQ(trips.value("Stawka").toDouble(), 0.8358);
+        EXPECT_EQ(trips.value("Pojazd").toString(), "Auto 1");
+        EXPECT_EQ(result.odometer, c.end);
+        EXPECT_EQ(vehicles.value("StanAktLicznika").toInt(), c.end);
+    }
+}
+
+TEST_F(TripStoreTest, ASaveRecomputesItsMonthAndTheYearFromJanuaryUpToTheChosenMonthOnly) {
+    stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
+    stored("Przejazdy", 1, QDate(2006, 4, 10), {{"Kilometry", 40}, {"Kilometry_NarastajacaRok", 999}});
+    saved(QDate(2006, 3, 3), TripEntry::Kilometres, 0, 10);
+    saved(QDate(2006, 3, 10), TripEntry::Kilometres, 10, 20);
+    const reg::TripSaved last = saved(QDate(2006, 3, 20), TripEntry::Kilometres, 30, 30);
+
+    EXPECT_FALSE(widened);
+    ASSERT_EQ(trips.recordCount(), 3) << "the view holds the chosen month again";
+    EXPECT_EQ(last.month.totals.km, 60);
+    // Records in the order added: January, April, then the three March trips.
+    EXPECT_EQ(column("Przejazdy", "Kilometry_Narastajaca"), QVariantList({{}, {}, 10, 30, 60}));
+    EXPECT_EQ(column("Przejazdy", "KilometrySuma"), QVariantList({{}, {}, 60, 60, 60}));
+    EXPECT_EQ(column("Przejazdy", "Kilometry_NarastajacaRok"), QVariantList({100, 999, 110, 130, 160}));
+    EXPECT_EQ(column("Przejazdy", "IloscPrzejKilometrow").last(), 60);
+}
+
+struct DeductibleCase {
+    const char* what;
+    QVariant marchCostTotal; // none: the month has no costs
+    double deductible;
+};
+
+struct DeductibleTest : TripStoreTest, ::testing::WithParamInterface<DeductibleCase> {};
+
+TEST_P(DeductibleTest, TheDeductibleValueGoesIntoTheVehiclesCostsOfTheChosenMonthOnly) {
+    const DeductibleCase& c = GetParam();
+    const QVariantMap untouched{{"Wartosc_Zaliczona", 7.0}};
+    if (!c.marchCostTotal.isNull())
+        for (int day : {5, 25})
+            stored("Koszty", 1, QDate(2006, 3, day),
+                   {{"WartoscSuma", c.marchCostTotal}, {"Wartosc_Zaliczona", 7.0}});
+    stored("Koszty", 1, QDate(2006, 2, 5), untouched);
+    stored("Koszty", 1, QDate(2005, 3, 5), untouched);
+    stored("Koszty", 2, QDate(2006, 3, 5), untouched);
+
+    const reg::TripSaved result = saved(QDate(2006, 3, 10), TripEntry::Odometer, 10000, 10120); // 100.30
+
+    EXPECT_NEAR(result.month.deductible, c.deductible, 1e-9);
+    QVariantList expected{7.0, 7.0, 7.0};
+    if (!c.marchCostTotal.isNull())
+        expected = QVariantList{c.deductible, c.deductible} + expected;
+    const QVariantList written = column("Koszty", "Wartosc_Zaliczona");
+    ASSERT_EQ(written.size(), expected.size());
+    for (int i = 0; i < written.size(); ++i)
+        EXPECT_NEAR(written[i].toDouble(), expected[i].toDouble(), 1e-9) << "cost " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Costs, DeductibleTest,
+                         ::testing::Values(DeductibleCase{"CostsBelowTheTrips", 80.0, 80.0},
+                                           DeductibleCase{"TripsBelowTheCosts", 150.0, 100.30},
+                                           DeductibleCase{"NoCostsInTheMonth", {}, 0.0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(TripStoreTest, AFailureWhileRecomputingLeavesTheFilesAsTheyWere) {
+    stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
+    stored("Koszty", 1, QDate(2006, 3, 5), {{"WartoscSuma", 80.0}, {"Wartosc_Zaliczona", 7.0}});
+    // The disk gives out when the year's running sums reach January, after the trip itself, its
+    // month and the month's costs have been written.
+    trips.setBeforePost([](db::Table& trip) {
+        if (trip.field("Miesiac").asInteger() == 1)
+            throw db::DbError("Brak miejsca na dysku");
+    });
+
+    EXPECT_THROW(save(QDate(2006, 3, 10), TripEntry::Kilometres, 10000, 120), db::DbError);
+
+    EXPECT_FALSE(widened);
+    EXPECT_EQ(column("Przejazdy", "Kilometry"), QVariantList({100})) << "the trip is not stored";
+    EXPECT_EQ(column("Przejazdy", "Kilometry_NarastajacaRok"), QVariantList({QVariant()}));
+    EXPECT_EQ(column("Koszty", "Wartosc_Zaliczona"), QVariantList({7.0}));
+    EXPECT_EQ(trips.recordCount(), 0) << "the view holds the chosen month as stored";
+    EXPECT_EQ(vehicles.value("StanAktLicznika"), QVariant());
+}
+
+} // namespace

@@ -1,0 +1,405 @@
+#include "data/ParametryUnit.h"
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/db/Table.h"
+#include "register/Ewid_pojazdy.h"
+#include "shell/Startup.h"
+#include "support/AppFixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+
+namespace {
+
+const QString kBrowsing = "Jeżeli poprawiasz dane użyj najpierw przycisku \"Edytuj przejazd\", a jeżeli "
+                          "wprowadzasz nowy zapis użyj przycisku \"Nowy przejazd\" ";
+const QString kNotStarted = "Nie użyłeś przycisku \"Nowy przejazd\"";
+const QString kIncomplete = "Przejazd musi posiadać datę, trasę, cel wyjazdu, stawkę za km i Stan licznika "
+                            "pocz. i kon. - Użyj przycisku \"Nowy przejazd\"";
+const QString kWrongMonth = "Miesiąc daty nie zgadza się z miesiącem okresu";
+const QString kWrongYear = "Rok daty nie zgadza się z rokiem okresu";
+
+// The register on the PRZEJAZDY page with March 2006 chosen, over a data folder whose tables the
+// start-up steps have extended; one vehicle in use (rate 0,8358, first reading 10 000) and a second
+// one whose records must stay out of the first one's figures.
+struct TripsPageTest : ::testing::Test {
+    test::AppFixture app;
+    reg::TEwidencja_przejazdow ewidencja{app.context};
+    data::TParametry1 parametry{app.context, [this](const QString& file) {
+                                    if (db::Table* view = ewidencja.coreTable(file))
+                                        view->close();
+                                }};
+    reg::PrzejazdyPage& page = ewidencja.przejazdy;
+    db::Table& trips = ewidencja.TablePrzejazdy();
+
+    TripsPageTest() {
+        shell::runStartupTableSteps(parametry, app.context);
+        ewidencja.OtworzTabeleEwidencji();
+        db::Table& periods = ewidencja.TableOkresy();
+        for (int month : {1, 2, 3}) {
+            periods.append();
+            periods.setValue("Rok", 2006);
+            periods.setValue("Miesiac", month);
+            periods.post();
+        }
+        db::Table& rates = ewidencja.TableStawki();
+        rates.append();
+        rates.setValue("Stawka_do_900", 0.5214);
+        rates.setValue("Stawka_po_900", 0.8358);
+        rates.post();
+        db::Table& vehicles = ewidencja.TablePojazdy();
+        for (int number : {1, 2}) {
+            vehicles.append();
+            vehicles.setValue("NrKol_Pojazdu", number);
+            vehicles.setValue("Nazwa_Poj", QString("Auto %1").arg(number));
+            vehicles.setValue("Pojemnosc", 1600);
+            vehicles.setValue("Uzywany", true);
+            vehicles.setValue("StanPoczLIcznika", 10000);
+            vehicles.post();
+        }
+        vehicles.first();
+        ewidencja.ComboBoxRok().setEditText("2006");
+        ewidencja.ComboBoxMiesiac().addItems({"Styczeń", "Luty", "Marzec"});
+        ewidencja.ComboBoxMiesiac().setCurrentText("Marzec");
+        ewidencja.AktywujPojazd();
+        app.prompter.clear();
+    }
+
+    // A record as an earlier save left it, written past the register's views.
+    void stored(const char* file, int vehicle, const QDate& date, const QVariantMap& values) {
+        db::Table table(app.env.engine);
+        table.setDatabaseName("dane_kil");
+        table.setTableName(file);
+        table.open();
+        table.append();
+        table.setValue("NrKol_Pojazdu", vehicle);
+        if (date.isValid()) {
+            table.setValue("Data", date);
+            table.setValue("Rok", date.year());
+            table.setValue("Miesiac", date.month());
+        }
+        for (auto it = values.begin(); it != values.end(); ++it)
+            table.setValue(it.key(), it.value());
+        table.post();
+        trips.refresh();
+        ewidencja.TableKoszty().refresh();
+    }
+    int storedTrips() {
+        db::Table table(app.env.engine);
+        table.setDatabaseName("dane_kil");
+        table.setTableName("Przejazdy.db");
+        table.open();
+        return table.recordCount();
+    }
+
+    static void type(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    void chooseEntry(int item) {
+        page.RadioGroup1CoPodajemy->findChildren<QRadioButton*>().at(item)->click();
+    }
+    // "Nowy przejazd" with a route and a purpose; the reading typed into the edit of the entry mode.
+    void newTrip(const QString& reading) {
+        page.DodajPrzejazd->click();
+        type(page.DBTrasa, "Krakow - Tarnow");
+        type(page.DBCelWyjazdu, "Klient");
+        type(page.RadioGroup1CoPodajemy->itemIndex() == 0 ? page.DBEditStanLicznikaKoncowy : page.DBIloscKm,
+             reading);
+    }
+    QVariant tripValue(int row, const char* field) { return trips.rowValue(row, trips.fieldIndex(field)); }
+    QStringList totalsColumn(int column) {
+        QStringList texts;
+        for (int row = 0; row < 3; ++row)
+            texts << page.StringGridPrzejazdy->item(row, column)->text();
+        return texts;
+    }
+};
+
+// ---- Saving in either entry mode ----
+
+struct EntryMode {
+    const char* name;
+    int item;
+    const char* first; // the typed reading of each trip
+    const char* second;
+};
+
+struct TripsSaveTest : TripsPageTest, ::testing::WithParamInterface<EntryMode> {};
+
+TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehicleAndTheMonthsCosts) {
+    stored("Przejazdy.db", 1, {2006, 1, 10},
+           {{"Kilometry", 100},
+            {"Wartosc", 50.0},
+            {"KilometrySuma", 100},
+            {"WartoscSuma", 50.0},
+            {"StanLicznikaPo", 10000}});
+    for (int day : {5, 25})
+        stored("Koszty.db", 1, {2006, 3, day}, {{"WartoscSuma", 120.0}, {"Wartosc_Zaliczona", 7.0}});
+    stored("Koszty.db", 1, {2006, 2, 5}, {{"Wartosc_Zaliczona", 7.0}});
+    stored("Koszty.db", 1, {2005, 3, 5}, {{"Wartosc_Zaliczona", 7.0}});
+    stored("Koszty.db", 2, {2006, 3, 5}, {{"Wartosc_Zaliczona", 7.0}});
+    chooseEntry(GetParam().item);
+
+    newTrip(GetParam().first);
+    page.ZapiszPrzejazd->click();
+    newTrip(GetParam().second);
+    page.ZapiszPrzejazd->click();
+
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+    EXPECT_FALSE(ewidencja.NowyPrzejazdRozpoczety);
+    ASSERT_EQ(trips.recordCount(), 2);
+    const struct {
+        const char* field;
+        QVariant first, second;
+    } expected[] = {
+        {"Data", QDate(2006, 3, 17), QDate(2006, 3, 17)},
+        {"StanLicznikaPrzed", 10000, 10120},
+        {"StanLicznikaPo", 10120, 10155},
+        {"Kilometry", 120, 35},
+        {"Kilometry_Narastajaca", 120, 155},
+        {"KilometrySuma", 155, 155},
+        {"Kilometry_NarastajacaRok", 220, 255},
+        {"Wartosc", 100.30, 29.25},
+        {"Wartosc_Narastajaco", 100.30, 129.55},
+        {"WartoscSuma", 129.55, 129.55},
+        {"Wartosc_NarastajacoRok", 150.30, 179.55},
+        {"Stawka", 0.8358, 0.8358},
+        {"Pojazd", "Auto 1", "Auto 1"},
+    };
+    for (const auto& e : expected)
+        for (int row : {0, 1}) {
+            const QVariant want = row == 0 ? e.first : e.second;
+            if (want.typeId() == QMetaType::Double)
+                EXPECT_NEAR(tripValue(row, e.field).toDouble(), want.toDouble(), 1e-9) << e.field << row;
+            else
+                EXPECT_EQ(tripValue(row, e.field), want) << e.field << " " << row;
+        }
+    EXPECT_EQ(tripValue(1, "IloscPrzejKilometrow"), 155) << "the month's km go into its last trip";
+    EXPECT_EQ(ewidencja.TablePojazdy().value("StanAktLicznika"), 10155);
+
+    db::Table& costs = ewidencja.TableKoszty();
+    costs.refresh();
+    QStringList deductible;
+    for (int row = 0; row < costs.recordCount(); ++row)
+        deductible << QString("%1-%2: %3")
+                          .arg(costs.rowValue(row, costs.fieldIndex("Rok")).toInt())
+                          .arg(costs.rowValue(row, costs.fieldIndex("Miesiac")).toInt())
+                          .arg(costs.rowValue(row, costs.fieldIndex("Wartosc_Zaliczona")).toDouble());
+    EXPECT_EQ(deductible, QStringList({"2005-3: 7", "2006-2: 7", "2006-3: 120", "2006-3: 120"}));
+
+    EXPECT_EQ(totalsColumn(0), QStringList({"100", "155", "255"}));
+    EXPECT_EQ(totalsColumn(1), QStringList({"50,00", "129,55", "179,55"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TripsSaveTest,
+                         ::testing::Values(EntryMode{"Odometer", 0, "10120", "10155"},
+                                           EntryMode{"Kilometres", 1, "120", "35"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Refusals ----
+
+struct Refusal {
+    const char* name;
+    std::function<void(TripsPageTest&)> act;
+    QString text;
+    QString caption;
+};
+
+struct TripsRefusalTest : TripsPageTest, ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(TripsRefusalTest, ARefusedSaveShowsItsMessageAndStoresNothing) {
+    stored("Przejazdy.db", 1, {2006, 3, 2}, {{"Kilometry", 50}, {"Stawka", 0.8358}, {"Trasa", "Bochnia"}});
+    const int before = storedTrips();
+
+    GetParam().act(*this);
+    page.ZapiszPrzejazd->click();
+
+    ASSERT_EQ(app.prompter.shown().size(), 1) << app.prompter.texts().join('\n').toStdString();
+    EXPECT_EQ(app.prompter.shown().first().text, GetParam().text);
+    EXPECT_EQ(app.prompter.shown().first().caption, GetParam().caption);
+    EXPECT_EQ(trips.state(), db::TableState::Browse) << "the pending change is dropped";
+    EXPECT_EQ(storedTrips(), before);
+    trips.refresh();
+    EXPECT_EQ(tripValue(0, "Trasa"), "Bochnia");
+    EXPECT_DOUBLE_EQ(tripValue(0, "Stawka").toDouble(), 0.8358);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, TripsRefusalTest,
+                         ::testing::Values(Refusal{"WithoutNewOrEdit", [](TripsPageTest&) {}, kBrowsing,
+                                                   "KILOSTAN"},
+                                           Refusal{"RateClearedOnAnEditedTrip",
+                                                   [](TripsPageTest& t) {
+                                                       t.page.EdytujPrzejazd->click();
+                                                       t.type(t.page.DBTrasa, "Tarnow");
+                                                       t.type(t.page.DBStawka_km, "");
+                                                   },
+                                                   kNotStarted, "KILOSTAN"},
+                                           Refusal{"EndReadingZero", [](TripsPageTest& t) { t.newTrip("0"); },
+                                                   kIncomplete, "Błąd"},
+                                           Refusal{"NoRoute",
+                                                   [](TripsPageTest& t) {
+                                                       t.newTrip("10100");
+                                                       t.type(t.page.DBTrasa, "");
+                                                   },
+                                                   kIncomplete, "Błąd"},
+                                           Refusal{"DateInAnotherMonth",
+                                                   [](TripsPageTest& t) {
+                                                       t.newTrip("10100");
+                                                       t.page.DataPrzejazdu->setDate({2006, 2, 17});
+                                                   },
+                                                   kWrongMonth, "KILOSTAN"},
+                                           Refusal{"DateInAnotherYear",
+                                                   [](TripsPageTest& t) {
+                                                       t.newTrip("10100");
+                                                       t.page.DataPrzejazdu->setDate({2005, 3, 17});
+                                                   },
+                                                   kWrongYear, "KILOSTAN"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- New trip, delete, damaged records ----
+
+TEST_F(TripsPageTest, ANewTripProposesTodaysDayOrTheLastDayOfAShorterMonth) {
+    const struct {
+        QDate today;
+        const char* month;
+        QDate proposed;
+    } cases[] = {
+        {{2006, 3, 17}, "Luty", {2006, 2, 17}},
+        {{2006, 3, 31}, "Luty", {2006, 2, 28}},
+        {{2006, 3, 31}, "Styczeń", {2006, 1, 31}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        app.today = c.today;
+        ewidencja.ComboBoxMiesiac().setCurrentText(c.month);
+        page.DodajPrzejazd->click();
+        EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+        EXPECT_EQ(page.DataPrzejazdu->date(), c.proposed);
+        EXPECT_EQ(trips.state(), db::TableState::Insert);
+        EXPECT_EQ(tripValue(trips.currentRow(), "StanLicznikaPrzed"), 10000);
+        page.AnulujPrzejazd->click();
+    }
+}
+
+TEST_F(TripsPageTest, DeletingAsksFirstAndRecomputesTheMonthOfTheTripsLeft) {
+    chooseEntry(1);
+    for (const char* km : {"120", "35"}) {
+        newTrip(km);
+        page.ZapiszPrzejazd->click();
+    }
+    app.prompter.clear();
+    trips.first();
+
+    app.prompter.answer(false);
+    page.UsunPrzejazd->click();
+    EXPECT_EQ(app.prompter.shown().last().text, "Czy usunąć wybraną pozycję");
+    EXPECT_EQ(app.prompter.shown().last().caption, "WYBIERZ");
+    EXPECT_EQ(storedTrips(), 2) << "No keeps the trip";
+
+    app.prompter.answer(true);
+    page.UsunPrzejazd->click();
+    ASSERT_EQ(trips.recordCount(), 1);
+    EXPECT_EQ(tripValue(0, "Kilometry"), 35);
+    EXPECT_EQ(tripValue(0, "Kilometry_Narastajaca"), 35);
+    EXPECT_EQ(tripValue(0, "KilometrySuma"), 35);
+    EXPECT_EQ(totalsColumn(0), QStringList({"0", "35", "35"}));
+
+    app.prompter.answer(true);
+    page.UsunPrzejazd->click();
+    app.prompter.clear();
+    page.UsunPrzejazd->click();
+    ASSERT_EQ(app.prompter.shown().size(), 1);
+    EXPECT_EQ(app.prompter.shown().first().text, "Brak Przejazdu do USUNIĘCIA");
+    EXPECT_EQ(app.prompter.shown().first().caption, "Informacja");
+}
+
+TEST_F(TripsPageTest, RemovingDamagedRecordsCountsTheTripsOfEveryVehicleWithoutAPeriod) {
+    stored("Przejazdy.db", 1, {2006, 3, 2}, {{"Trasa", "cały"}});
+    stored("Przejazdy.db", 2, {}, {{"Trasa", "bez daty"}});
+    stored("Przejazdy.db", 2, {2006, 3, 2}, {{"Trasa", "bez miesiąca"}, {"Miesiac", QVariant()}});
+    const QString question = "Czy sprawdzamy i usuwamy niepoprawnie zapisane pozycje";
+
+    for (bool yes : {false, true}) {
+        app.prompter.clear();
+        app.prompter.answer(yes);
+        page.UsunNiepoprwaneRekordy->click();
+        ASSERT_EQ(app.prompter.texts(),
+                  QStringList({question, QString("Liczba usunętych Zapisów %1").arg(yes ? 2 : 0)}));
+        EXPECT_EQ(app.prompter.shown().first().caption, "WYBIERZ");
+        EXPECT_EQ(storedTrips(), yes ? 1 : 3);
+    }
+    EXPECT_EQ(trips.recordCount(), 1) << "the view follows the vehicle and the month again";
+}
+
+TEST_F(TripsPageTest, TheTotalsCaptionsNameTheChosenMonth) {
+    const struct {
+        int month;
+        bool before;
+        const char* beforeText;
+        const char* during;
+    } cases[] = {
+        {3, true, "Suma do Marca", "Suma za Marzec"},
+        {1, false, "", "Suma za Styczeń"},
+        {0, false, "", "Suma za Rok"},
+    };
+    ewidencja.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        ewidencja.OpisySumPrzejazdow(c.month);
+        EXPECT_EQ(page.LabelDoMiesiaca->isVisible(), c.before);
+        if (c.before) {
+            EXPECT_EQ(page.LabelDoMiesiaca->text(), c.beforeText);
+            EXPECT_EQ(page.LabelRazem->text(), "Razem");
+        }
+        EXPECT_EQ(page.LabelZaMiesiac->text(), c.during);
+    }
+}
+
+// Focus and clicks need the window on screen and active.
+struct TripsPageOnScreenTest : TripsPageTest {
+    void SetUp() override {
+        ewidencja.show();
+        ewidencja.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
+    }
+};
+
+TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheUnroundedValueAndLeavingAddsThemToTheRunningFigure) {
+    chooseEntry(1);
+    newTrip("35");
+    QTest::mouseClick(page.DBIloscKm, Qt::LeftButton);
+    EXPECT_EQ(page.DBWartoscPrzejazdu->text(), "29,253");
+
+    page.DBWartoscPrzejazdu->clear();
+    page.DBUwagi_do_Przejazdu->setFocus();
+    EXPECT_EQ(trips.value("Kilometry_Narastajaca"), 35);
+    EXPECT_EQ(page.DBWartoscPrzejazdu->text(), "29,253");
+}
+
+TEST_F(TripsPageOnScreenTest, TheGridSetsTheDateAndOnlyTheUsersOwnDateChangeOpensTheTrip) {
+    for (int day : {2, 9})
+        stored("Przejazdy.db", 1, {2006, 3, day}, {{"Trasa", "Bochnia"}});
+    const QRect cell = page.DBGridPrzejazdy->visualRect(page.DBGridPrzejazdy->model()->index(1, 1));
+    QTest::mouseClick(page.DBGridPrzejazdy->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(page.DataPrzejazdu->date(), QDate(2006, 3, 9));
+    EXPECT_EQ(trips.state(), db::TableState::Browse) << "the program's own change leaves the trip alone";
+
+    page.DataPrzejazdu->setFocus();
+    QTest::keyClick(page.DataPrzejazdu, Qt::Key_Up);
+    EXPECT_NE(page.DataPrzejazdu->date(), QDate(2006, 3, 9));
+    EXPECT_EQ(trips.state(), db::TableState::Edit);
+}
+
+} // namespace
