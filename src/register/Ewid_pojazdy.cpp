@@ -110,6 +110,9 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
     m_przejazdy->setFilterFunction([this](db::Table& trip) { return TablePrzejazdyFilterRecord(trip); });
     m_przejazdy->setFiltered(true);
     m_koszty->setFilterFunction([this](db::Table& cost) { return TableKosztyFilterRecord(cost); });
+    // The period filters name their period, so only its records are read from the files.
+    m_przejazdy->setRangeFunction([this] { return periodRanges(periodBounds(przejazdy.page, 0, true)); });
+    m_koszty->setRangeFunction([this] { return periodRanges(periodBounds(koszty.page, 1, false)); });
     m_koszty->setFiltered(true);
     m_pojazdy->addCalculatedField({QStringLiteral("Inform_samochod"), db::FieldType::String, 3});
     m_pojazdy->addCalculatedField({QStringLiteral("UzywanyString"), db::FieldType::String, 3});
@@ -412,31 +415,48 @@ int TEwidencja_przejazdow::filterYear(bool fillPrintYear) {
     return (printing ? printing->yearText : m_comboBoxRok->currentText()).toInt();
 }
 
-bool TEwidencja_przejazdow::acceptsPeriod(db::Table& record, QWidget* page, int reportChoice,
-                                          bool monthFromSelectorAlways) {
+TEwidencja_przejazdow::PeriodBounds TEwidencja_przejazdow::periodBounds(QWidget* page, int reportChoice,
+                                                                         bool monthFromSelectorAlways) {
     const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
-    const int year = filterYear(printing.has_value() || !monthFromSelectorAlways);
-    const int recordYear = record.field(QStringLiteral("Rok")).asInteger();
-    if (m_pageControl->currentWidget() == m_pageZestawienia)
-        return recordYear == year;
+    PeriodBounds bounds;
+    bounds.year = filterYear(printing.has_value() || !monthFromSelectorAlways);
+    if (m_pageControl->currentWidget() == m_pageZestawienia) {
+        bounds.all = false;
+        return bounds;
+    }
     if (m_pageControl->currentWidget() != page && !(printing && printing->reportChoice == reportChoice))
-        return true;
+        return bounds;
     int month = m_context.today().month();
     if (monthFromSelectorAlways || !m_comboBoxMiesiac->currentText().isEmpty())
         month = NumerMiesiaca().value_or(month);
-    auto [first, last] = shell::ZakresMiesiecy(month);
+    std::tie(bounds.firstMonth, bounds.lastMonth) = shell::ZakresMiesiecy(month);
     if (FiltrOdStycznia)
-        first = 1;
-    const int recordMonth = record.field(QStringLiteral("Miesiac")).asInteger();
-    return first <= recordMonth && recordMonth <= last && recordYear == year;
+        bounds.firstMonth = 1;
+    bounds.all = false;
+    return bounds;
+}
+
+bool TEwidencja_przejazdow::acceptsPeriod(db::Table& record, const PeriodBounds& bounds) {
+    if (bounds.all)
+        return true;
+    const int month = record.field(QStringLiteral("Miesiac")).asInteger();
+    return record.field(QStringLiteral("Rok")).asInteger() == bounds.year && bounds.firstMonth <= month &&
+           month <= bounds.lastMonth;
+}
+
+QList<db::Table::KeyRange> TEwidencja_przejazdow::periodRanges(const PeriodBounds& bounds) {
+    if (bounds.all)
+        return {};
+    return {{QStringLiteral("Rok"), bounds.year, bounds.year},
+            {QStringLiteral("Miesiac"), bounds.firstMonth, bounds.lastMonth}};
 }
 
 bool TEwidencja_przejazdow::TableKosztyFilterRecord(db::Table& cost) {
-    return acceptsPeriod(cost, koszty.page, 1, false);
+    return acceptsPeriod(cost, periodBounds(koszty.page, 1, false));
 }
 
 bool TEwidencja_przejazdow::TablePrzejazdyFilterRecord(db::Table& trip) {
-    return acceptsPeriod(trip, przejazdy.page, 0, true);
+    return acceptsPeriod(trip, periodBounds(przejazdy.page, 0, true));
 }
 
 void TEwidencja_przejazdow::enablePageButtons(QWidget* page, int month) {

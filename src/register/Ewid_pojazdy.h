@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Table.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -285,7 +287,15 @@ private:
     std::array<db::Table*, 8> views();
     bool TableKosztyFilterRecord(db::Table& cost);
     bool TablePrzejazdyFilterRecord(db::Table& trip);
-    bool acceptsPeriod(db::Table& record, QWidget* page, int reportChoice, bool monthFromSelectorAlways);
+    // The period a trip or cost view shows: everything, a whole year, or months of a year.
+    struct PeriodBounds {
+        bool all = true;
+        int year = 0;
+        int firstMonth = 1, lastMonth = 12;
+    };
+    PeriodBounds periodBounds(QWidget* page, int reportChoice, bool monthFromSelectorAlways);
+    static bool acceptsPeriod(db::Table& record, const PeriodBounds& bounds);
+    static QList<db::Table::KeyRange> periodRanges(const PeriodBounds& bounds);
     int filterYear(bool fillPrintYear);
     void TablePojazdyCalcFields(db::Table& vehicle);
     bool TablePojazdyFilterRecord(db::Table& vehicle);

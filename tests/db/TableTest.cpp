@@ -283,6 +283,19 @@ TEST_F(TableTest, RefreshReappliesFilterAndLinkAndShowsOtherViewsPosts) {
     EXPECT_EQ(routes(*trips), QStringList({"jan", "feb2", "feb"}));
 }
 
+TEST_F(TableTest, AFiltersRangesNarrowWhatIsReadButTheFilterStillDecides) {
+    auto trips = open("Przejazdy");
+    addTrips(*trips, {{1, 2005, 1, {}, "a"}, {1, 2005, 2, {}, "b"}, {1, 2005, 3, {}, "c"}, {1, 2006, 2, {}, "d"}});
+    trips->setFilterFunction([](Table& t) { return t.field("Trasa").asString() != "c"; });
+    trips->setRangeFunction([] {
+        return QList<Table::KeyRange>{{"Rok", 2005, 2005}, {"Miesiac", 2, 3}};
+    });
+    trips->setFiltered(true);
+    EXPECT_EQ(routes(*trips), QStringList({"b"}));
+    trips->setFiltered(false);
+    EXPECT_EQ(routes(*trips), QStringList({"a", "b", "c", "d"})) << "ranges belong to the filter";
+}
+
 TEST_F(TableTest, CalculatedFieldsFollowTheRecord) {
     Table t(env.engine);
     t.setDatabaseName(env.folder);

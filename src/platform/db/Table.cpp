@@ -186,25 +186,34 @@ void Table::loadRows() {
     for (int i = 0; i < m_storedCount; ++i)
         columns << quoteName(m_fields[i].name);
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoteName(m_sqlName));
-    QVariantList link;
+    QStringList conditions;
+    QVariantList bound;
     if (m_master) {
-        link = linkValues();
+        const QVariantList link = linkValues();
         m_appliedLink = link;
         const QStringList keys = orderFields().mid(0, m_masterFields.size());
         if (link.isEmpty() || keys.size() < m_masterFields.size() ||
             std::any_of(link.begin(), link.end(), [](const QVariant& v) { return v.isNull(); }))
             return; // no master record: no detail records
-        QStringList conditions;
-        for (const QString& key : keys)
-            conditions << quoteName(key) + QStringLiteral(" = ?");
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        for (int i = 0; i < keys.size(); ++i) {
+            const FieldDef& def = field(keys[i]).def();
+            conditions << quoteName(def.name) + QStringLiteral(" = ?");
+            bound << toStored(def, toFieldValue(def, link[i]));
+        }
     }
+    if (m_filtered && m_filter && m_ranges) {
+        for (const KeyRange& range : m_ranges()) {
+            const FieldDef& def = field(range.field).def();
+            conditions << quoteName(def.name) + QStringLiteral(" BETWEEN ? AND ?");
+            bound << toStored(def, toFieldValue(def, range.low)) << toStored(def, toFieldValue(def, range.high));
+        }
+    }
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + orderClause();
     Statement statement(m_connection->handle(), sql);
-    for (int i = 0; i < link.size(); ++i) {
-        const int field = fieldIndex(orderFields().at(i));
-        statement.bind(i + 1, toStored(m_fields[field], toFieldValue(m_fields[field], link[i])));
-    }
+    for (int i = 0; i < bound.size(); ++i)
+        statement.bind(i + 1, bound[i]);
     while (statement.step()) {
         Row row = rowFromStatement(statement);
         if (accepts(row))

@@ -129,7 +129,16 @@ public:
         Table& m_table;
     };
 
+    // A range of one field: the records a filter can accept lie within all the ranges its range
+    // function gives, so the engine reads only those from the file; the filter still decides.
+    struct KeyRange {
+        QString field;
+        QVariant low, high;
+    };
+    using RangeFunction = std::function<QList<KeyRange>()>;
+
     void setFilterFunction(FilterFunction filter) { m_filter = std::move(filter); }
+    void setRangeFunction(RangeFunction ranges) { m_ranges = std::move(ranges); }
     void setFiltered(bool filtered);
     bool isFiltered() const { return m_filtered; }
 
@@ -241,6 +250,7 @@ private:
     int m_disabledControls = 0;
     bool m_filtered = false;
     FilterFunction m_filter;
+    RangeFunction m_ranges;
     QString m_indexName;
     Table* m_master = nullptr;
     QStringList m_masterFields;
