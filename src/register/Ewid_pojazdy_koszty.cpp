@@ -217,7 +217,7 @@ void TEwidencja_przejazdow::DodajKosztClick() {
     }
     if (!m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean()) {
         m_context.prompter.information(
-            QStringLiteral("Pojazd nie jest zaznaczony jako \"Używany\" - zaznacz w formatce Pojazdów"));
+            kPojazdNieUzywany);
         return;
     }
     // A pending cost is never stored unchecked by starting the next one.
@@ -272,7 +272,7 @@ void TEwidencja_przejazdow::UsunKosztClick() {
                                        QStringLiteral("Informacja"));
         return;
     }
-    if (m_context.prompter.question(QStringLiteral("Czy usunąć wybraną pozycję"),
+    if (m_context.prompter.question(kCzyUsunacPozycje,
                                     QStringLiteral("WYBIERZ"))) {
         costStore(*this).remove();
         const int month = chosenMonth();

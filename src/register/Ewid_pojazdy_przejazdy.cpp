@@ -211,7 +211,7 @@ void TEwidencja_przejazdow::DodajPrzejazdClick() {
         }
         if (!m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean()) {
             m_context.prompter.information(
-                QStringLiteral("Pojazd nie jest zaznaczony jako \"Używany\" - zaznacz w formatce Pojazdów"));
+                kPojazdNieUzywany);
             return;
         }
         // A new record would store the pending trip without its checks.
@@ -276,7 +276,7 @@ void TEwidencja_przejazdow::UsunPrzejazdClick() {
                                        QStringLiteral("Informacja"));
         return;
     }
-    if (!m_context.prompter.question(QStringLiteral("Czy usunąć wybraną pozycję"),
+    if (!m_context.prompter.question(kCzyUsunacPozycje,
                                      QStringLiteral("WYBIERZ"))) {
         m_przejazdy->cancel();
         return;
