@@ -23,8 +23,23 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
                 QStringLiteral("Błąd polecenia bazy danych"));
 }
 
+Statement::Statement(Connection& connection, const QString& sql) : m_db(connection.handle()) {
+    m_stmt = connection.keptStatement(sql);
+    m_kept = m_stmt != nullptr;
+    if (!m_kept) {
+        const QByteArray text = sql.toUtf8();
+        checkSqlite(m_db, sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr),
+                    QStringLiteral("Błąd polecenia bazy danych"));
+    }
+}
+
 Statement::~Statement() {
-    sqlite3_finalize(m_stmt);
+    if (m_kept) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
 }
 
 void Statement::bind(int index, const QVariant& value) {
@@ -104,7 +119,20 @@ Connection::Connection(const QString& file) : m_file(file) {
     }
 }
 
+sqlite3_stmt* Connection::keptStatement(const QString& sql) {
+    if (sqlite3_stmt* kept = m_kept.value(sql))
+        return sqlite3_stmt_busy(kept) ? nullptr : kept;
+    sqlite3_stmt* prepared = nullptr;
+    const QByteArray text = sql.toUtf8();
+    checkSqlite(m_db, sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &prepared, nullptr),
+                QStringLiteral("Błąd polecenia bazy danych"));
+    m_kept.insert(sql, prepared);
+    return prepared;
+}
+
 Connection::~Connection() {
+    for (sqlite3_stmt* kept : std::as_const(m_kept))
+        sqlite3_finalize(kept);
     if (m_batchDepth > 0)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(m_db);

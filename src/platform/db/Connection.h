@@ -2,6 +2,7 @@
 
 #include "platform/db/Schema.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -13,9 +14,13 @@ namespace kilostan::db {
 class Table;
 
 // A prepared statement with bound parameters; finalized when it goes out of scope.
+class Connection;
+
 class Statement {
 public:
     Statement(sqlite3* db, const QString& sql);
+    // A statement the connection keeps prepared for the next use of the same text.
+    Statement(Connection& connection, const QString& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -29,6 +34,7 @@ public:
 private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_kept = false; // owned by the connection: reset, not finalized, when done
 };
 
 // One open SQLite file, shared by every table view of that file. Posts outside a batch are
@@ -53,6 +59,10 @@ public:
     QString tableName() const;
     TableLayout layout() const;
 
+    // The prepared statement of an SQL text, kept for the next use; null when the one kept is in
+    // use right now (the caller prepares its own then).
+    sqlite3_stmt* keptStatement(const QString& sql);
+
     void attach(Table* view) { m_views.insert(view); }
     void detach(Table* view) { m_views.remove(view); }
 
@@ -62,6 +72,7 @@ private:
     int m_batchDepth = 0;
     bool m_rollbackOnly = false;
     QSet<Table*> m_views;
+    QHash<QString, sqlite3_stmt*> m_kept;
 };
 
 // A table or column name as an SQL identifier.

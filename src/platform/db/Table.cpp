@@ -211,7 +211,7 @@ void Table::loadRows() {
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + orderClause();
-    Statement statement(m_connection->handle(), sql);
+    Statement statement(*m_connection, sql);
     for (int i = 0; i < bound.size(); ++i)
         statement.bind(i + 1, bound[i]);
     while (statement.step()) {
@@ -495,7 +495,7 @@ void Table::storeRow(Row& row) {
                   .arg(quoteName(m_sqlName), sets.join(QStringLiteral(", ")));
         values << row.rowid;
     }
-    Statement statement(m_connection->handle(), sql);
+    Statement statement(*m_connection, sql);
     for (int i = 0; i < values.size(); ++i)
         statement.bind(i + 1, values[i]);
     statement.step();
@@ -594,7 +594,7 @@ void Table::remove() {
         cancel();
     if (m_rows.isEmpty())
         throw DbError(QStringLiteral("Nie można usunąć rekordu: tablica %1 jest pusta").arg(m_tableName));
-    Statement statement(m_connection->handle(),
+    Statement statement(*m_connection,
                         QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(m_sqlName)));
     statement.bind(1, m_rows[m_current].rowid);
     statement.step();
