@@ -240,6 +240,7 @@ TripYearTotals TripStore::yearTotals(int year) {
     trips.setMaster(m_trips.master(), kVehicleNumber, m_trips.indexName());
     trips.setFilterFunction(
         [year](db::Table& trip) { return trip.field(QStringLiteral("Rok")).asInteger() == year; });
+    trips.setRangeFunction([year] { return QList<db::Table::KeyRange>{{QStringLiteral("Rok"), year, year}}; });
     trips.setFiltered(true);
     trips.open();
     TripYearTotals totals;
