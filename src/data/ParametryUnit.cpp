@@ -62,9 +62,9 @@ TParametry1::TParametry1(ui::Context& context, std::function<void(const QString&
       m_wlasciciel(std::make_unique<db::Table>(context.engine)) {
     setObjectName(QStringLiteral("TParametry1"));
     setWindowTitle(QStringLiteral("PARAMETRY"));
-    m_kierowcy->setDatabaseName(QStringLiteral("dane_kil"));
+    m_kierowcy->setDatabaseName(kDataAlias);
     m_kierowcy->setTableName(QStringLiteral("Kierowcy.DB"));
-    m_wlasciciel->setDatabaseName(QStringLiteral("dane_kil"));
+    m_wlasciciel->setDatabaseName(kDataAlias);
     m_wlasciciel->setTableName(QStringLiteral("Wlasciciel.DB"));
     m_parametrySource = new bind::DataSource(this);
     m_parametrySource->setTable(m_parametry.get());
@@ -74,27 +74,35 @@ TParametry1::TParametry1(ui::Context& context, std::function<void(const QString&
 TParametry1::~TParametry1() = default;
 
 void TParametry1::buildWindow() {
-    m_utworzParametry = stepButton(this, "UtworzTabliceParametry", QStringLiteral("Utwórz Tablicę Parametrów"));
+    m_utworzParametry =
+        stepButton(this, "UtworzTabliceParametry", QStringLiteral("Utwórz Tablicę Parametrów"));
     m_rozszerzPrzejazdy =
         stepButton(this, "RozszerzTablicePrzejazdy", QStringLiteral("Rozszerz Tablicę Przejazdów"));
     m_rozszerzKoszty = stepButton(this, "RozszerzTabliceKoszty", QStringLiteral("Rozszerz Tablicę Kosztów"));
-    m_rozszerzPojazdy = stepButton(this, "RozszerzTablicePojazdy", QStringLiteral("Rozszerz Tablice Pojazdów"));
+    m_rozszerzPojazdy =
+        stepButton(this, "RozszerzTablicePojazdy", QStringLiteral("Rozszerz Tablice Pojazdów"));
     m_utworzKierowcy = stepButton(this, "UtworzTabliceKierowcy", QStringLiteral("Utwórz Tablicę Kierowców"));
-    m_utworzWlasciciel = stepButton(this, "UtworzTabliceWlasciciel", QStringLiteral("UtworzTabliceWlasciciel"));
+    m_utworzWlasciciel =
+        stepButton(this, "UtworzTabliceWlasciciel", QStringLiteral("UtworzTabliceWlasciciel"));
     m_rozszerzTerminy = stepButton(this, "RozszerzTabliceTerminy", QStringLiteral("RozszerzTabliceTerminy"));
 
     m_checkPanel = new QFrame(this);
     m_checkPanel->setObjectName(QStringLiteral("PanelZnacznikow"));
     m_checkPanel->setFrameShape(QFrame::StyledPanel);
     auto* checks = new QVBoxLayout(m_checkPanel);
-    m_checkParametry = flagBox(m_checkPanel, "DBCheckUtwTabParametry", QStringLiteral("Utworzono Tab. Parametry"), true);
-    m_checkPrzejazdy = flagBox(m_checkPanel, "DBCheckRozTabPrzejazdy", QStringLiteral("Rozsz. Tab. Przejazdy"), true);
+    m_checkParametry =
+        flagBox(m_checkPanel, "DBCheckUtwTabParametry", QStringLiteral("Utworzono Tab. Parametry"), true);
+    m_checkPrzejazdy =
+        flagBox(m_checkPanel, "DBCheckRozTabPrzejazdy", QStringLiteral("Rozsz. Tab. Przejazdy"), true);
     m_checkKoszty = flagBox(m_checkPanel, "DBCheckRozTabKoszty", QStringLiteral("Rozsz. Tab. Koszty"), true);
-    m_checkPojazdy = flagBox(m_checkPanel, "DBCheckRozTabPojazdy", QStringLiteral("Rozsz. Tab. Pojazdy"), false);
-    m_checkKierowcy = flagBox(m_checkPanel, "DBCheckUtwTabKierowcy", QStringLiteral("Urworzono Tab. Kierowcy"), false);
-    m_checkWlasciciel =
-        flagBox(m_checkPanel, "DBCheckBoxUtwTabWlasciciel", QStringLiteral("Utworzono Tab. Wlaściciel"), false);
-    m_checkTerminy = flagBox(m_checkPanel, "DBCheckRozTabTerminy", QStringLiteral("Rozsz. Tab. Terminy"), false);
+    m_checkPojazdy =
+        flagBox(m_checkPanel, "DBCheckRozTabPojazdy", QStringLiteral("Rozsz. Tab. Pojazdy"), false);
+    m_checkKierowcy =
+        flagBox(m_checkPanel, "DBCheckUtwTabKierowcy", QStringLiteral("Urworzono Tab. Kierowcy"), false);
+    m_checkWlasciciel = flagBox(m_checkPanel, "DBCheckBoxUtwTabWlasciciel",
+                                QStringLiteral("Utworzono Tab. Wlaściciel"), false);
+    m_checkTerminy =
+        flagBox(m_checkPanel, "DBCheckRozTabTerminy", QStringLiteral("Rozsz. Tab. Terminy"), false);
     for (auto* box : {m_checkParametry, m_checkPrzejazdy, m_checkKoszty, m_checkPojazdy, m_checkKierowcy,
                       m_checkWlasciciel, m_checkTerminy})
         checks->addWidget(box);
@@ -104,8 +112,8 @@ void TParametry1::buildWindow() {
 
     auto* grid = new QGridLayout(this);
     int row = 0;
-    for (auto* button : {m_utworzParametry, m_rozszerzPrzejazdy, m_rozszerzKoszty, m_rozszerzPojazdy, m_utworzKierowcy,
-                         m_utworzWlasciciel, m_rozszerzTerminy})
+    for (auto* button : {m_utworzParametry, m_rozszerzPrzejazdy, m_rozszerzKoszty, m_rozszerzPojazdy,
+                         m_utworzKierowcy, m_utworzWlasciciel, m_rozszerzTerminy})
         grid->addWidget(button, row++, 0);
     grid->addWidget(m_checkPanel, 0, 1, row, 1);
     grid->addWidget(zamknij, row, 1, Qt::AlignRight);
@@ -218,7 +226,7 @@ void TParametry1::extend(const Extension& step) {
     m_flags.*step.flag = false;
     m_closeView(step.fileName);
     try {
-        m_context.engine.executeSql(QStringLiteral("dane_kil"), tableInfo(step.fileName).alterStatement);
+        m_context.engine.executeSql(kDataAlias, tableInfo(step.fileName).alterStatement);
     } catch (const db::DbError&) {
         m_context.prompter.information(QStringLiteral("Błąd tworzenia pól"));
         return;
@@ -242,8 +250,8 @@ void TParametry1::RozszerzTabliceKosztyClick() {
 }
 
 void TParametry1::RozszerzTablicePojazdyClick() {
-    extend({QStringLiteral("Pojazdy.db"), "RozszerzonoTabPojazdy", &TableFlags::vehiclesExtended, m_rozszerzPojazdy,
-            QStringLiteral("TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE")});
+    extend({QStringLiteral("Pojazdy.db"), "RozszerzonoTabPojazdy", &TableFlags::vehiclesExtended,
+            m_rozszerzPojazdy, QStringLiteral("TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
 void TParametry1::RozszerzTabliceTerminyClick() {
@@ -252,8 +260,8 @@ void TParametry1::RozszerzTabliceTerminyClick() {
             QStringLiteral("Utwórz najpierw tablice TERMINY w Formatce TERMINY I KOSZTY POJAZDÓW"));
         return;
     }
-    extend({QStringLiteral("Terminy.db"), "RozszerzonoTabTerminy", &TableFlags::deadlinesExtended, m_rozszerzTerminy,
-            QStringLiteral("TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE")});
+    extend({QStringLiteral("Terminy.db"), "RozszerzonoTabTerminy", &TableFlags::deadlinesExtended,
+            m_rozszerzTerminy, QStringLiteral("TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
 void TParametry1::create(const Creation& step) {
@@ -263,7 +271,8 @@ void TParametry1::create(const Creation& step) {
         if (!m_context.engine.tableExists(folder(), table.fileName)) {
             step.view->close();
             m_context.engine.createTable(folder(), table.fileName, table.baseLayout);
-            m_context.prompter.information(QStringLiteral("Tablica \"%1\" została utworzona").arg(step.bareName));
+            m_context.prompter.information(
+                QStringLiteral("Tablica \"%1\" została utworzona").arg(step.bareName));
         }
         step.view->close();
         step.view->setDatabaseName(folder());
@@ -279,14 +288,19 @@ void TParametry1::create(const Creation& step) {
 }
 
 void TParametry1::UtworzTabliceKierowcyClick() {
-    create({QStringLiteral("Kierowcy"), {QStringLiteral("UtworzonoTabKierowcy"), QStringLiteral("JestTabKierowcy")},
-            m_utworzKierowcy, m_kierowcy.get(), false});
+    create({QStringLiteral("Kierowcy"),
+            {QStringLiteral("UtworzonoTabKierowcy"), QStringLiteral("JestTabKierowcy")},
+            m_utworzKierowcy,
+            m_kierowcy.get(),
+            false});
 }
 
 void TParametry1::UtworzTabliceWlascicielClick() {
     create({QStringLiteral("Wlasciciel"),
-            {QStringLiteral("JestTabWlasciciel"), QStringLiteral("UtworzonoTabWlasciciel")}, m_utworzWlasciciel,
-            m_wlasciciel.get(), true});
+            {QStringLiteral("JestTabWlasciciel"), QStringLiteral("UtworzonoTabWlasciciel")},
+            m_utworzWlasciciel,
+            m_wlasciciel.get(),
+            true});
 }
 
 } // namespace kilostan::data

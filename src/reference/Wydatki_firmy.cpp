@@ -182,7 +182,7 @@ void TJaki_Wydatek::DBGrid1DblClick() {
 }
 
 void TJaki_Wydatek::PomocClick() {
-    m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 2);
+    m_context.help.showTopic(ui::kHelpFile, 2);
 }
 
 void TJaki_Wydatek::ZamknijClick() {

@@ -2,6 +2,7 @@
 
 #include "register/PageControls.h"
 
+#include "data/DataLocation.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
@@ -33,9 +34,6 @@
 
 namespace kilostan::reg {
 namespace {
-
-// Periods dated on or before 30 December 1990 count as undated.
-const QDate kEarliestPeriodDate(1990, 12, 30);
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
     auto* b = new QPushButton(caption, parent);
@@ -100,7 +98,7 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
     auto owned = ownedViews();
     for (std::size_t i = 0; i < owned.size(); ++i) {
         *owned[i] = std::make_unique<db::Table>(context.engine);
-        (*owned[i])->setDatabaseName(QStringLiteral("dane_kil"));
+        (*owned[i])->setDatabaseName(data::kDataAlias);
         (*owned[i])->setTableName(QString::fromLatin1(files[i]));
     }
     const QString link = QStringLiteral("NrKol_Pojazdu");
@@ -208,8 +206,7 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
                    "Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
     auto* pomoc = button(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
                          QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
-    connect(pomoc, &QPushButton::clicked, this,
-            [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 1); });
+    connect(pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 1); });
 
     m_nazwaPojazdu = new bind::BoundText(panel);
     m_nazwaPojazdu->setObjectName(QStringLiteral("DBNazwaPojazdu"));
@@ -416,7 +413,7 @@ int TEwidencja_przejazdow::filterYear(bool fillPrintYear) {
 }
 
 TEwidencja_przejazdow::PeriodBounds TEwidencja_przejazdow::periodBounds(QWidget* page, int reportChoice,
-                                                                         bool monthFromSelectorAlways) {
+                                                                        bool monthFromSelectorAlways) {
     const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
     PeriodBounds bounds;
     bounds.year = filterYear(printing.has_value() || !monthFromSelectorAlways);
@@ -563,7 +560,8 @@ void TEwidencja_przejazdow::PageControl1Change() {
     QWidget* page = m_pageControl->currentWidget();
     const int month = NumerMiesiaca().value_or(m_context.today().month());
     m_comboBoxMiesiac->setEnabled(page != m_pageZestawienia);
-    const bool open = m_przejazdy->isOpen() && m_koszty->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen();
+    const bool open =
+        m_przejazdy->isOpen() && m_koszty->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen();
     if (page == koszty.page) {
         koszty.LabelWartoscKosztu->setText(kWartoscZl);
         if (open) {
@@ -581,7 +579,7 @@ void TEwidencja_przejazdow::PageControl1Change() {
             OpisySumPrzejazdow(month);
             SumyPrzejazdow(month);
             if (const QDate date = m_okresy->field(QStringLiteral("Data")).asDate();
-                date.isValid() && date > kEarliestPeriodDate)
+                date.isValid() && date > shell::kEarliestPeriodDate)
                 przejazdy.DataPrzejazdu->setDate(date);
         } else {
             enablePageButtons(page, month);

@@ -160,7 +160,7 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     connect(k.Kart_Wydatki, &QPushButton::clicked, this,
             [this] { ui::guarded(m_context.prompter, [this] { links.otworzWydatki(true); }); });
     connect(k.Pomoc_koszty, &QPushButton::clicked, this,
-            [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 2); });
+            [this] { m_context.help.showTopic(ui::kHelpFile, 2); });
     connect(k.RadioGroupCoPodajemy, &RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
     connect(k.RadioGroupPrzeliczanieVat, &RadioGroup::clicked, this,
             [this] { RadioGroupPrzeliczanieVatClick(); });

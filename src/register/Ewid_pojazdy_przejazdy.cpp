@@ -161,7 +161,7 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(links.otworzCele));
     connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(links.otworzKierowcow));
     connect(p.Pomoc, &QPushButton::clicked, this,
-            [this] { m_context.help.showTopic(QStringLiteral("Kilostan.HLP"), 3); });
+            [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
 }
 
 void TEwidencja_przejazdow::connectPrzejazdyPage() {

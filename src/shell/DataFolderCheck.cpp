@@ -1,13 +1,12 @@
 #include "shell/DataFolderCheck.h"
 
+#include "data/DataLocation.h"
 #include "platform/db/Engine.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace kilostan::shell {
-
-const QString kDataAlias = QStringLiteral("dane_kil");
 
 namespace {
 
@@ -29,13 +28,13 @@ bool sameFolder(const QString& a, const QString& b) {
 }
 
 std::optional<QString> dataFolderMismatch(db::Engine& engine, const QString& dataFolder) {
-    const QString aliasFolder = engine.aliasFolder(kDataAlias);
+    const QString aliasFolder = engine.aliasFolder(data::kDataAlias);
     if (sameFolder(aliasFolder, dataFolder))
         return std::nullopt;
     return QStringLiteral("Alias %1 wskazuje folder %2, a program szuka tablic parametrów i terminów "
                           "w folderze %3. Tablice zostałyby rozdzielone między dwa foldery. "
                           "Zarejestruj alias ponownie programem AddAlias_kilostan dla folderu %3.")
-        .arg(kDataAlias, QDir::toNativeSeparators(aliasFolder), QDir::toNativeSeparators(dataFolder));
+        .arg(data::kDataAlias, QDir::toNativeSeparators(aliasFolder), QDir::toNativeSeparators(dataFolder));
 }
 
 } // namespace kilostan::shell

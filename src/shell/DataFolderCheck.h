@@ -9,8 +9,6 @@ class Engine;
 
 namespace kilostan::shell {
 
-extern const QString kDataAlias; // "dane_kil"
-
 bool sameFolder(const QString& a, const QString& b);
 
 // The tables opened by alias and those opened by path must lie in one folder. When the alias

@@ -15,6 +15,7 @@
 #include "register/Ewid_pojazdy.h"
 #include "shell/NowyOkres.h"
 #include "shell/Periods.h"
+#include "shell/Routines.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
@@ -34,11 +35,8 @@
 namespace kilostan::shell {
 namespace {
 
-const QString kHelpFile = QStringLiteral("Kilostan.HLP");
 const QString kOpenPeriodFirst =
     QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
-// Periods dated on or before 30 December 1990 leave the cost date at today.
-const QDate kEarliestPeriodDate(1990, 12, 30);
 
 } // namespace
 
@@ -107,7 +105,7 @@ void TMeniProgramu::buildSpeedButtons() {
         {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"),
          true, QStyle::SP_DialogSaveButton, show(m_windows.kopiujProgram.get())},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
-         QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(kHelpFile, 1); }},
+         QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
          QStyle::SP_DialogCloseButton, [this] { close(); }},
     };
@@ -189,7 +187,7 @@ void TMeniProgramu::buildMenu() {
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informacja"));
     info->menuAction()->setStatusTip(QStringLiteral("Informacje o programie"));
     add(info, QStringLiteral("&Pomoc"), QStringLiteral("Pomoc dla programu"),
-        [this] { m_context.help.showTopic(kHelpFile, 1); });
+        [this] { m_context.help.showTopic(ui::kHelpFile, 1); });
 }
 
 void TMeniProgramu::SpeedEwidencjaClick() {

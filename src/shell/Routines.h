@@ -7,6 +7,9 @@
 
 namespace kilostan::shell {
 
+// Periods dated on or before 30 December 1990 count as undated.
+inline const QDate kEarliestPeriodDate{1990, 12, 30};
+
 // The name shown for "the whole year" in the month selectors.
 inline const QString kWszystko = QStringLiteral("Wszystko");
 

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace kilostan::ui {
 
+// The help file every help command names, relative to the working directory.
+inline const QString kHelpFile = QStringLiteral("Kilostan.HLP");
+
 inline const QString kHelpCaption = QStringLiteral("Pomoc - KILOSTAN");
 
 // The topic shown by the window's "Spis treści" button.
