@@ -8,6 +8,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 
 #include <QFrame>
@@ -36,12 +37,6 @@ struct TParametry1::Creation {
 };
 
 namespace {
-
-QPushButton* stepButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 bind::BoundCheckBox* flagBox(QWidget* parent, const char* name, const QString& caption, bool flat) {
     auto* box = new bind::BoundCheckBox(parent);
@@ -75,16 +70,19 @@ TParametry1::~TParametry1() = default;
 
 void TParametry1::buildWindow() {
     m_utworzParametry =
-        stepButton(this, "UtworzTabliceParametry", QStringLiteral("Utwórz Tablicę Parametrów"));
+        ui::namedButton(this, "UtworzTabliceParametry", QStringLiteral("Utwórz Tablicę Parametrów"));
     m_rozszerzPrzejazdy =
-        stepButton(this, "RozszerzTablicePrzejazdy", QStringLiteral("Rozszerz Tablicę Przejazdów"));
-    m_rozszerzKoszty = stepButton(this, "RozszerzTabliceKoszty", QStringLiteral("Rozszerz Tablicę Kosztów"));
+        ui::namedButton(this, "RozszerzTablicePrzejazdy", QStringLiteral("Rozszerz Tablicę Przejazdów"));
+    m_rozszerzKoszty =
+        ui::namedButton(this, "RozszerzTabliceKoszty", QStringLiteral("Rozszerz Tablicę Kosztów"));
     m_rozszerzPojazdy =
-        stepButton(this, "RozszerzTablicePojazdy", QStringLiteral("Rozszerz Tablice Pojazdów"));
-    m_utworzKierowcy = stepButton(this, "UtworzTabliceKierowcy", QStringLiteral("Utwórz Tablicę Kierowców"));
+        ui::namedButton(this, "RozszerzTablicePojazdy", QStringLiteral("Rozszerz Tablice Pojazdów"));
+    m_utworzKierowcy =
+        ui::namedButton(this, "UtworzTabliceKierowcy", QStringLiteral("Utwórz Tablicę Kierowców"));
     m_utworzWlasciciel =
-        stepButton(this, "UtworzTabliceWlasciciel", QStringLiteral("UtworzTabliceWlasciciel"));
-    m_rozszerzTerminy = stepButton(this, "RozszerzTabliceTerminy", QStringLiteral("RozszerzTabliceTerminy"));
+        ui::namedButton(this, "UtworzTabliceWlasciciel", QStringLiteral("UtworzTabliceWlasciciel"));
+    m_rozszerzTerminy =
+        ui::namedButton(this, "RozszerzTabliceTerminy", QStringLiteral("RozszerzTabliceTerminy"));
 
     m_checkPanel = new QFrame(this);
     m_checkPanel->setObjectName(QStringLiteral("PanelZnacznikow"));
@@ -107,7 +105,7 @@ void TParametry1::buildWindow() {
                       m_checkWlasciciel, m_checkTerminy})
         checks->addWidget(box);
 
-    auto* zamknij = stepButton(this, "zamknij", QStringLiteral("Wyjście"));
+    auto* zamknij = ui::namedButton(this, "zamknij", QStringLiteral("Wyjście"));
     connect(zamknij, &QPushButton::clicked, this, &QDialog::close);
 
     auto* grid = new QGridLayout(this);

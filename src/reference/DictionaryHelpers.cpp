@@ -4,6 +4,7 @@
 #include "platform/bind/DataSource.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
+#include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 
 #include <QFormLayout>
@@ -13,9 +14,7 @@
 namespace kilostan::ref {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setToolTip(hint);
+    QPushButton* result = ui::namedButton(parent, name, caption, hint);
     result->setAutoDefault(false);
     return result;
 }

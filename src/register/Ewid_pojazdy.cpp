@@ -13,6 +13,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WheelToArrows.h"
 #include "shell/Routines.h"
@@ -34,14 +35,6 @@
 
 namespace kilostan::reg {
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
 
 QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
     auto* box = new QComboBox(parent);
@@ -200,12 +193,13 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     rokLabel->setBuddy(m_comboBoxRok);
     auto* miesiacLabel = new QLabel(QStringLiteral("&Miesiąc:"), panel);
     miesiacLabel->setBuddy(m_comboBoxMiesiac);
-    auto* zestawWydrukow =
-        button(panel, "ZestawWydrukow", QStringLiteral("Formularz Wydruków"),
-               QStringLiteral(
-                   "Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
-    auto* pomoc = button(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
-                         QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
+    auto* zestawWydrukow = ui::namedButton(
+        panel, "ZestawWydrukow", QStringLiteral("Formularz Wydruków"),
+        QStringLiteral(
+            "Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
+    auto* pomoc =
+        ui::namedButton(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
+                        QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
     connect(pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 1); });
 
     m_nazwaPojazdu = new bind::BoundText(panel);
@@ -311,7 +305,7 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
          [this] { ui::guarded(m_context.prompter, [this] { zamknijClick(); }); }},
     };
     for (const auto& b : buttons) {
-        QPushButton* pushButton = button(panel, b.name, b.caption, b.hint);
+        QPushButton* pushButton = ui::namedButton(panel, b.name, b.caption, b.hint);
         connect(pushButton, &QPushButton::clicked, this, b.action);
         row->addWidget(pushButton);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
+#include "platform/ui/NamedButton.h"
 #include "register/Ewid_pojazdy.h"
 #include "shell/Routines.h"
 
@@ -95,9 +96,7 @@ QLineEdit* PageBuilder::plainEdit(const char* name, const QString& text, int row
 
 QPushButton* PageBuilder::button(const char* name, const QString& caption, const QString& hint, int row,
                                  int column) {
-    auto* b = new QPushButton(caption, m_page);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
+    QPushButton* b = ui::namedButton(m_page, name, caption, hint);
     m_layout->addWidget(b, row, column, 1, 2);
     return b;
 }
@@ -136,10 +135,7 @@ QHBoxLayout* PageBuilder::buttonRow(int row) {
 
 QPushButton* PageBuilder::rowButton(QHBoxLayout* row, const char* name, const QString& caption,
                                     const QString& hint) {
-    auto* b = new QPushButton(caption, m_page);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
+    QPushButton* b = ui::namedButton(m_page, name, caption, hint);
     row->addWidget(b);
     return b;
 }
