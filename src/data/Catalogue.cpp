@@ -66,6 +66,13 @@ IndexDef vehicleDateIndex() {
                     {QStringLiteral("NrKol_Pojazdu"), QStringLiteral("Data")}};
 }
 
+// The register reads a vehicle's trips and costs one period at a time; without this index every
+// such read walks all the vehicle's years.
+IndexDef vehiclePeriodIndex() {
+    return IndexDef{QStringLiteral("NrKol_Pojazdu_OkresInd"),
+                    {QStringLiteral("NrKol_Pojazdu"), QStringLiteral("Rok"), QStringLiteral("Miesiac")}};
+}
+
 TableInfo table(const QString& fileName, TableLayout baseLayout, const QString& alterStatement = QString(),
                 QList<FieldDef> addedFields = {}) {
     return TableInfo{fileName, fileName.section(QLatin1Char('.'), 0, 0), std::move(baseLayout),
@@ -144,7 +151,7 @@ TableInfo przejazdy() {
                                           {{"Pom11"}, Float},
                                           {{"Pom12"}, String, 150},
                                           {{"pom13"}, Integer}});
-    return table(QStringLiteral("Przejazdy.db"), {base, {primaryOnNrKol(), vehicleDateIndex()}}, alter,
+    return table(QStringLiteral("Przejazdy.db"), {base, {primaryOnNrKol(), vehicleDateIndex(), vehiclePeriodIndex()}}, alter,
                  added);
 }
 
@@ -189,7 +196,7 @@ TableInfo koszty() {
                 {{"Pom11"}, Float},
                 {{"Pom12"}, String, 150},
                 {{"pom13"}, Integer}});
-    return table(QStringLiteral("Koszty.db"), {base, {primaryOnNrKol(), vehicleDateIndex()}}, alter, added);
+    return table(QStringLiteral("Koszty.db"), {base, {primaryOnNrKol(), vehicleDateIndex(), vehiclePeriodIndex()}}, alter, added);
 }
 
 TableInfo okresy() {

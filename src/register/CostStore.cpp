@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompter.h"
+#include "register/ViewWalk.h"
 
 #include <algorithm>
 
@@ -166,67 +167,64 @@ void CostStore::recomputeAll() {
     recomputeFuel();
 }
 
-template <class Write> void CostStore::walk(Write write) {
-    db::Table::Batch batch(m_costs);
-    db::Table::ControlsDisabled detached(m_costs);
-    const int current = m_costs.currentRow();
-    for (int row = 0; row < m_costs.recordCount(); ++row) {
-        m_costs.moveTo(row);
-        m_costs.edit();
-        write(row);
-        m_costs.post();
-    }
-    m_costs.moveTo(current);
-    batch.commit();
-}
-
 void CostStore::recomputeMonth() {
-    const std::vector<CostMonthSums> sums = costMonthSums(rows());
-    walk([&](int row) {
-        m_costs.setValue(QStringLiteral("Wartosc_Narastajaca"), sums[row].running);
-        m_costs.setValue(QStringLiteral("WartoscSuma"), sums[row].month.value);
+    writeMonthFigures([](const CostMonthSums& sums) {
+        return FieldValues{{QStringLiteral("Wartosc_Narastajaca"), sums.running},
+                           {QStringLiteral("WartoscSuma"), sums.month.value}};
     });
 }
 
 void CostStore::recomputeFuel() {
-    const std::vector<CostMonthSums> sums = costMonthSums(rows());
-    walk([&](int row) {
-        m_costs.setValue(QStringLiteral("SumaWartPaliwo"), sums[row].month.fuelValue);
-        m_costs.setValue(QStringLiteral("SumaIloscPaliwo"), sums[row].month.fuelLitres);
+    writeMonthFigures([](const CostMonthSums& sums) {
+        return FieldValues{{QStringLiteral("SumaWartPaliwo"), sums.month.fuelValue},
+                           {QStringLiteral("SumaIloscPaliwo"), sums.month.fuelLitres}};
     });
+}
+
+void CostStore::writeMonthFigures(const std::function<FieldValues(const CostMonthSums&)>& figures) {
+    db::Table::Batch batch(m_costs);
+    db::Table::ControlsDisabled detached(m_costs);
+    const int current = m_costs.currentRow();
+    const std::vector<CostMonthSums> sums = costMonthSums(rows());
+    for (std::size_t row = 0; row < sums.size(); ++row)
+        writeRow(m_costs, static_cast<int>(row), figures(sums[row]));
+    m_costs.moveTo(current);
+    batch.commit();
 }
 
 void CostStore::recomputeYear() {
-    fromJanuary([this] {
-        const std::vector<double> sums = costYearSums(rows());
-        walk([&](int row) { m_costs.setValue(QStringLiteral("Wartosc_NarastajacaRok"), sums[row]); });
+    fromJanuary([](db::Table& year) {
+        db::Table::Batch batch(year);
+        const std::vector<double> sums = costYearSums(rowsOf(year));
+        for (std::size_t row = 0; row < sums.size(); ++row)
+            writeRow(year, static_cast<int>(row), {{QStringLiteral("Wartosc_NarastajacaRok"), sums[row]}});
+        batch.commit();
     });
+    // The page's view shows the new year sums.
+    m_costs.refresh();
 }
 
-void CostStore::fromJanuary(const std::function<void()>& work) {
-    db::Table::ControlsDisabled detached(m_costs);
-    m_widenToJanuary(true);
-    try {
-        m_costs.refresh();
-        work();
-    } catch (...) {
-        m_widenToJanuary(false);
-        throw;
-    }
-    m_widenToJanuary(false);
-    m_costs.refresh();
+void CostStore::fromJanuary(const std::function<void(db::Table&)>& work) {
+    // The year's figures need only a few fields of each cost, read past the page's view.
+    db::Table year(m_costs.engine());
+    openFromJanuary(year, m_costs,
+                    {QStringLiteral("NrKol_Pojazdu"), QStringLiteral("Rok"), QStringLiteral("Miesiac"),
+                     QStringLiteral("Data"), QStringLiteral("Wartosc"), QStringLiteral("Pom2"),
+                     QStringLiteral("WartoscSuma"), QStringLiteral("Wartosc_NarastajacaRok")},
+                    m_widenToJanuary);
+    work(year);
 }
 
 std::array<double, 12> CostStore::monthTotals(int year) {
     std::array<double, 12> totals{};
     std::array<bool, 12> found{};
-    fromJanuary([&] {
-        for (int row = 0; row < m_costs.recordCount(); ++row) {
-            const int month = valueAt(m_costs, row, "Miesiac").toInt();
-            if (valueAt(m_costs, row, "Rok").toInt() != year || month < 1 || month > 12 || found[month - 1])
+    fromJanuary([&](db::Table& costs) {
+        for (int row = 0; row < costs.recordCount(); ++row) {
+            const int month = valueAt(costs, row, "Miesiac").toInt();
+            if (valueAt(costs, row, "Rok").toInt() != year || month < 1 || month > 12 || found[month - 1])
                 continue;
             // Every cost of a month carries the month's total; the first one tells it.
-            totals[month - 1] = valueAt(m_costs, row, "WartoscSuma").toDouble();
+            totals[month - 1] = valueAt(costs, row, "WartoscSuma").toDouble();
             found[month - 1] = true;
         }
     });
@@ -235,16 +233,20 @@ std::array<double, 12> CostStore::monthTotals(int year) {
 
 std::array<double, 12> CostStore::countedVat(int year, int throughMonth) {
     std::array<double, 12> vat{};
-    fromJanuary([&] { vat = countedVatByMonth(rows(), year, throughMonth); });
+    fromJanuary([&](db::Table& costs) { vat = countedVatByMonth(rowsOf(costs), year, throughMonth); });
     return vat;
 }
 
+std::vector<CostRow> CostStore::rowsOf(const db::Table& costs) {
+    std::vector<CostRow> rows;
+    rows.reserve(costs.recordCount());
+    for (int row = 0; row < costs.recordCount(); ++row)
+        rows.push_back(costAt(costs, row));
+    return rows;
+}
+
 std::vector<CostRow> CostStore::rows() const {
-    std::vector<CostRow> costs;
-    costs.reserve(m_costs.recordCount());
-    for (int row = 0; row < m_costs.recordCount(); ++row)
-        costs.push_back(costAt(m_costs, row));
-    return costs;
+    return rowsOf(m_costs);
 }
 
 std::optional<CostRow> CostStore::current() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/CostRules.h"
+#include "register/ViewWalk.h"
 
 #include <QDate>
 #include <QString>
@@ -56,7 +57,8 @@ inline const QString kCostIncomplete =
 // The costs of one vehicle below the window: saving and deleting a cost with the recomputation of
 // the month-cumulative, year-cumulative and fuel figures, and the figures the totals read. It
 // works on the register's cost view (a detail of the vehicle view, filtered to the chosen period);
-// widenToJanuary switches that filter between January..month and the month alone. Each save or
+// widenToJanuary switches that filter between January..month and the month alone while a view of
+// the year's figures is read. Each save or
 // delete is committed to the cost file at once, recomputations included.
 class CostStore {
 public:
@@ -88,10 +90,11 @@ public:
     static void addGrossValue(db::Table& costs);
 
 private:
-    // Puts each record of the view into editing, lets write(row) fill it and posts it.
-    template <class Write> void walk(Write write);
-    // Runs work while the view holds the months from January to the chosen one.
-    void fromJanuary(const std::function<void()>& work);
+    static std::vector<CostRow> rowsOf(const db::Table& costs);
+    // Writes the figures each cost in view takes from its month's sums.
+    void writeMonthFigures(const std::function<FieldValues(const CostMonthSums&)>& figures);
+    // Runs work on a view of the costs from January to the chosen month.
+    void fromJanuary(const std::function<void(db::Table&)>& work);
     void recomputeAll();
     FuelTyped typedReadings(const CostEntry& entry);
     int sharePercent(const CostEntry& entry) const;

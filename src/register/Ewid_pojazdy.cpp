@@ -102,8 +102,14 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* pare
     m_przejazdy->setFiltered(true);
     m_koszty->setFilterFunction([this](db::Table& cost) { return TableKosztyFilterRecord(cost); });
     // The period filters name their period, so only its records are read from the files.
-    m_przejazdy->setRangeFunction([this] { return periodRanges(periodBounds(przejazdy.page, 0, true)); });
-    m_koszty->setRangeFunction([this] { return periodRanges(periodBounds(koszty.page, 1, false)); });
+    m_przejazdy->setRangeFunction([this] {
+        m_tripsRead = periodBounds(przejazdy.page, 0, true);
+        return periodRanges(m_tripsRead);
+    });
+    m_koszty->setRangeFunction([this] {
+        m_costsRead = periodBounds(koszty.page, 1, false);
+        return periodRanges(m_costsRead);
+    });
     m_koszty->setFiltered(true);
     m_pojazdy->addCalculatedField({QStringLiteral("Inform_samochod"), db::FieldType::String, 3});
     m_pojazdy->addCalculatedField({QStringLiteral("UzywanyString"), db::FieldType::String, 3});
@@ -443,11 +449,11 @@ QList<db::Table::KeyRange> TEwidencja_przejazdow::periodRanges(const PeriodBound
 }
 
 bool TEwidencja_przejazdow::TableKosztyFilterRecord(db::Table& cost) {
-    return acceptsPeriod(cost, periodBounds(koszty.page, 1, false));
+    return acceptsPeriod(cost, m_costsRead);
 }
 
 bool TEwidencja_przejazdow::TablePrzejazdyFilterRecord(db::Table& trip) {
-    return acceptsPeriod(trip, periodBounds(przejazdy.page, 0, true));
+    return acceptsPeriod(trip, m_tripsRead);
 }
 
 void TEwidencja_przejazdow::enablePageButtons(QWidget* page, int month) {

@@ -294,6 +294,9 @@ private:
         int firstMonth = 1, lastMonth = 12;
     };
     PeriodBounds periodBounds(QWidget* page, int reportChoice, bool monthFromSelectorAlways);
+    // The period of the read under way, worked out once as it starts (the views' range functions)
+    // rather than for every record the filters see.
+    PeriodBounds m_tripsRead, m_costsRead;
     static bool acceptsPeriod(db::Table& record, const PeriodBounds& bounds);
     static QList<db::Table::KeyRange> periodRanges(const PeriodBounds& bounds);
     int filterYear(bool fillPrintYear);

@@ -1,6 +1,7 @@
 #include "register/TripStore.h"
 
 #include "platform/db/Table.h"
+#include "register/ViewWalk.h"
 
 #include <QList>
 #include <QVariant>
@@ -22,25 +23,8 @@ const QString kWrongMonth = QStringLiteral("Miesiąc daty nie zgadza się z mies
 const QString kWrongYear = QStringLiteral("Rok daty nie zgadza się z rokiem okresu");
 const QString kVehicleNumber = QStringLiteral("NrKol_Pojazdu");
 
-using FieldValues = QList<std::pair<QString, QVariant>>;
-
 QVariant valueAt(const db::Table& view, int row, const QString& field) {
     return view.rowValue(row, view.fieldIndex(field));
-}
-
-// Stores the values into a row of the view. A row that holds them already is left as it is, so
-// a recomputation writes only the trips whose figures changed.
-void writeRow(db::Table& view, int row, const FieldValues& values) {
-    view.moveTo(row);
-    const bool changed = std::any_of(values.begin(), values.end(), [&view](const auto& value) {
-        return view.value(value.first) != value.second;
-    });
-    if (!changed)
-        return;
-    view.edit();
-    for (const auto& [field, value] : values)
-        view.setValue(field, value);
-    view.post();
 }
 
 std::vector<TripRow> tripRows(const db::Table& trips) {
@@ -198,23 +182,22 @@ double TripStore::writeDeductible(const TripPeriod& period, double monthTripTota
 }
 
 void TripStore::recomputeYear() {
-    db::Table::Batch batch(m_trips);
-    db::Table::ControlsDisabled detached(m_trips);
-    m_widenToJanuary(true);
-    try {
-        m_trips.refresh();
-        const std::vector<TripTotals> sums = tripYearSums(tripRows(m_trips));
-        for (std::size_t row = 0; row < sums.size(); ++row)
-            writeRow(m_trips, static_cast<int>(row),
-                     {{QStringLiteral("Kilometry_NarastajacaRok"), sums[row].km},
-                      {QStringLiteral("Wartosc_NarastajacoRok"), sums[row].value}});
-    } catch (...) {
-        m_widenToJanuary(false);
-        throw;
-    }
-    m_widenToJanuary(false);
-    m_trips.refresh();
+    // The year's running sums need only each trip's kilometres and value; the page's view is read
+    // again once they are written.
+    db::Table year(m_trips.engine());
+    openFromJanuary(year, m_trips,
+                    {kVehicleNumber, QStringLiteral("Rok"), QStringLiteral("Miesiac"), QStringLiteral("Data"),
+                     QStringLiteral("Kilometry"), QStringLiteral("Wartosc"), QStringLiteral("Kilometry_NarastajacaRok"),
+                     QStringLiteral("Wartosc_NarastajacoRok")},
+                    m_widenToJanuary);
+    db::Table::Batch batch(year);
+    const std::vector<TripTotals> sums = tripYearSums(tripRows(year));
+    for (std::size_t row = 0; row < sums.size(); ++row)
+        writeRow(year, static_cast<int>(row),
+                 {{QStringLiteral("Kilometry_NarastajacaRok"), sums[row].km},
+                  {QStringLiteral("Wartosc_NarastajacoRok"), sums[row].value}});
     batch.commit();
+    m_trips.refresh();
 }
 
 std::optional<int> TripStore::storeOdometer() {

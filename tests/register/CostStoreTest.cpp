@@ -153,11 +153,12 @@ TEST_F(CostStoreTest, AFailureWhileRecomputingLeavesTheFileAsItWas) {
     chooseMonth(1);
     save(typed("S/1", 100, 0, false));
     chooseMonth(3);
-    // The disk gives out when the year's running sums reach January, after the cost itself and
+    // The disk gives out when the year's recomputation reads January, after the cost itself and
     // its month have been written.
-    costs.setBeforePost([](db::Table& cost) {
-        if (cost.field("Miesiac").asInteger() == 1)
-            throw db::DbError("Brak miejsca na dysku");
+    costs.setFilterFunction([this](db::Table& cost) {
+        if (fromJanuary && cost.field("Miesiac").asInteger() == 1)
+            throw db::DbError("Błąd odczytu z dysku");
+        return cost.field("Miesiac").asInteger() == month;
     });
     EXPECT_THROW(save(typed("M/1", 30, 0, false)), db::DbError);
     EXPECT_FALSE(fromJanuary);

@@ -140,8 +140,9 @@ TEST_F(CostsPageTest, TheShareOfTheVatCountedIntoCostsDecidesTheBookedValue) {
         EXPECT_EQ(cost->field("Pojazd").asString(), "Auto 1");
         EXPECT_EQ(page.EditVatNiezaliczony->text(), c.notCountedText);
         EXPECT_EQ(page.EditWartoscZaliczona->text(), c.bookedText);
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(page.LabelWartoscKosztu->text(), *c.label);
+        }
     }
 }
 
@@ -172,8 +173,9 @@ TEST_F(CostsPageTest, ASaveNotStartedOrIncompleteStoresNothing) {
         EXPECT_EQ(prompter.shown().last().text, c.text);
         EXPECT_EQ(prompter.shown().last().caption, c.caption);
         EXPECT_EQ(koszty.state(), c.after);
-        if (c.after == db::TableState::Browse)
+        if (c.after == db::TableState::Browse) {
             EXPECT_EQ(page.DBNrDokKosztu->text(), "F/1");
+        }
         EXPECT_EQ(storedCount(), 1);
         click(ewidencja, "AnulujKoszt");
     }

@@ -178,11 +178,12 @@ INSTANTIATE_TEST_SUITE_P(Costs, DeductibleTest,
 TEST_F(TripStoreTest, AFailureWhileRecomputingLeavesTheFilesAsTheyWere) {
     stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
     stored("Koszty", 1, QDate(2006, 3, 5), {{"WartoscSuma", 80.0}, {"Wartosc_Zaliczona", 7.0}});
-    // The disk gives out when the year's running sums reach January, after the trip itself, its
+    // The disk gives out when the year's recomputation reads January, after the trip itself, its
     // month and the month's costs have been written.
-    trips.setBeforePost([](db::Table& trip) {
-        if (trip.field("Miesiac").asInteger() == 1)
-            throw db::DbError("Brak miejsca na dysku");
+    trips.setFilterFunction([this](db::Table& trip) {
+        if (widened && trip.field("Miesiac").asInteger() == 1)
+            throw db::DbError("Błąd odczytu z dysku");
+        return trip.field("Miesiac").asInteger() == period.month;
     });
 
     EXPECT_THROW(save(QDate(2006, 3, 10), TripEntry::Kilometres, 10000, 120), db::DbError);

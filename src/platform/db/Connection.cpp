@@ -5,6 +5,7 @@
 #include "platform/db/Values.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace kilostan::db {
 
@@ -94,6 +95,64 @@ QVariant Statement::column(int index) const {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index)),
                                  sqlite3_column_bytes(m_stmt, index));
     }
+}
+
+namespace {
+
+// "YYYY-MM-DD" as dates are stored; anything else is left to the general conversion.
+std::optional<QDate> storedDate(const unsigned char* text, int size) {
+    if (size != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int part = 0; part < 3; ++part)
+        for (int i = starts[part]; i < starts[part] + lengths[part]; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return std::nullopt;
+            parts[part] = parts[part] * 10 + (text[i] - '0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
+} // namespace
+
+// Reading a view's rows is most of the work of every refresh; the common cases skip the raw
+// QVariant and its conversion.
+QVariant Statement::fieldValue(int index, const FieldDef& field) const {
+    const int type = sqlite3_column_type(m_stmt, index);
+    if (type == SQLITE_NULL)
+        return {};
+    switch (field.type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+        if (type == SQLITE_INTEGER)
+            return static_cast<int>(sqlite3_column_int64(m_stmt, index));
+        break;
+    case FieldType::Boolean:
+        if (type == SQLITE_INTEGER)
+            return sqlite3_column_int64(m_stmt, index) != 0;
+        break;
+    case FieldType::Float:
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            return sqlite3_column_double(m_stmt, index);
+        break;
+    case FieldType::Date:
+        if (type == SQLITE_TEXT)
+            if (const auto date = storedDate(sqlite3_column_text(m_stmt, index), sqlite3_column_bytes(m_stmt, index)))
+                return *date;
+        break;
+    case FieldType::String:
+    case FieldType::Memo:
+        if (type == SQLITE_TEXT)
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index)),
+                                     sqlite3_column_bytes(m_stmt, index));
+        break;
+    case FieldType::DateTime:
+        break;
+    }
+    return fromStored(field, column(index));
 }
 
 Connection::Connection(const QString& file) : m_file(file) {

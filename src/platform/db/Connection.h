@@ -30,6 +30,9 @@ public:
     void reset();
     int columnCount() const;
     QVariant column(int index) const; // index from 0, raw SQLite value
+    // The column as the field holds it (what fromStored gives), read without a detour through
+    // the raw value where the column has the field's own storage type.
+    QVariant fieldValue(int index, const FieldDef& field) const;
 
 private:
     sqlite3* m_db;

@@ -28,6 +28,8 @@ int Field::asInteger() const {
     const QVariant v = value();
     if (v.isNull())
         return 0;
+    if (v.typeId() == QMetaType::Int)
+        return v.toInt();
     return toFieldValue(FieldDef{name(), FieldType::Integer, 0, false}, v).toInt();
 }
 
@@ -37,6 +39,8 @@ double Field::asFloat() const {
         return 0.0;
     if (def().type == FieldType::Date || def().type == FieldType::DateTime)
         return dayNumber(v.toDate());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+        return v.toDouble();
     return toFieldValue(FieldDef{name(), FieldType::Float, 0, false}, v).toDouble();
 }
 
@@ -79,7 +83,7 @@ void Table::open() {
     auto connection = m_engine.connection(m_engine.tableFile(m_database, m_tableName));
     const TableLayout layout = connection->layout();
     m_sqlName = connection->tableName();
-    m_fields = layout.fields;
+    m_fields = limitedFields(layout.fields);
     m_indexes = layout.indexes;
     m_storedCount = m_fields.size();
     m_autoIncIndex = -1;
@@ -88,8 +92,11 @@ void Table::open() {
             m_autoIncIndex = i;
     m_fields += m_calculatedFields;
     m_fieldByName.clear();
-    for (int i = 0; i < m_fields.size(); ++i)
+    m_fieldByExactName.clear();
+    for (int i = 0; i < m_fields.size(); ++i) {
         m_fieldByName.insert(m_fields[i].name.toLower(), i);
+        m_fieldByExactName.insert(m_fields[i].name, i);
+    }
     cacheOrder();
     m_connection = std::move(connection);
     m_connection->attach(this);
@@ -107,6 +114,32 @@ void Table::open() {
     emit stateChanged();
 }
 
+QList<FieldDef> Table::limitedFields(const QList<FieldDef>& stored) const {
+    if (m_limitedTo.isEmpty())
+        return stored;
+    QList<FieldDef> kept;
+    for (const QString& name : m_limitedTo) {
+        const auto found = std::find_if(stored.begin(), stored.end(), [&name](const FieldDef& field) {
+            return field.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == stored.end())
+            throw DbError(QStringLiteral("Pole '%1' nie istnieje w tablicy %2").arg(name, m_tableName));
+        kept << *found;
+    }
+    return kept;
+}
+
+void Table::selectLike(const Table& other) {
+    if (isOpen())
+        throw DbError(QStringLiteral("Tablica %1 jest otwarta").arg(m_tableName));
+    m_database = other.m_database;
+    m_tableName = other.m_tableName;
+    setMaster(other.m_master, other.m_masterFields.join(QLatin1Char(';')), other.m_indexName);
+    m_filter = other.m_filter;
+    m_ranges = other.m_ranges;
+    m_filtered = other.m_filtered;
+}
+
 void Table::close() {
     if (!isOpen())
         return;
@@ -120,6 +153,7 @@ void Table::close() {
     m_state = TableState::Closed;
     m_fields.clear();
     m_fieldByName.clear();
+    m_fieldByExactName.clear();
     m_storedCount = 0;
     notifyRows();
     emit stateChanged();
@@ -176,7 +210,7 @@ Table::Row Table::rowFromStatement(Statement& statement) const {
     row.rowid = statement.column(0).toLongLong();
     row.values.resize(m_fields.size());
     for (int i = 0; i < m_storedCount; ++i)
-        row.values[i] = fromStored(m_fields[i], statement.column(i + 1));
+        row.values[i] = statement.fieldValue(i + 1, m_fields[i]);
     return row;
 }
 
@@ -185,8 +219,8 @@ void Table::loadRows() {
     QStringList columns{QStringLiteral("rowid")};
     for (int i = 0; i < m_storedCount; ++i)
         columns << quoteName(m_fields[i].name);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoteName(m_sqlName));
     QStringList conditions;
+    QStringList conditionFields;
     QVariantList bound;
     if (m_master) {
         const QVariantList link = linkValues();
@@ -198,16 +232,29 @@ void Table::loadRows() {
         for (int i = 0; i < keys.size(); ++i) {
             const FieldDef& def = field(keys[i]).def();
             conditions << quoteName(def.name) + QStringLiteral(" = ?");
+            conditionFields << def.name;
             bound << toStored(def, toFieldValue(def, link[i]));
         }
     }
     if (m_filtered && m_filter && m_ranges) {
         for (const KeyRange& range : m_ranges()) {
             const FieldDef& def = field(range.field).def();
-            conditions << quoteName(def.name) + QStringLiteral(" BETWEEN ? AND ?");
-            bound << toStored(def, toFieldValue(def, range.low)) << toStored(def, toFieldValue(def, range.high));
+            const QVariant low = toStored(def, toFieldValue(def, range.low));
+            const QVariant high = toStored(def, toFieldValue(def, range.high));
+            conditionFields << def.name;
+            // An equality lets the next key of an index narrow the read too.
+            if (low == high) {
+                conditions << quoteName(def.name) + QStringLiteral(" = ?");
+                bound << low;
+            } else {
+                conditions << quoteName(def.name) + QStringLiteral(" BETWEEN ? AND ?");
+                bound << low << high;
+            }
         }
     }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoteName(m_sqlName));
+    if (const QString index = narrowingIndex(conditionFields); !index.isEmpty())
+        sql += QStringLiteral(" INDEXED BY ") + quoteName(index);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + orderClause();
@@ -219,6 +266,33 @@ void Table::loadRows() {
         if (accepts(row))
             m_rows.append(std::move(row));
     }
+}
+
+// Left to itself, SQLite reads a period of a vehicle through the index that gives the view's order,
+// walking all the vehicle's records; an index that leads with more of the fields the read fixes
+// reads only the period and leaves a few rows to sort.
+QString Table::narrowingIndex(const QStringList& fixedFields) const {
+    const auto leadingFixed = [&fixedFields](const IndexDef& index) {
+        int count = 0;
+        while (count < index.fields.size() && fixedFields.contains(index.fields[count], Qt::CaseInsensitive))
+            ++count;
+        return count;
+    };
+    int orderCount = 0;
+    const IndexDef* best = nullptr;
+    int bestCount = 0;
+    for (const IndexDef& index : m_indexes) {
+        if (index.name.isEmpty())
+            continue;
+        const int count = leadingFixed(index);
+        if (index.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
+            orderCount = count;
+        if (count > bestCount) {
+            best = &index;
+            bestCount = count;
+        }
+    }
+    return best && bestCount > orderCount ? best->name : QString();
 }
 
 void Table::calculate(Row& row) {
@@ -261,6 +335,9 @@ bool Table::accepts(Row& row) {
 // ---- Fields ----
 
 int Table::fieldIndex(const QString& name) const {
+    // Callers nearly always spell a name as the layout does; the case-blind lookup is the fallback.
+    if (const auto exact = m_fieldByExactName.constFind(name); exact != m_fieldByExactName.cend())
+        return *exact;
     return m_fieldByName.value(name.toLower(), -1);
 }
 

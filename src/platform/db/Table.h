@@ -138,10 +138,19 @@ public:
     using RangeFunction = std::function<QList<KeyRange>()>;
 
     void setFilterFunction(FilterFunction filter) { m_filter = std::move(filter); }
+    // Called once at the start of every read of a filtered view, before its filter sees that
+    // read's records.
     void setRangeFunction(RangeFunction ranges) { m_ranges = std::move(ranges); }
     void setFiltered(bool filtered);
     bool isFiltered() const { return m_filtered; }
 
+    // Set while closed: the view holds only these stored fields (besides calculated ones) and
+    // reads the others as empty; a record inserted through it leaves them empty. For walks that
+    // read and write a few fields of many records. An empty list: every field.
+    void limitFields(const QStringList& names) { m_limitedTo = names; }
+    // Set while closed: the same table file, master link, order, filter and ranges as another
+    // view, whose functions it calls as its own.
+    void selectLike(const Table& other);
     // Records ordered by a secondary index of the table; empty name: natural order.
     void setIndexName(const QString& indexName);
     const QString& indexName() const { return m_indexName; }
@@ -196,6 +205,7 @@ private:
     };
 
     void requireOpen() const;
+    QList<FieldDef> limitedFields(const QList<FieldDef>& stored) const;
     void checkBrowseMode();
     const Row* readRow() const;
     Row* writeRow(int fieldIndex);
@@ -206,6 +216,7 @@ private:
     void calculate(Row& row);
     bool accepts(Row& row);
     QString orderClause() const;
+    QString narrowingIndex(const QStringList& fixedFields) const;
     QStringList orderFields() const;
     // Caches the field positions and letter-case rule of the order, after open or a new index.
     void cacheOrder();
@@ -232,7 +243,9 @@ private:
     int m_storedCount = 0;
     int m_autoIncIndex = -1;
     QList<IndexDef> m_indexes;
-    QHash<QString, int> m_fieldByName; // lower-case name -> position
+    QHash<QString, int> m_fieldByName;       // lower-case name -> position
+    QHash<QString, int> m_fieldByExactName;  // the name as the layout spells it -> position
+    QStringList m_limitedTo;
     QList<int> m_orderKeys;            // field positions of the order, without the rowid
     bool m_orderIgnoresCase = false;
 

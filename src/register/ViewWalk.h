@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+namespace kilostan::db {
+class Table;
+}
+
+namespace kilostan::reg {
+
+using FieldValues = QList<std::pair<QString, QVariant>>;
+
+// Stores the values into a row of the view. A row that holds them already is left as it is, so
+// a recomputation writes only the records whose figures changed.
+void writeRow(db::Table& view, int row, const FieldValues& values);
+
+// Opens view on the records the page's view holds while widenToJanuary(true) makes it show
+// January up to the chosen month, reading only the given fields; the page's view is not touched.
+void openFromJanuary(db::Table& view, const db::Table& page, const QStringList& fields,
+                     const std::function<void(bool)>& widenToJanuary);
+
+} // namespace kilostan::reg
