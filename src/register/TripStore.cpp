@@ -44,14 +44,15 @@ TripReadings typedReadings(db::Table& trip) {
 }
 
 QList<int> rowsOfMonth(const db::Table& costs, const TripPeriod& period) {
-    const auto holds = [&costs](int row, const QString& field, int wanted) {
-        const QVariant value = valueAt(costs, row, field);
+    const int year = costs.fieldIndex(QStringLiteral("Rok"));
+    const int month = costs.fieldIndex(QStringLiteral("Miesiac"));
+    const auto holds = [&costs](int row, int field, int wanted) {
+        const QVariant value = costs.rowValue(row, field);
         return !value.isNull() && value.toInt() == wanted;
     };
     QList<int> rows;
     for (int row = 0; row < costs.recordCount(); ++row)
-        if (holds(row, QStringLiteral("Rok"), period.year) &&
-            holds(row, QStringLiteral("Miesiac"), period.month))
+        if (holds(row, year, period.year) && holds(row, month, period.month))
             rows << row;
     return rows;
 }

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
 
 namespace kilostan::db {
 
@@ -80,11 +81,15 @@ Table::~Table() {
 void Table::open() {
     if (isOpen())
         return;
-    auto connection = m_engine.connection(m_engine.tableFile(m_database, m_tableName));
-    const TableLayout layout = connection->layout();
-    m_sqlName = connection->tableName();
-    m_fields = limitedFields(layout.fields);
-    m_indexes = layout.indexes;
+    // A view selected like an open one reads the same file through the same connection.
+    std::shared_ptr<Connection> connection = std::exchange(m_connectionOfLike, nullptr);
+    if (!connection) {
+        connection = m_engine.connection(m_engine.tableFile(m_database, m_tableName));
+        m_fileLayout = connection->layout();
+        m_sqlName = connection->tableName();
+    }
+    m_fields = limitedFields(m_fileLayout.fields);
+    m_indexes = m_fileLayout.indexes;
     m_storedCount = m_fields.size();
     m_autoIncIndex = -1;
     for (int i = 0; i < m_storedCount; ++i)
@@ -134,6 +139,11 @@ void Table::selectLike(const Table& other) {
         throw DbError(QStringLiteral("Tablica %1 jest otwarta").arg(m_tableName));
     m_database = other.m_database;
     m_tableName = other.m_tableName;
+    if (other.isOpen()) {
+        m_connectionOfLike = other.m_connection;
+        m_fileLayout = other.m_fileLayout;
+        m_sqlName = other.m_sqlName;
+    }
     setMaster(other.m_master, other.m_masterFields.join(QLatin1Char(';')), other.m_indexName);
     m_filter = other.m_filter;
     m_ranges = other.m_ranges;
@@ -384,6 +394,7 @@ void Table::writeValue(int fieldIndex, const QVariant& value) {
         throw DbError(QStringLiteral("Pole %1 jest tylko do odczytu").arg(def.name));
     Row& row = m_rows[m_current];
     row.values[fieldIndex] = toFieldValue(def, value);
+    m_written[fieldIndex] = true;
     m_modified = true;
     calculate(row);
     notifyCurrent();
@@ -494,6 +505,7 @@ void Table::edit() {
         return;
     }
     m_saved = m_rows[m_current];
+    m_written.assign(m_storedCount, false);
     m_modified = false;
     setState(TableState::Edit);
 }
@@ -524,6 +536,7 @@ void Table::beginNewRecord(int position) {
     row.values.resize(m_fields.size());
     fillLinkFields(row);
     m_rows.insert(position, row);
+    m_written.assign(m_storedCount, false);
     m_insertedAt = position;
     m_modified = false;
     m_current = position;
@@ -545,8 +558,9 @@ void Table::storeRow(Row& row) {
             continue;
         if (def.required && row.values[i].isNull())
             throw DbError(QStringLiteral("Pole %1 musi mieć wartość").arg(def.name));
-        if (!inserting && compareValues(row.values[i], m_saved.values[i], false) == 0 &&
-            row.values[i].isNull() == m_saved.values[i].isNull())
+        // An edit stores only the fields written since it began, and of those the ones that changed.
+        if (!inserting && (!m_written[i] || (compareValues(row.values[i], m_saved.values[i], false) == 0 &&
+                                             row.values[i].isNull() == m_saved.values[i].isNull())))
             continue;
         names << def.name;
         values << toStored(def, row.values[i]);

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kilostan::db {
 
@@ -149,7 +150,8 @@ public:
     // read and write a few fields of many records. An empty list: every field.
     void limitFields(const QStringList& names) { m_limitedTo = names; }
     // Set while closed: the same table file, master link, order, filter and ranges as another
-    // view, whose functions it calls as its own.
+    // view, whose functions it calls as its own. Opened while the other view is open, it shares
+    // that view's connection and layout instead of looking the file up again.
     void selectLike(const Table& other);
     // Records ordered by a secondary index of the table; empty name: natural order.
     void setIndexName(const QString& indexName);
@@ -239,6 +241,8 @@ private:
     QString m_tableName;
     std::shared_ptr<Connection> m_connection;
     QString m_sqlName;
+    TableLayout m_fileLayout; // as read from the file at open
+    std::shared_ptr<Connection> m_connectionOfLike;
     QList<FieldDef> m_fields; // stored fields first, then calculated ones
     int m_storedCount = 0;
     int m_autoIncIndex = -1;
@@ -254,7 +258,8 @@ private:
     bool m_atStart = true;
     bool m_atEnd = true;
     TableState m_state = TableState::Closed;
-    Row m_saved; // the record as it was before edit
+    Row m_saved;                // the record as it was before edit
+    std::vector<bool> m_written; // the stored fields written since the edit or insert began
     bool m_modified = false;
     int m_insertedAt = -1;
     const Row* m_probe = nullptr; // the row a filter or calculation is looking at
