@@ -296,6 +296,67 @@ TEST_F(TableTest, AFiltersRangesNarrowWhatIsReadButTheFilterStillDecides) {
     EXPECT_EQ(routes(*trips), QStringList({"a", "b", "c", "d"})) << "ranges belong to the filter";
 }
 
+TEST_F(TableTest, APeriodReadThroughANarrowerIndexKeepsTheViewsOrder) {
+    db::TableLayout layout = tripLayout();
+    layout.indexes.append({"NrKol_Pojazdu_OkresInd", {"NrKol_Pojazdu", "Rok", "Miesiac"}});
+    env.engine.createTable(env.folder, "Okresowe.db", layout);
+    auto vehicles = open("Pojazdy");
+    vehicles->append();
+    vehicles->setValue("NrKol_Pojazdu", 1);
+    vehicles->post();
+    auto trips = open("Okresowe");
+    addTrips(*trips, {{1, 2005, 2, {2005, 2, 20}, "late"},
+                      {1, 2005, 3, {2005, 3, 1}, "march"},
+                      {2, 2005, 2, {2005, 2, 1}, "other"},
+                      {1, 2005, 2, {2005, 2, 2}, "early"},
+                      {1, 2006, 2, {2006, 2, 1}, "next"}});
+    trips->setMaster(vehicles.get(), "NrKol_Pojazdu", "NrKol_Pojazdu_DataInd");
+    QPair<int, int> months{2, 2};
+    trips->setFilterFunction([](Table&) { return true; });
+    trips->setRangeFunction([&months] {
+        return QList<Table::KeyRange>{{"Rok", 2005, 2005}, {"Miesiac", months.first, months.second}};
+    });
+    trips->setFiltered(true);
+    EXPECT_EQ(routes(*trips), QStringList({"early", "late"}));
+    months = {1, 3};
+    trips->refresh();
+    EXPECT_EQ(routes(*trips), QStringList({"early", "late", "march"}));
+}
+
+TEST_F(TableTest, AViewSelectedLikeAnotherHoldsItsRecordsWithTheChosenFieldsOnly) {
+    auto vehicles = open("Pojazdy");
+    vehicles->append();
+    vehicles->setValue("NrKol_Pojazdu", 1);
+    vehicles->post();
+    auto trips = open("Przejazdy");
+    addTrips(*trips, {{1, 2005, 1, {2005, 1, 9}, "b"}, {1, 2005, 2, {2005, 2, 1}, "c"}, {1, 2005, 1, {2005, 1, 2}, "a"}});
+    trips->setMaster(vehicles.get(), "NrKol_Pojazdu", "NrKol_Pojazdu_DataInd");
+    trips->setFilterFunction([](Table& t) { return t.field("Miesiac").asInteger() == 1; });
+    trips->setFiltered(true);
+
+    Table lean(env.engine);
+    lean.selectLike(*trips);
+    lean.limitFields({"NrKol_Pojazdu", "Data", "Miesiac", "Kilometry"});
+    lean.open();
+    ASSERT_EQ(lean.recordCount(), 2);
+    EXPECT_EQ(lean.field("Data").asDate(), QDate(2005, 1, 2)) << "the other view's order and filter";
+    EXPECT_EQ(lean.fieldIndex("Trasa"), -1);
+    EXPECT_THROW(lean.field("Trasa"), db::DbError);
+    lean.edit();
+    lean.setValue("Kilometry", 40);
+    lean.post();
+
+    trips->refresh();
+    trips->first();
+    EXPECT_EQ(trips->field("Kilometry").asInteger(), 40);
+    EXPECT_EQ(trips->field("Trasa").asString(), "a") << "the fields it does not hold stay as they were";
+
+    Table unknown(env.engine);
+    unknown.selectLike(*trips);
+    unknown.limitFields({"NrKol_Pojazdu", "Data", "Brak"});
+    EXPECT_THROW(unknown.open(), db::DbError);
+}
+
 TEST_F(TableTest, CalculatedFieldsFollowTheRecord) {
     Table t(env.engine);
     t.setDatabaseName(env.folder);
