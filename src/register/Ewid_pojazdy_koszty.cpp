@@ -109,7 +109,7 @@ void TEwidencja_przejazdow::buildKosztyPage() {
     k.LabelIloscPaliwa = page.lastLabel();
     k.RadioGroupCoPodajemy =
         page.radioGroup("RadioGroupCoPodajemy", QStringLiteral("Co podajemy"),
-                        {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2);
+                        {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2, 3);
     k.DBIloscPrzejechanychKm =
         page.edit("DBIloscPrzejechanychKm", "Pom1", QStringLiteral("Ilość przejechanych km:"), 9, 0);
     k.LabelIloscPrzejechanychKm = page.lastLabel();

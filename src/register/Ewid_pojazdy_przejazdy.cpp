@@ -97,7 +97,7 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     p.KartotekaKierowcow = page.button("KartotekaKierowcow", QStringLiteral("Kartoteka kierowców"), {}, 3, 2);
     p.RadioGroup1CoPodajemy =
         page.radioGroup("RadioGroup1CoPodajemy", QStringLiteral("Co podajemy"),
-                        {QStringLiteral("Stan licznika"), QStringLiteral("Ilość km")}, 5, 2);
+                        {QStringLiteral("Stan licznika"), QStringLiteral("Ilość km")}, 5, 2, 3);
     p.DBEditStanLIcznikaPoczatkowy = page.edit("DBEditStanLIcznikaPoczatkowy", "StanLicznikaPrzed",
                                                QStringLiteral("Stan licznika pocz.[km]"), 5, 0);
     p.DBEditStanLicznikaKoncowy = page.edit("DBEditStanLicznikaKoncowy", "StanLicznikaPo",

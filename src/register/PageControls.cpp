@@ -102,9 +102,9 @@ QPushButton* PageBuilder::button(const char* name, const QString& caption, const
 }
 
 RadioGroup* PageBuilder::radioGroup(const char* name, const QString& title, const QStringList& items, int row,
-                                    int column) {
+                                    int column, int rowSpan) {
     auto* group = new RadioGroup(name, title, items, m_page);
-    m_layout->addWidget(group, row, column, 1, 2);
+    m_layout->addWidget(group, row, column, rowSpan, 2);
     return group;
 }
 
@@ -124,6 +124,9 @@ bind::DBGrid* PageBuilder::grid(const char* name, const QString& accessibleName,
     grid->setColumns(list);
     m_layout->addWidget(grid, row, 0, 1, 4);
     m_layout->setRowStretch(row, 1);
+    // Room for a few records however small the window is made.
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
+                           4 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
     return grid;
 }
 

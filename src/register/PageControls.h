@@ -48,8 +48,9 @@ public:
     bind::BoundLineEdit* edit(const char* name, const char* field, const QString& label, int row, int column);
     QLineEdit* plainEdit(const char* name, const QString& label, int row, int column);
     QPushButton* button(const char* name, const QString& caption, const QString& hint, int row, int column);
+    // rowSpan: the rows of edits beside it, so a tall group leaves no gaps between them.
     RadioGroup* radioGroup(const char* name, const QString& title, const QStringList& items, int row,
-                           int column);
+                           int column, int rowSpan = 1);
     bind::DBGrid* grid(const char* name, const QString& accessibleName,
                        const QList<QPair<QString, QString>>& columns, int row);
     QHBoxLayout* buttonRow(int row);

@@ -20,6 +20,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
+    // One line per record, as many records as the grid has room for.
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // The windows' column widths hold even where they are narrower than the style's minimum.
     horizontalHeader()->setMinimumSectionSize(1);
     setReadOnly(false);
