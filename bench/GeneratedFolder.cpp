@@ -329,16 +329,15 @@ void GeneratedFolder::fill() {
     writeRates(m_engine);
     RowWriter trips(m_engine, QStringLiteral("Przejazdy.db"), kTripFields);
     RowWriter costs(m_engine, QStringLiteral("Koszty.db"), kCostFields);
-    std::vector<int> odometers;
-    for (int vehicle = 1; vehicle <= m_shape.vehicles; ++vehicle) {
-        int odometer = 10000;
-        for (int year = m_shape.firstYear; year <= m_shape.lastYear; ++year) {
-            const std::array<double, 12> tripTotals =
-                writeTrips(trips, vehicle, yearOfTrips(vehicle, year, m_shape.tripsPerYear, odometer));
+    // Year after year for the whole fleet, as the records come in over time, so that a vehicle's
+    // records lie spread over the files rather than side by side.
+    std::vector<int> odometers(m_shape.vehicles, 10000);
+    for (int year = m_shape.firstYear; year <= m_shape.lastYear; ++year)
+        for (int vehicle = 1; vehicle <= m_shape.vehicles; ++vehicle) {
+            const std::array<double, 12> tripTotals = writeTrips(
+                trips, vehicle, yearOfTrips(vehicle, year, m_shape.tripsPerYear, odometers[vehicle - 1]));
             writeCosts(costs, vehicle, yearOfCosts(vehicle, year, m_shape.costsPerYear), tripTotals);
         }
-        odometers.push_back(odometer);
-    }
     trips.commit();
     costs.commit();
     writeVehicles(m_engine, odometers);

@@ -158,7 +158,9 @@ QVariant Statement::fieldValue(int index, const FieldDef& field) const {
 Connection::Connection(const QString& file) : m_file(file) {
     if (!QFileInfo::exists(file))
         throw DbError(QStringLiteral("Tablica %1 nie istnieje").arg(file));
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection is only ever used by the thread that opened it: no locking around each call.
+    const int rc =
+        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
@@ -171,6 +173,10 @@ Connection::Connection(const QString& file) : m_file(file) {
         // beside the tables when the program is idle.
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        // Years of trips and costs are read a period at a time from all over their files; the
+        // pages read stay at hand instead of being read from the disk again (the cache grows
+        // only with what is read).
+        exec(QStringLiteral("PRAGMA cache_size=-32768"));
         tableName(); // fails early on a file that is no table
     } catch (...) {
         sqlite3_close(m_db);

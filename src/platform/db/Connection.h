@@ -30,6 +30,7 @@ public:
     void reset();
     int columnCount() const;
     QVariant column(int index) const; // index from 0, raw SQLite value
+    qint64 rowid(int index) const { return sqlite3_column_int64(m_stmt, index); }
     // The column as the field holds it (what fromStored gives), read without a detour through
     // the raw value where the column has the field's own storage type.
     QVariant fieldValue(int index, const FieldDef& field) const;

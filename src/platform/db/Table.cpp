@@ -217,7 +217,7 @@ QVariantList Table::linkValues() const {
 
 Table::Row Table::rowFromStatement(Statement& statement) const {
     Row row;
-    row.rowid = statement.column(0).toLongLong();
+    row.rowid = statement.rowid(0);
     row.values.resize(m_fields.size());
     for (int i = 0; i < m_storedCount; ++i)
         row.values[i] = statement.fieldValue(i + 1, m_fields[i]);
