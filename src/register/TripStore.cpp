@@ -124,12 +124,12 @@ void TripStore::derive(const TripEntryInput& input) {
 TripSaved TripStore::post(const TripEntryInput& input) {
     db::Table::Batch tripBatch(m_trips);
     db::Table::Batch costBatch(m_costs);
+    db::Table::Batch vehicleBatch(m_vehicles);
     m_trips.post();
     TripSaved saved{recomputeMonth(input.period, input.extended), std::nullopt};
     recomputeYear();
-    tripBatch.commit();
-    costBatch.commit();
     saved.odometer = storeOdometer();
+    db::Table::Batch::commitTogether({&tripBatch, &costBatch, &vehicleBatch});
     return saved;
 }
 

@@ -469,11 +469,11 @@ TEST_F(TableTest, AlterTableAddsAllColumnsOrNone) {
     EXPECT_EQ(env.engine.readLayout(env.folder, "Pojazdy"), expected);
 }
 
-int countRows(const QString& file) {
+int countRows(const QString& file, const QString& table = "Przejazdy") {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM Przejazdy", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).toUtf8().constData(), -1, &stmt, nullptr);
     const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -503,6 +503,38 @@ TEST_F(TableTest, PostsReachTheFileAtOnceAndBatchesCommitTogether) {
     } // not committed: rolled back, and the view shows the file again
     EXPECT_EQ(countRows(file), 3);
     EXPECT_EQ(routes(*t), QStringList({"A", "B", "C"}));
+}
+
+TEST_F(TableTest, BatchesOfSeveralFilesCommitTogetherEachAllOrNothing) {
+    auto trips = open("Przejazdy");
+    auto vehicles = open("Pojazdy");
+    const QString tripFile = env.engine.tableFile(env.folder, "Przejazdy");
+    const QString vehicleFile = env.engine.tableFile(env.folder, "Pojazdy");
+    {
+        Table::Batch tripBatch(*trips), vehicleBatch(*vehicles);
+        addTrips(*trips, {{1, 2005, 1, {}, "A"}, {1, 2005, 1, {}, "B"}});
+        vehicles->append();
+        vehicles->setValue("NrKol_Pojazdu", 1);
+        vehicles->post();
+        EXPECT_EQ(countRows(tripFile), 0);
+        Table::Batch::commitTogether({&tripBatch, &vehicleBatch});
+    }
+    EXPECT_EQ(countRows(tripFile), 2);
+    EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 1);
+
+    {
+        Table::Batch tripBatch(*trips), vehicleBatch(*vehicles);
+        addTrips(*trips, {{1, 2005, 1, {}, "C"}});
+        {
+            Table::Batch failed(*vehicles);
+            vehicles->append();
+            vehicles->post();
+        } // an inner batch that failed spoils its file's outer one
+        EXPECT_THROW(Table::Batch::commitTogether({&tripBatch, &vehicleBatch}), db::DbError);
+    }
+    EXPECT_EQ(countRows(tripFile), 3) << "the other file's batch is committed";
+    EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 1);
+    EXPECT_EQ(vehicles->recordCount(), 1) << "the view shows its file as it is";
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "platform/db/Values.h"
 
 #include <QFileInfo>
+#include <exception>
+#include <thread>
+#include <vector>
 #include <optional>
 
 namespace kilostan::db {
@@ -231,6 +234,49 @@ void Connection::commitBatch() {
         rollbackBatch();
         throw;
     }
+}
+
+void Connection::commitBatches(const QList<Connection*>& connections) {
+    QList<Connection*> committing;
+    std::exception_ptr failure;
+    for (Connection* connection : connections) {
+        if (connection->m_batchDepth > 1 || connection->m_rollbackOnly) {
+            try {
+                connection->commitBatch();
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+            continue;
+        }
+        --connection->m_batchDepth;
+        committing << connection;
+    }
+    // Only SQLite runs on the helper threads: a failed commit is rolled back, and the views of
+    // its file re-read, here on the calling thread.
+    std::vector<int> results(committing.size(), SQLITE_OK);
+    std::vector<std::thread> helpers;
+    for (qsizetype i = 1; i < committing.size(); ++i)
+        helpers.emplace_back([&results, &committing, i] {
+            results[i] = sqlite3_exec(committing[i]->m_db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    if (!committing.isEmpty())
+        results[0] = sqlite3_exec(committing[0]->m_db, "COMMIT", nullptr, nullptr, nullptr);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (qsizetype i = 0; i < committing.size(); ++i) {
+        if (results[i] == SQLITE_OK)
+            continue;
+        Connection* connection = committing[i];
+        const QString detail = QString::fromUtf8(sqlite3_errstr(results[i]));
+        ++connection->m_batchDepth;
+        connection->rollbackBatch();
+        if (!failure)
+            failure = std::make_exception_ptr(
+                DbError(QStringLiteral("Zmiany w tablicy %1 zostały wycofane: %2").arg(connection->m_file, detail)));
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Connection::rollbackBatch() {

@@ -56,6 +56,9 @@ public:
     void exec(const QString& sql);
     void beginBatch();
     void commitBatch();
+    // Ends a batch of each connection as commitBatch does; the outermost ones commit at the same
+    // time, so the disk syncs of the different files overlap instead of following one another.
+    static void commitBatches(const QList<Connection*>& connections);
     void rollbackBatch();
     bool inBatch() const { return m_batchDepth > 0; }
 

@@ -830,4 +830,13 @@ void Table::Batch::commit() {
     m_connection->commitBatch();
 }
 
+void Table::Batch::commitTogether(std::initializer_list<Batch*> batches) {
+    QList<Connection*> connections;
+    for (Batch* batch : batches) {
+        batch->m_done = true;
+        connections << batch->m_connection.get();
+    }
+    Connection::commitBatches(connections);
+}
+
 } // namespace kilostan::db

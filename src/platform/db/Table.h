@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,9 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         void commit();
+        // Commits batches of different files at the same time: the save waits for about one
+        // disk sync instead of one after another. Each file stays all-or-nothing on its own.
+        static void commitTogether(std::initializer_list<Batch*> batches);
 
     private:
         std::shared_ptr<Connection> m_connection;
