@@ -278,9 +278,9 @@ void Table::loadRows() {
     }
 }
 
-// Left to itself, SQLite reads a period of a vehicle through the index that gives the view's order,
-// walking all the vehicle's records; an index that leads with more of the fields the read fixes
-// reads only the period and leaves a few rows to sort.
+// Left to itself, SQLite prefers the index that gives the view's order, walking every record of
+// the master (all of a vehicle's years, say) to find the few the ranges want; an index that leads
+// with more of the fields the read fixes reads only those and leaves a few rows to sort.
 QString Table::narrowingIndex(const QStringList& fixedFields) const {
     const auto leadingFixed = [&fixedFields](const IndexDef& index) {
         int count = 0;
