@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QVariant>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
