@@ -7,9 +7,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Values.h"
-#include "register/CostRules.h"
-#include "register/TripRules.h"
-#include "shell/Routines.h"
+#include "register/core/CostRules.h"
+#include "register/core/TripRules.h"
+#include "shell/core/Routines.h"
 #include "shell/Startup.h"
 
 #include <QDialog>

@@ -5,9 +5,9 @@
 #include "Goals.h"
 
 #include "platform/db/Table.h"
-#include "register/CostStore.h"
+#include "register/core/CostStore.h"
 #include "register/Ewid_pojazdy.h"
-#include "register/TripStore.h"
+#include "register/core/TripStore.h"
 
 #include <QApplication>
 #include <QComboBox>

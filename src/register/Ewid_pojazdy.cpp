@@ -16,7 +16,7 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WheelToArrows.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -8,12 +8,12 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
-#include "register/CostStore.h"
+#include "register/core/CostStore.h"
 #include "register/Ewid_pojazdy.h"
-#include "register/FuelRules.h"
+#include "register/core/FuelRules.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
-#include "register/TotalsRules.h"
+#include "register/core/TotalsRules.h"
 
 #include <QComboBox>
 #include <QDateEdit>

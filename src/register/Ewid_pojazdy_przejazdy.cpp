@@ -8,13 +8,13 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
-#include "register/CostRules.h"
+#include "register/core/CostRules.h"
 #include "register/Ewid_pojazdy.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
-#include "register/TotalsRules.h"
-#include "register/TripStore.h"
-#include "shell/Routines.h"
+#include "register/core/TotalsRules.h"
+#include "register/core/TripStore.h"
+#include "shell/core/Routines.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -2,8 +2,8 @@
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "register/Ewid_pojazdy.h"
-#include "register/SummaryRules.h"
-#include "shell/Routines.h"
+#include "register/core/SummaryRules.h"
+#include "shell/core/Routines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

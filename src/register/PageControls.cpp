@@ -4,7 +4,7 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/ui/NamedButton.h"
 #include "register/Ewid_pojazdy.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

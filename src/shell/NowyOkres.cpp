@@ -5,7 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "register/Ewid_pojazdy.h"
 #include "shell/Periods.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <QComboBox>
 #include <QDateEdit>

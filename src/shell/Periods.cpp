@@ -1,7 +1,7 @@
 #include "shell/Periods.h"
 
 #include "platform/db/Table.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <QComboBox>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Prompter.h"
 #include "register/Ewid_pojazdy.h"
 #include "shell/Periods.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 // printing "saved" after each, until it is killed. Used by the crash test of the trip save.
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
-#include "register/TripStore.h"
+#include "register/core/TripStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

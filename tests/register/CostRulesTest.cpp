@@ -1,4 +1,4 @@
-#include "register/CostRules.h"
+#include "register/core/CostRules.h"
 
 #include "platform/text/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "register/CostStore.h"
+#include "register/core/CostStore.h"
 
 #include "data/Catalogue.h"
 #include "platform/db/DbError.h"

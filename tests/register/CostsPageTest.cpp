@@ -2,8 +2,8 @@
 
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
-#include "register/CostRules.h"
-#include "register/CostStore.h"
+#include "register/core/CostRules.h"
+#include "register/core/CostStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>

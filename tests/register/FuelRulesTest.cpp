@@ -1,4 +1,4 @@
-#include "register/FuelRules.h"
+#include "register/core/FuelRules.h"
 
 #include <gtest/gtest.h>
 

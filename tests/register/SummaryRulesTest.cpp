@@ -1,4 +1,4 @@
-#include "register/SummaryRules.h"
+#include "register/core/SummaryRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "register/TotalsRules.h"
+#include "register/core/TotalsRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "data/Catalogue.h"
 #include "platform/db/Table.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 #include "support/TempEngine.h"
 
 #include <QProcess>

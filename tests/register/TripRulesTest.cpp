@@ -1,4 +1,4 @@
-#include "register/TripRules.h"
+#include "register/core/TripRules.h"
 
 #include "platform/text/NumberText.h"
 

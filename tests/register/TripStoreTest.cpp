@@ -1,4 +1,4 @@
-#include "register/TripStore.h"
+#include "register/core/TripStore.h"
 #include "data/Catalogue.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"

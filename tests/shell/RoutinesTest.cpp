@@ -1,5 +1,5 @@
 #include "shell/Periods.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <gtest/gtest.h>
 

@@ -124,7 +124,7 @@ TEST_F(HelpWindow, StaysUsableOverAModalWindow) {
 
 // The topics the program opens, and the index that leads to them.
 TEST(ShippedHelp, EveryTopicLoadsAndEveryLinkLeadsToATopic) {
-    const QDir help(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../help")));
+    const QDir help(QStringLiteral(KILOSTAN_SOURCE_DIR "/help"));
     const int topics[] = {0, 1, 2, 3, 8, 9, 10, 11};
     QSet<QString> linkedFromIndex;
     for (int topic : topics) {

@@ -1,7 +1,7 @@
-#include "register/TripStore.h"
+#include "register/core/TripStore.h"
 
 #include "platform/db/Table.h"
-#include "register/ViewWalk.h"
+#include "register/core/ViewWalk.h"
 
 #include <QList>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register/CostRules.h"
-#include "register/TripRules.h"
+#include "register/core/CostRules.h"
+#include "register/core/TripRules.h"
 
 #include <QString>
 #include <array>

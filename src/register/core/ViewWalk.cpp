@@ -1,4 +1,4 @@
-#include "register/ViewWalk.h"
+#include "register/core/ViewWalk.h"
 
 #include "platform/db/Table.h"
 

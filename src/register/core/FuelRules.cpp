@@ -1,6 +1,6 @@
-#include "register/FuelRules.h"
+#include "register/core/FuelRules.h"
 
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 namespace kilostan::reg {
 namespace {

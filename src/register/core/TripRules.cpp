@@ -1,7 +1,7 @@
-#include "register/TripRules.h"
+#include "register/core/TripRules.h"
 
-#include "register/MonthRuns.h"
-#include "shell/Routines.h"
+#include "register/core/MonthRuns.h"
+#include "shell/core/Routines.h"
 
 #include <algorithm>
 

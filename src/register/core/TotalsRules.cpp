@@ -1,7 +1,7 @@
-#include "register/TotalsRules.h"
+#include "register/core/TotalsRules.h"
 
 #include "platform/text/NumberText.h"
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <numeric>
 

@@ -1,9 +1,9 @@
-#include "register/CostStore.h"
+#include "register/core/CostStore.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompter.h"
-#include "register/ViewWalk.h"
+#include "register/core/ViewWalk.h"
 
 #include <algorithm>
 

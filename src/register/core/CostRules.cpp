@@ -1,7 +1,7 @@
-#include "register/CostRules.h"
+#include "register/core/CostRules.h"
 
-#include "register/MonthRuns.h"
-#include "shell/Routines.h"
+#include "register/core/MonthRuns.h"
+#include "shell/core/Routines.h"
 
 namespace kilostan::reg {
 namespace {

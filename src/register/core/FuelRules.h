@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/CostRules.h"
+#include "register/core/CostRules.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/Routines.h"
+#include "shell/core/Routines.h"
 
 #include <array>
 #include <cmath>

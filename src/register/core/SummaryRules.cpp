@@ -1,4 +1,4 @@
-#include "register/SummaryRules.h"
+#include "register/core/SummaryRules.h"
 
 #include "platform/text/NumberText.h"
 

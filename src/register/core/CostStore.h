@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register/CostRules.h"
-#include "register/ViewWalk.h"
+#include "register/core/CostRules.h"
+#include "register/core/ViewWalk.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/TripRules.h"
+#include "register/core/TripRules.h"
 
 #include <QDate>
 #include <QString>
