@@ -9,8 +9,8 @@
 #include "platform/db/Values.h"
 #include "register/core/CostRules.h"
 #include "register/core/TripRules.h"
-#include "shell/core/Routines.h"
 #include "shell/Startup.h"
+#include "shell/core/Routines.h"
 
 #include <QDialog>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "Goals.h"
 
 #include "platform/db/Table.h"
-#include "register/core/CostStore.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/CostStore.h"
 #include "register/core/TripStore.h"
 
 #include <QApplication>

@@ -151,8 +151,8 @@ TableInfo przejazdy() {
                                           {{"Pom11"}, Float},
                                           {{"Pom12"}, String, 150},
                                           {{"pom13"}, Integer}});
-    return table(QStringLiteral("Przejazdy.db"), {base, {primaryOnNrKol(), vehicleDateIndex(), vehiclePeriodIndex()}}, alter,
-                 added);
+    return table(QStringLiteral("Przejazdy.db"),
+                 {base, {primaryOnNrKol(), vehicleDateIndex(), vehiclePeriodIndex()}}, alter, added);
 }
 
 TableInfo koszty() {
@@ -196,7 +196,8 @@ TableInfo koszty() {
                 {{"Pom11"}, Float},
                 {{"Pom12"}, String, 150},
                 {{"pom13"}, Integer}});
-    return table(QStringLiteral("Koszty.db"), {base, {primaryOnNrKol(), vehicleDateIndex(), vehiclePeriodIndex()}}, alter, added);
+    return table(QStringLiteral("Koszty.db"),
+                 {base, {primaryOnNrKol(), vehicleDateIndex(), vehiclePeriodIndex()}}, alter, added);
 }
 
 TableInfo okresy() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QPushButton;
 class QSpinBox;

@@ -8,11 +8,11 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
-#include "register/core/CostStore.h"
 #include "register/Ewid_pojazdy.h"
-#include "register/core/FuelRules.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
+#include "register/core/CostStore.h"
+#include "register/core/FuelRules.h"
 #include "register/core/TotalsRules.h"
 
 #include <QComboBox>
@@ -216,8 +216,7 @@ void TEwidencja_przejazdow::DodajKosztClick() {
         return;
     }
     if (!m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean()) {
-        m_context.prompter.information(
-            kPojazdNieUzywany);
+        m_context.prompter.information(kPojazdNieUzywany);
         return;
     }
     // A pending cost is never stored unchecked by starting the next one.
@@ -272,8 +271,7 @@ void TEwidencja_przejazdow::UsunKosztClick() {
                                        QStringLiteral("Informacja"));
         return;
     }
-    if (m_context.prompter.question(kCzyUsunacPozycje,
-                                    QStringLiteral("WYBIERZ"))) {
+    if (m_context.prompter.question(kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
         costStore(*this).remove();
         const int month = chosenMonth();
         SumyKosztow(month);

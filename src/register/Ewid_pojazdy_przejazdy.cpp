@@ -8,10 +8,10 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
-#include "register/core/CostRules.h"
 #include "register/Ewid_pojazdy.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
+#include "register/core/CostRules.h"
 #include "register/core/TotalsRules.h"
 #include "register/core/TripStore.h"
 #include "shell/core/Routines.h"
@@ -160,8 +160,7 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     connect(p.Kartoteka_Tras, &QPushButton::clicked, this, choose(links.otworzTrasy));
     connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(links.otworzCele));
     connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(links.otworzKierowcow));
-    connect(p.Pomoc, &QPushButton::clicked, this,
-            [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
+    connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
 }
 
 void TEwidencja_przejazdow::connectPrzejazdyPage() {
@@ -210,8 +209,7 @@ void TEwidencja_przejazdow::DodajPrzejazdClick() {
             return;
         }
         if (!m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean()) {
-            m_context.prompter.information(
-                kPojazdNieUzywany);
+            m_context.prompter.information(kPojazdNieUzywany);
             return;
         }
         // A new record would store the pending trip without its checks.
@@ -276,8 +274,7 @@ void TEwidencja_przejazdow::UsunPrzejazdClick() {
                                        QStringLiteral("Informacja"));
         return;
     }
-    if (!m_context.prompter.question(kCzyUsunacPozycje,
-                                     QStringLiteral("WYBIERZ"))) {
+    if (!m_context.prompter.question(kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
         m_przejazdy->cancel();
         return;
     }

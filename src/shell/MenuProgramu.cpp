@@ -15,10 +15,10 @@
 #include "register/Ewid_pojazdy.h"
 #include "shell/NowyOkres.h"
 #include "shell/Periods.h"
-#include "shell/core/Routines.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
+#include "shell/core/Routines.h"
 
 #include <QApplication>
 #include <QComboBox>

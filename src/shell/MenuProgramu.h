@@ -30,7 +30,6 @@ public:
     void ParametryClick();
     void SpeedOkresClick();
 
-
 private:
     void buildSpeedButtons();
     void buildMenu();

@@ -1,6 +1,6 @@
+#include "platform/db/Table.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Table.h"
 #include "support/TempEngine.h"
 
 #include <QDir>
@@ -30,7 +30,9 @@ db::TableLayout tripLayout() {
 }
 
 db::TableLayout vehicleLayout() {
-    return {{{"NrKol", FieldType::AutoInc}, {"NrKol_Pojazdu", FieldType::Integer}, {"Nazwa_Poj", FieldType::String, 25}},
+    return {{{"NrKol", FieldType::AutoInc},
+             {"NrKol_Pojazdu", FieldType::Integer},
+             {"Nazwa_Poj", FieldType::String, 25}},
             {{"", {"NrKol"}, true, true, false}}};
 }
 
@@ -117,16 +119,18 @@ TEST_F(TableTest, NavigationFlags) {
     t->next();
     EXPECT_TRUE(t->atStart() && t->atEnd());
 
-    addTrips(*t, {{1, 2005, 1, {2005, 1, 3}, "A"}, {1, 2005, 1, {2005, 1, 4}, "B"}, {1, 2005, 1, {2005, 1, 5}, "C"}});
+    addTrips(
+        *t,
+        {{1, 2005, 1, {2005, 1, 3}, "A"}, {1, 2005, 1, {2005, 1, 4}, "B"}, {1, 2005, 1, {2005, 1, 5}, "C"}});
     struct Step {
         void (Table::*move)();
         QString route;
         bool atStart, atEnd;
     };
-    const Step steps[] = {{&Table::first, "A", true, false}, {&Table::next, "B", false, false},
-                          {&Table::next, "C", false, false}, {&Table::next, "C", false, true},
+    const Step steps[] = {{&Table::first, "A", true, false},  {&Table::next, "B", false, false},
+                          {&Table::next, "C", false, false},  {&Table::next, "C", false, true},
                           {&Table::prior, "B", false, false}, {&Table::last, "C", false, true},
-                          {&Table::first, "A", true, false}, {&Table::prior, "A", true, false}};
+                          {&Table::first, "A", true, false},  {&Table::prior, "A", true, false}};
     for (const Step& step : steps) {
         (t.get()->*step.move)();
         EXPECT_EQ(t->field("Trasa").asString(), step.route);
@@ -202,7 +206,8 @@ TEST_F(TableTest, WritesConvertToTheFieldType) {
 
 TEST_F(TableTest, LocateOnEachKeyList) {
     auto t = open("Przejazdy");
-    addTrips(*t, {{7, 2005, 11, {}, "A"}, {7, 2005, 12, {}, "B"}, {8, 2006, 12, {}, "C"}, {9, 2006, 1, {}, "D"}});
+    addTrips(*t,
+             {{7, 2005, 11, {}, "A"}, {7, 2005, 12, {}, "B"}, {8, 2006, 12, {}, "C"}, {9, 2006, 1, {}, "D"}});
     const struct {
         QString keys;
         QVariantList values;
@@ -285,11 +290,10 @@ TEST_F(TableTest, RefreshReappliesFilterAndLinkAndShowsOtherViewsPosts) {
 
 TEST_F(TableTest, AFiltersRangesNarrowWhatIsReadButTheFilterStillDecides) {
     auto trips = open("Przejazdy");
-    addTrips(*trips, {{1, 2005, 1, {}, "a"}, {1, 2005, 2, {}, "b"}, {1, 2005, 3, {}, "c"}, {1, 2006, 2, {}, "d"}});
+    addTrips(*trips,
+             {{1, 2005, 1, {}, "a"}, {1, 2005, 2, {}, "b"}, {1, 2005, 3, {}, "c"}, {1, 2006, 2, {}, "d"}});
     trips->setFilterFunction([](Table& t) { return t.field("Trasa").asString() != "c"; });
-    trips->setRangeFunction([] {
-        return QList<Table::KeyRange>{{"Rok", 2005, 2005}, {"Miesiac", 2, 3}};
-    });
+    trips->setRangeFunction([] { return QList<Table::KeyRange>{{"Rok", 2005, 2005}, {"Miesiac", 2, 3}}; });
     trips->setFiltered(true);
     EXPECT_EQ(routes(*trips), QStringList({"b"}));
     trips->setFiltered(false);
@@ -329,7 +333,9 @@ TEST_F(TableTest, AViewSelectedLikeAnotherHoldsItsRecordsWithTheChosenFieldsOnly
     vehicles->setValue("NrKol_Pojazdu", 1);
     vehicles->post();
     auto trips = open("Przejazdy");
-    addTrips(*trips, {{1, 2005, 1, {2005, 1, 9}, "b"}, {1, 2005, 2, {2005, 2, 1}, "c"}, {1, 2005, 1, {2005, 1, 2}, "a"}});
+    addTrips(
+        *trips,
+        {{1, 2005, 1, {2005, 1, 9}, "b"}, {1, 2005, 2, {2005, 2, 1}, "c"}, {1, 2005, 1, {2005, 1, 2}, "a"}});
     trips->setMaster(vehicles.get(), "NrKol_Pojazdu", "NrKol_Pojazdu_DataInd");
     trips->setFilterFunction([](Table& t) { return t.field("Miesiac").asInteger() == 1; });
     trips->setFiltered(true);
@@ -447,8 +453,9 @@ TEST_F(TableTest, LayoutReadsBackAsCreated) {
 }
 
 TEST_F(TableTest, AlterTableAddsAllColumnsOrNone) {
-    env.engine.executeSql(env.folder, "alter table Pojazdy add Imie CHAR ( 20 ),ADD Wiek integer, Add Kwota Numeric,"
-                                      "  Add Aktywny Boolean, Add Od Date");
+    env.engine.executeSql(env.folder,
+                          "alter table Pojazdy add Imie CHAR ( 20 ),ADD Wiek integer, Add Kwota Numeric,"
+                          "  Add Aktywny Boolean, Add Od Date");
     db::TableLayout expected = vehicleLayout();
     expected.fields += QList<db::FieldDef>{{"Imie", FieldType::String, 20},
                                            {"Wiek", FieldType::Integer},

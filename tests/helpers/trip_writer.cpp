@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
         view->setTableName(QString::fromLatin1(name));
     }
     for (db::Table* detail : {&trips, &costs})
-        detail->setMaster(&vehicles, QStringLiteral("NrKol_Pojazdu"), QStringLiteral("NrKol_Pojazdu_DataInd"));
+        detail->setMaster(&vehicles, QStringLiteral("NrKol_Pojazdu"),
+                          QStringLiteral("NrKol_Pojazdu_DataInd"));
     trips.setFilterFunction([&widened](db::Table& trip) {
         const int month = trip.field(QStringLiteral("Miesiac")).asInteger();
         return trip.field(QStringLiteral("Rok")).asInteger() == 2006 && month <= 3 && (widened || month == 3);
@@ -41,8 +42,8 @@ int main(int argc, char* argv[]) {
         trips.setValue(QStringLiteral("StanLicznikaPrzed"), start);
         trips.setValue(QStringLiteral("StanLicznikaPo"), start + 10 * (i % 7 + 1));
         const QDate date(2006, 3, 1 + i % 28);
-        if (!std::holds_alternative<reg::TripSaved>(
-                store.save({date, QStringLiteral("0,8358"), reg::TripEntry::Odometer, true, {2006, 3}, true})))
+        if (!std::holds_alternative<reg::TripSaved>(store.save(
+                {date, QStringLiteral("0,8358"), reg::TripEntry::Odometer, true, {2006, 3}, true})))
             return 1;
         std::fputs("saved\n", stdout);
         std::fflush(stdout);

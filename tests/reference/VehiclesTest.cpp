@@ -264,7 +264,7 @@ TEST(VehiclesPreparation, FillsTheOwnerAndTheCurrentReading) {
         session.ewidencja->TablePojazdy().refresh();
         session.ewidencja->TablePrzejazdy().refresh();
         ref::TPojazdy_firmy window(session.app.context, *session.ewidencja,
-                                  [&]() -> data::TParametry1& { return session.parametry; });
+                                   [&]() -> data::TParametry1& { return session.parametry; });
 
         window.prepareAndShow();
         auto stored = session.stored("Pojazdy.db");
@@ -322,7 +322,7 @@ TEST(VehiclesWithoutExtension, HideTheOdometerAndStillSave) {
     test::RegisterSession session;
     data::TParametry1 parametry(session.app.context, [](const QString&) {});
     ref::TPojazdy_firmy window(session.app.context, *session.ewidencja,
-                              [&]() -> data::TParametry1& { return parametry; });
+                               [&]() -> data::TParametry1& { return parametry; });
     window.prepareAndShow();
     for (const char* name :
          {"DBEditPoczatkowyStanLicznika", "DBTextAktualnyStanLicznika", "PanelStanLicznika"})

@@ -76,7 +76,9 @@ struct RegisterTest : ::testing::Test {
         ewidencja.TablePrzejazdy().refresh();
         QStringList routes;
         for (int row = 0; row < ewidencja.TablePrzejazdy().recordCount(); ++row)
-            routes << ewidencja.TablePrzejazdy().rowValue(row, ewidencja.TablePrzejazdy().fieldIndex("Trasa")).toString();
+            routes << ewidencja.TablePrzejazdy()
+                          .rowValue(row, ewidencja.TablePrzejazdy().fieldIndex("Trasa"))
+                          .toString();
         return routes;
     }
 };
@@ -155,7 +157,8 @@ TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.Zestawienia());
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"})) << "the summary takes the whole year";
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
-    EXPECT_EQ(visibleTrips(), QStringList({"grudzień", "styczeń", "luty"})) << "another page: no period filter";
+    EXPECT_EQ(visibleTrips(), QStringList({"grudzień", "styczeń", "luty"}))
+        << "another page: no period filter";
 }
 
 } // namespace

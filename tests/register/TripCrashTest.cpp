@@ -26,9 +26,10 @@ QList<TripRow> marchTrips(test::TempEngine& env) {
     trips.open();
     QList<TripRow> rows;
     for (trips.first(); !trips.atEnd(); trips.next())
-        rows << TripRow{trips.field("Kilometry").asInteger(),        trips.field("Kilometry_Narastajaca").asInteger(),
-                        trips.field("KilometrySuma").asInteger(),    trips.field("Wartosc").asFloat(),
-                        trips.field("Wartosc_Narastajaco").asFloat(), trips.field("WartoscSuma").asFloat()};
+        rows << TripRow{
+            trips.field("Kilometry").asInteger(),         trips.field("Kilometry_Narastajaca").asInteger(),
+            trips.field("KilometrySuma").asInteger(),     trips.field("Wartosc").asFloat(),
+            trips.field("Wartosc_Narastajaco").asFloat(), trips.field("WartoscSuma").asFloat()};
     return rows;
 }
 

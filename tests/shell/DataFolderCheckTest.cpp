@@ -1,7 +1,7 @@
+#include "shell/DataFolderCheck.h"
 #include "data/DataLocation.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/DbError.h"
-#include "shell/DataFolderCheck.h"
 #include "support/TempEngine.h"
 
 #include <gtest/gtest.h>

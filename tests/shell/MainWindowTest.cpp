@@ -49,13 +49,19 @@ TEST_F(MainWindowTest, WindowsAreCreatedOnceInTheirOrder) {
     QStringList names;
     for (QObject* window : windows.inCreationOrder())
         names << window->objectName();
-    EXPECT_EQ(names, QStringList({"TMeniProgramu", "TFormularzWydrukow", "TEwidencja_przejazdow", "TCel_Wyjazdu",
-                                  "TNowy_Okres", "TPojazdy_firmy", "TStawki_poj", "TTrasy", "TWybor_okresu",
-                                  "TJaki_Wydatek", "TWydruk_Ewidencja", "TWydruk_Rachunkow", "TWydruk_Koszty",
-                                  "TKopiujProgram", "TOdtwarzanieDanych", "TUstawieniaDrukarki", "TRyczaltEwidencja",
-                                  "TOpcjeDlaTerminow", "TInformacjeNotatki", "TInformacjeNotatkiDruk", "TTerminyDruk",
-                                  "TTerminyDruk1", "TParametry1", "TKierowcy1", "TWlascicielPodatnik",
-                                  "TWydruk_EwidencjaPrzebieguDlaVat"}));
+    EXPECT_EQ(names, QStringList({"TMeniProgramu",         "TFormularzWydrukow",
+                                  "TEwidencja_przejazdow", "TCel_Wyjazdu",
+                                  "TNowy_Okres",           "TPojazdy_firmy",
+                                  "TStawki_poj",           "TTrasy",
+                                  "TWybor_okresu",         "TJaki_Wydatek",
+                                  "TWydruk_Ewidencja",     "TWydruk_Rachunkow",
+                                  "TWydruk_Koszty",        "TKopiujProgram",
+                                  "TOdtwarzanieDanych",    "TUstawieniaDrukarki",
+                                  "TRyczaltEwidencja",     "TOpcjeDlaTerminow",
+                                  "TInformacjeNotatki",    "TInformacjeNotatkiDruk",
+                                  "TTerminyDruk",          "TTerminyDruk1",
+                                  "TParametry1",           "TKierowcy1",
+                                  "TWlascicielPodatnik",   "TWydruk_EwidencjaPrzebieguDlaVat"}));
     EXPECT_EQ(windows.meniProgramu->windowTitle(), "KILOSTAN WER.  6.22");
 }
 
@@ -95,7 +101,8 @@ TEST_F(MainWindowTest, RegisterOnANewFolderAsksForTheFirstPeriodAndCommandsNeedi
     EXPECT_FALSE(windows.ewidencja->isVisible());
 
     click(windows.meniProgramu.get(), "SpeedButton4");
-    EXPECT_EQ(app.prompter.texts(), QStringList({"Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\""}));
+    EXPECT_EQ(app.prompter.texts(),
+              QStringList({"Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\""}));
 }
 
 TEST_F(MainWindowTest, FirstPeriodOpensTheRegisterAndTheNextOpeningEnablesTheButtons) {
@@ -110,7 +117,8 @@ TEST_F(MainWindowTest, FirstPeriodOpensTheRegisterAndTheNextOpeningEnablesTheBut
     EXPECT_FALSE(speed("SpeedOkres")->isEnabled()) << "only a later opening of the register enables it";
 
     click(windows.meniProgramu.get(), "SpeedEwidencja");
-    for (const char* name : {"SpeedPojazdy", "SpeedTrasa", "SpeedWydatki", "SpeedCele", "SpeedStawki", "SpeedOkres"})
+    for (const char* name :
+         {"SpeedPojazdy", "SpeedTrasa", "SpeedWydatki", "SpeedCele", "SpeedStawki", "SpeedOkres"})
         EXPECT_TRUE(speed(name)->isEnabled()) << name;
     EXPECT_EQ(items(windows.ewidencja->ComboBoxMiesiac()), QStringList({"Wszystko", "Kwiecień"}));
     EXPECT_EQ(items(windows.ewidencja->ComboBoxRok()), QStringList({"2006"}));
@@ -130,7 +138,8 @@ TEST_F(MainWindowTest, FirstPeriodInputs) {
     EXPECT_EQ(okresy().field("Miesiac").asInteger(), 3);
     EXPECT_EQ(okresy().field("Rok").asInteger(), 2036);
     click(windows.meniProgramu.get(), "SpeedEwidencja");
-    EXPECT_TRUE(items(windows.ewidencja->ComboBoxRok()).isEmpty()) << "stored, but 30 years away is not listed";
+    EXPECT_TRUE(items(windows.ewidencja->ComboBoxRok()).isEmpty())
+        << "stored, but 30 years away is not listed";
 }
 
 TEST_F(MainWindowTest, DecemberIsFollowedByJanuaryOfTheNextYear) {

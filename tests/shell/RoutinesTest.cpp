@@ -1,5 +1,5 @@
-#include "shell/Periods.h"
 #include "shell/core/Routines.h"
+#include "shell/Periods.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@ namespace {
 TEST(Routines, RoundingToGrosze) {
     const struct {
         double amount, rounded;
-    } cases[] = {{100.296, 100.30}, {0.125, 0.13}, {0.135, 0.14}, {2.675, 2.68}, {1.004999, 1.00},
-                 {120 * 0.8358, 100.30}, {0.0, 0.0}, {1234.5649, 1234.56}, {-1.006, -1.01}};
+    } cases[] = {{100.296, 100.30}, {0.125, 0.13},        {0.135, 0.14},
+                 {2.675, 2.68},     {1.004999, 1.00},     {120 * 0.8358, 100.30},
+                 {0.0, 0.0},        {1234.5649, 1234.56}, {-1.006, -1.01}};
     for (const auto& c : cases)
         EXPECT_NEAR(ZaokraglijDoGroszy(c.amount), c.rounded, 1e-9) << c.amount;
 }

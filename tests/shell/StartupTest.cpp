@@ -1,7 +1,7 @@
+#include "shell/Startup.h"
 #include "data/Catalogue.h"
 #include "data/ParametryUnit.h"
 #include "platform/db/Table.h"
-#include "shell/Startup.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -13,9 +13,9 @@ using namespace kilostan;
 
 namespace {
 
-const QStringList kStepButtons = {"UtworzTabliceParametry", "RozszerzTablicePrzejazdy", "RozszerzTabliceKoszty",
-                                  "RozszerzTablicePojazdy", "UtworzTabliceKierowcy",    "UtworzTabliceWlasciciel",
-                                  "RozszerzTabliceTerminy"};
+const QStringList kStepButtons = {
+    "UtworzTabliceParametry", "RozszerzTablicePrzejazdy", "RozszerzTabliceKoszty", "RozszerzTablicePojazdy",
+    "UtworzTabliceKierowcy",  "UtworzTabliceWlasciciel",  "RozszerzTabliceTerminy"};
 
 struct StartupTest : ::testing::Test {
     test::AppFixture app;
@@ -24,8 +24,8 @@ struct StartupTest : ::testing::Test {
 
     void start() {
         app.prompter.clear();
-        parametry = std::make_unique<data::TParametry1>(app.context,
-                                                        [this](const QString& file) { closed << file; });
+        parametry =
+            std::make_unique<data::TParametry1>(app.context, [this](const QString& file) { closed << file; });
         shell::runStartupTableSteps(*parametry, app.context);
     }
 
@@ -43,10 +43,10 @@ struct StartupTest : ::testing::Test {
         table.setTableName("Parametry");
         table.open();
         std::map<QString, bool> flags;
-        for (const char* name : {"JestTabParametry", "RozszerzonoTabPrzejazdy", "RozszerzonoTabKoszty",
-                                 "RozszerzonoTabPojazdy", "UtworzonoTabKierowcy", "JestTabKierowcy",
-                                 "UtworzonoTabWlasciciel", "JestTabWlasciciel", "RozszerzonoTabTerminy",
-                                 "JestTabTerminy"})
+        for (const char* name :
+             {"JestTabParametry", "RozszerzonoTabPrzejazdy", "RozszerzonoTabKoszty", "RozszerzonoTabPojazdy",
+              "UtworzonoTabKierowcy", "JestTabKierowcy", "UtworzonoTabWlasciciel", "JestTabWlasciciel",
+              "RozszerzonoTabTerminy", "JestTabTerminy"})
             flags[name] = table.field(name).asBoolean();
         return flags;
     }
@@ -59,13 +59,14 @@ struct StartupTest : ::testing::Test {
 
 TEST_F(StartupTest, FirstStartBringsANewFolderToTheFullLayoutWithOneMessagePerStep) {
     start();
-    EXPECT_EQ(app.prompter.texts(),
-              QStringList({"Tablica \"Parametry\" została utworzona",
-                           "TABLICA Przejazdów ZOSTAŁA ROZSZERZONA POPRAWNIE",
-                           "TABLICA Kosztów ZOSTAŁA ROZSZERZONA POPRAWNIE",
-                           "TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE", "Tablica \"Kierowcy\" została utworzona",
-                           "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
-                           "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
+    EXPECT_EQ(
+        app.prompter.texts(),
+        QStringList(
+            {"Tablica \"Parametry\" została utworzona", "TABLICA Przejazdów ZOSTAŁA ROZSZERZONA POPRAWNIE",
+             "TABLICA Kosztów ZOSTAŁA ROZSZERZONA POPRAWNIE",
+             "TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE", "Tablica \"Kierowcy\" została utworzona",
+             "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
+             "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
     for (const data::TableInfo& table : data::catalogue()) {
         if (table.bareName == "Ryczalt")
             continue; // created by the lump-sum window when first needed
@@ -89,11 +90,12 @@ TEST_F(StartupTest, FirstStartBringsANewFolderToTheFullLayoutWithOneMessagePerSt
 TEST_F(StartupTest, AnOldFolderAlreadyExtendedButWithoutFlagsTableKeepsThoseFlagsFalse) {
     extendCoreTablesByHand();
     start();
-    EXPECT_EQ(app.prompter.texts(),
-              QStringList({"Tablica \"Parametry\" została utworzona", "Błąd tworzenia pól", "Błąd tworzenia pól",
-                           "Błąd tworzenia pól", "Tablica \"Kierowcy\" została utworzona",
-                           "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
-                           "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
+    EXPECT_EQ(
+        app.prompter.texts(),
+        QStringList({"Tablica \"Parametry\" została utworzona", "Błąd tworzenia pól", "Błąd tworzenia pól",
+                     "Błąd tworzenia pól", "Tablica \"Kierowcy\" została utworzona",
+                     "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
+                     "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
     auto flags = parametryFlags();
     for (const char* name : {"RozszerzonoTabPrzejazdy", "RozszerzonoTabKoszty", "RozszerzonoTabPojazdy"})
         EXPECT_FALSE(flags[name]) << name;

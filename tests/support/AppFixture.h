@@ -21,7 +21,11 @@ struct AppFixture {
     ui::HelpViewer help;
     QDate today{2006, 3, 17};
     QList<QDialog*> modalShown;
-    ui::Context context{env.engine, prompter, help, env.prefix, [this] { return today; },
+    ui::Context context{env.engine,
+                        prompter,
+                        help,
+                        env.prefix,
+                        [this] { return today; },
                         [this](QDialog& window) {
                             modalShown << &window;
                             window.show();

@@ -13,7 +13,8 @@ namespace {
 
 FieldDef parseColumn(const QString& text, const QString& whole) {
     static const QRegularExpression column(
-        QStringLiteral(R"(^\s*add\s+([A-Za-z_][A-Za-z0-9_]*)\s+(char\s*\(\s*(\d+)\s*\)|integer|numeric|boolean|date)\s*$)"),
+        QStringLiteral(
+            R"(^\s*add\s+([A-Za-z_][A-Za-z0-9_]*)\s+(char\s*\(\s*(\d+)\s*\)|integer|numeric|boolean|date)\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = column.match(text);
     if (!m.hasMatch())

@@ -6,9 +6,9 @@
 
 #include <QFileInfo>
 #include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
-#include <optional>
 
 namespace kilostan::db {
 
@@ -17,7 +17,8 @@ void checkSqlite(sqlite3* db, int rc, const QString& what) {
         return;
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        throw DbError(QStringLiteral("%1: plik tablicy jest zablokowany przez inny program (%2)").arg(what, detail));
+        throw DbError(
+            QStringLiteral("%1: plik tablicy jest zablokowany przez inny program (%2)").arg(what, detail));
     throw DbError(QStringLiteral("%1: %2").arg(what, detail));
 }
 
@@ -32,8 +33,9 @@ Statement::Statement(Connection& connection, const QString& sql) : m_db(connecti
     m_kept = m_stmt != nullptr;
     if (!m_kept) {
         const QByteArray text = sql.toUtf8();
-        checkSqlite(m_db, sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr),
-                    QStringLiteral("Błąd polecenia bazy danych"));
+        checkSqlite(
+            m_db, sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr),
+            QStringLiteral("Błąd polecenia bazy danych"));
     }
 }
 
@@ -143,7 +145,8 @@ QVariant Statement::fieldValue(int index, const FieldDef& field) const {
         break;
     case FieldType::Date:
         if (type == SQLITE_TEXT)
-            if (const auto date = storedDate(sqlite3_column_text(m_stmt, index), sqlite3_column_bytes(m_stmt, index)))
+            if (const auto date =
+                    storedDate(sqlite3_column_text(m_stmt, index), sqlite3_column_bytes(m_stmt, index)))
                 return *date;
         break;
     case FieldType::String:
@@ -162,8 +165,8 @@ Connection::Connection(const QString& file) : m_file(file) {
     if (!QFileInfo::exists(file))
         throw DbError(QStringLiteral("Tablica %1 nie istnieje").arg(file));
     // A connection is only ever used by the thread that opened it: no locking around each call.
-    const int rc =
-        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
@@ -192,7 +195,8 @@ sqlite3_stmt* Connection::keptStatement(const QString& sql) {
         return sqlite3_stmt_busy(kept) ? nullptr : kept;
     sqlite3_stmt* prepared = nullptr;
     const QByteArray text = sql.toUtf8();
-    checkSqlite(m_db, sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &prepared, nullptr),
+    checkSqlite(m_db,
+                sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &prepared, nullptr),
                 QStringLiteral("Błąd polecenia bazy danych"));
     m_kept.insert(sql, prepared);
     return prepared;
@@ -272,8 +276,8 @@ void Connection::commitBatches(const QList<Connection*>& connections) {
         ++connection->m_batchDepth;
         connection->rollbackBatch();
         if (!failure)
-            failure = std::make_exception_ptr(
-                DbError(QStringLiteral("Zmiany w tablicy %1 zostały wycofane: %2").arg(connection->m_file, detail)));
+            failure = std::make_exception_ptr(DbError(
+                QStringLiteral("Zmiany w tablicy %1 zostały wycofane: %2").arg(connection->m_file, detail)));
     }
     if (failure)
         std::rethrow_exception(failure);
@@ -298,15 +302,17 @@ void Connection::rollbackBatch() {
 }
 
 QString Connection::tableName() const {
-    Statement statement(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
-                                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1"));
+    Statement statement(m_db,
+                        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1"));
     if (!statement.step())
         throw DbError(QStringLiteral("Plik %1 nie zawiera tablicy").arg(m_file));
     return statement.column(0).toString();
 }
 
 QString quoteName(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 TableLayout Connection::layout() const {
@@ -317,29 +323,34 @@ TableLayout Connection::layout() const {
     while (columns.step()) {
         const QString name = columns.column(1).toString();
         const bool primaryKey = columns.column(5).toInt() > 0;
-        layout.fields.append(
-            fieldFromDeclared(name, columns.column(2).toString(), primaryKey, columns.column(3).toInt() != 0));
+        layout.fields.append(fieldFromDeclared(name, columns.column(2).toString(), primaryKey,
+                                               columns.column(3).toInt() != 0));
         if (layout.fields.last().type == FieldType::AutoInc)
             autoIncField = name;
     }
     if (!autoIncField.isEmpty())
         layout.indexes.append(IndexDef{QString(), {autoIncField}, true, true, false});
 
-    Statement indexes(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
-                                           "ORDER BY rowid"));
+    Statement indexes(m_db,
+                      QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
+                                     "ORDER BY rowid"));
     while (indexes.step()) {
         IndexDef index;
         index.name = indexes.column(0).toString();
-        Statement uniqueness(m_db, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2"));
+        Statement uniqueness(m_db,
+                             QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2"));
         uniqueness.bind(1, table);
         uniqueness.bind(2, index.name);
         index.unique = uniqueness.step() && uniqueness.column(0).toInt() != 0;
-        Statement keys(m_db, QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"));
+        Statement keys(
+            m_db,
+            QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"));
         keys.bind(1, index.name);
         index.caseInsensitive = true;
         while (keys.step()) {
             index.fields.append(keys.column(0).toString());
-            index.caseInsensitive = index.caseInsensitive && keys.column(1).toString().compare(u"NOCASE", Qt::CaseInsensitive) == 0;
+            index.caseInsensitive = index.caseInsensitive &&
+                                    keys.column(1).toString().compare(u"NOCASE", Qt::CaseInsensitive) == 0;
         }
         layout.indexes.append(index);
     }

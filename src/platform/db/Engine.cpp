@@ -65,7 +65,8 @@ QString Engine::aliasFolder(const QString& alias) const {
     config.load();
     const auto entry = config.find(alias);
     if (!entry)
-        throw DbError(QStringLiteral("Alias %1 nie jest zarejestrowany (plik aliasów %2)").arg(alias, m_aliasFile));
+        throw DbError(
+            QStringLiteral("Alias %1 nie jest zarejestrowany (plik aliasów %2)").arg(alias, m_aliasFile));
     const QString path = entry->value(QStringLiteral("PATH"));
     if (path.isEmpty())
         throw DbError(QStringLiteral("Alias %1 nie wskazuje folderu z tablicami").arg(alias));
@@ -104,7 +105,8 @@ void Engine::createTable(const QString& database, const QString& tableName, cons
     const QString building = file + QStringLiteral(".new");
     QFile::remove(building);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(building.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(building.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     try {
         checkSqlite(db, rc, QStringLiteral("Nie można utworzyć tablicy %1").arg(file));
         const QString name = bareName(tableName);

@@ -262,7 +262,8 @@ void Table::loadRows() {
             }
         }
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoteName(m_sqlName));
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoteName(m_sqlName));
     if (const QString index = narrowingIndex(conditionFields); !index.isEmpty())
         sql += QStringLiteral(" INDEXED BY ") + quoteName(index);
     if (!conditions.isEmpty())
@@ -777,7 +778,8 @@ void Table::notifyDetails() {
 
 void Table::addCalculatedField(const FieldDef& def) {
     if (isOpen())
-        throw DbError(QStringLiteral("Pole obliczane %1 można dodać tylko do zamkniętej tablicy").arg(def.name));
+        throw DbError(
+            QStringLiteral("Pole obliczane %1 można dodać tylko do zamkniętej tablicy").arg(def.name));
     m_calculatedFields.append(def);
 }
 

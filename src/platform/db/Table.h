@@ -251,10 +251,10 @@ private:
     int m_storedCount = 0;
     int m_autoIncIndex = -1;
     QList<IndexDef> m_indexes;
-    QHash<QString, int> m_fieldByName;       // lower-case name -> position
-    QHash<QString, int> m_fieldByExactName;  // the name as the layout spells it -> position
+    QHash<QString, int> m_fieldByName;      // lower-case name -> position
+    QHash<QString, int> m_fieldByExactName; // the name as the layout spells it -> position
     QStringList m_limitedTo;
-    QList<int> m_orderKeys;            // field positions of the order, without the rowid
+    QList<int> m_orderKeys; // field positions of the order, without the rowid
     bool m_orderIgnoresCase = false;
 
     QVector<Row> m_rows;
@@ -262,7 +262,7 @@ private:
     bool m_atStart = true;
     bool m_atEnd = true;
     TableState m_state = TableState::Closed;
-    Row m_saved;                // the record as it was before edit
+    Row m_saved;                 // the record as it was before edit
     std::vector<bool> m_written; // the stored fields written since the edit or insert began
     bool m_modified = false;
     int m_insertedAt = -1;

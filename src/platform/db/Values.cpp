@@ -12,13 +12,9 @@ namespace {
 
 const QDate kDayZero(1899, 12, 30);
 
-bool isIntegerType(FieldType type) {
-    return type == FieldType::AutoInc || type == FieldType::Integer || type == FieldType::SmallInt;
-}
-
 [[noreturn]] void conversionFailed(const QVariant& value, const FieldDef& field, const QString& what) {
-    throw ConversionError(QStringLiteral("Wartość '%1' nie jest %2 (pole %3)")
-                              .arg(value.toString(), what, field.name));
+    throw ConversionError(
+        QStringLiteral("Wartość '%1' nie jest %2 (pole %3)").arg(value.toString(), what, field.name));
 }
 
 bool isNumber(const QVariant& v) {
@@ -164,8 +160,8 @@ QVariant toFieldValue(const FieldDef& field, const QVariant& value) {
     case FieldType::Boolean:
         return toBoolean(field, value);
     case FieldType::String: {
-        const QString text = value.typeId() == QMetaType::Double ? floatToText(value.toDouble())
-                                                                 : value.toString();
+        const QString text =
+            value.typeId() == QMetaType::Double ? floatToText(value.toDouble()) : value.toString();
         if (text.isEmpty())
             return {};
         return field.size > 0 ? text.left(field.size) : text;

@@ -9,7 +9,8 @@ void WidgetPrompter::information(const QString& text, const QString& caption) {
 }
 
 bool WidgetPrompter::question(const QString& text, const QString& caption) {
-    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void WidgetPrompter::standardError(const QString& text) {

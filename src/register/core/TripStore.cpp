@@ -187,8 +187,8 @@ void TripStore::recomputeYear() {
     db::Table year(m_trips.engine());
     openFromJanuary(year, m_trips,
                     {kVehicleNumber, QStringLiteral("Rok"), QStringLiteral("Miesiac"), QStringLiteral("Data"),
-                     QStringLiteral("Kilometry"), QStringLiteral("Wartosc"), QStringLiteral("Kilometry_NarastajacaRok"),
-                     QStringLiteral("Wartosc_NarastajacoRok")},
+                     QStringLiteral("Kilometry"), QStringLiteral("Wartosc"),
+                     QStringLiteral("Kilometry_NarastajacaRok"), QStringLiteral("Wartosc_NarastajacoRok")},
                     m_widenToJanuary);
     db::Table::Batch batch(year);
     const std::vector<TripTotals> sums = tripYearSums(tripRows(year));
@@ -223,7 +223,9 @@ TripYearTotals TripStore::yearTotals(int year) {
     trips.setMaster(m_trips.master(), kVehicleNumber, m_trips.indexName());
     trips.setFilterFunction(
         [year](db::Table& trip) { return trip.field(QStringLiteral("Rok")).asInteger() == year; });
-    trips.setRangeFunction([year] { return QList<db::Table::KeyRange>{{QStringLiteral("Rok"), year, year}}; });
+    trips.setRangeFunction([year] {
+        return QList<db::Table::KeyRange>{{QStringLiteral("Rok"), year, year}};
+    });
     trips.setFiltered(true);
     trips.open();
     TripYearTotals totals;
