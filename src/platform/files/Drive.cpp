@@ -1,6 +1,9 @@
 #include "platform/files/Drive.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <optional>
 
 namespace kilostan::files {
 
@@ -14,6 +17,80 @@ QString drivePrefix() {
         home += QLatin1Char('/');
     return home;
 #endif
+}
+
+VolumeDrive::VolumeDrive(QString name, QString root, bool diskette)
+    : m_name(std::move(name)), m_root(std::move(root)), m_diskette(diskette) {}
+
+namespace {
+
+// A volume that answers; none for an empty diskette drive or a vanished mount.
+std::optional<QStorageInfo> readyVolume(const QString& root) {
+    if (!QFileInfo(root).isDir())
+        return std::nullopt;
+    QStorageInfo volume(root);
+    if (!volume.isValid() || !volume.isReady())
+        return std::nullopt;
+    return volume;
+}
+
+bool isOtherWritableVolume(const QStorageInfo& volume, const QStorageInfo& programVolume) {
+    if (!volume.isValid() || !volume.isReady() || volume.isReadOnly() || volume == programVolume)
+        return false;
+#ifdef Q_OS_WIN
+    return true;
+#else
+    const QString root = volume.rootPath();
+    const bool userMount = root.startsWith(QStringLiteral("/media/")) ||
+                           root.startsWith(QStringLiteral("/run/media/")) ||
+                           root.startsWith(QStringLiteral("/mnt/"));
+    return userMount && QFileInfo(root).isWritable();
+#endif
+}
+
+QString driveName(const QString& root) {
+#ifdef Q_OS_WIN
+    return root.left(2).toUpper();
+#else
+    return QDir::cleanPath(root);
+#endif
+}
+
+bool isDisketteRoot(const QString& root) {
+#ifdef Q_OS_WIN
+    const QChar letter = root.at(0).toUpper();
+    return letter == QLatin1Char('A') || letter == QLatin1Char('B');
+#else
+    Q_UNUSED(root);
+    return false;
+#endif
+}
+
+} // namespace
+
+qint64 VolumeDrive::freeBytes() const {
+    const auto volume = readyVolume(m_root);
+    return volume ? volume->bytesAvailable() : -1;
+}
+
+qint64 VolumeDrive::capacityBytes() const {
+    const auto volume = readyVolume(m_root);
+    return volume ? volume->bytesTotal() : -1;
+}
+
+DriveList systemDrives(const QString& drivePrefix) {
+    DriveList drives{std::make_shared<VolumeDrive>(driveName(drivePrefix), drivePrefix)};
+    const QStorageInfo programVolume(drivePrefix);
+#ifdef Q_OS_WIN
+    // Diskette drives answer only with a diskette in them, so they are listed from the drive letters.
+    for (const QFileInfo& root : QDir::drives())
+        if (isDisketteRoot(root.path()))
+            drives << std::make_shared<VolumeDrive>(driveName(root.path()), root.path(), true);
+#endif
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (!isDisketteRoot(volume.rootPath()) && isOtherWritableVolume(volume, programVolume))
+            drives << std::make_shared<VolumeDrive>(driveName(volume.rootPath()), volume.rootPath());
+    return drives;
 }
 
 } // namespace kilostan::files

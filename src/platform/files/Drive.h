@@ -1,11 +1,60 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace kilostan::files {
 
 // The root that the data folder hangs from: the working directory's drive ("C:\") on Windows;
 // elsewhere, having no drive letters, the user's home folder with a trailing "/".
 QString drivePrefix();
+
+// Sizes and free space are shown in whole kilobytes.
+constexpr qint64 kilobytes(qint64 bytes) {
+    return bytes / 1024;
+}
+
+// A place the archive can be written to or read from: a lettered drive on Windows, a mounted
+// volume elsewhere.
+class Drive {
+public:
+    virtual ~Drive() = default;
+    // What the drive lists show: "C:", "A:", or a volume's folder.
+    virtual QString name() const = 0;
+    // The folder every archive path of the drive starts from.
+    virtual QString root() const = 0;
+    // A diskette drive (A: or B:): its archive is wiped and refilled, diskette after diskette.
+    virtual bool isDiskette() const = 0;
+    // Free space and capacity in bytes; -1 while the drive cannot be read (no diskette in it).
+    virtual qint64 freeBytes() const = 0;
+    virtual qint64 capacityBytes() const = 0;
+};
+
+// A drive as the operating system reports it.
+class VolumeDrive : public Drive {
+public:
+    VolumeDrive(QString name, QString root, bool diskette = false);
+    QString name() const override { return m_name; }
+    QString root() const override { return m_root; }
+    bool isDiskette() const override { return m_diskette; }
+    qint64 freeBytes() const override;
+    qint64 capacityBytes() const override;
+
+private:
+    QString m_name;
+    QString m_root;
+    bool m_diskette;
+};
+
+using DriveList = QList<std::shared_ptr<Drive>>;
+// Where a window gets its drives from each time it lists them: the program's drive first.
+using DriveSource = std::function<DriveList()>;
+
+// The program's drive first, its root the drive prefix, then every other drive the user can
+// write to: the other drive letters on Windows (A: and B: only where the system has them), the
+// removable and mounted volumes under /media, /run/media and /mnt elsewhere.
+DriveList systemDrives(const QString& drivePrefix);
 
 } // namespace kilostan::files

@@ -1,0 +1,61 @@
+#include "backup/core/ArchivePlaces.h"
+
+#include "data/DataLocation.h"
+#include "platform/files/Drive.h"
+#include "platform/files/Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kilostan::backup {
+
+QString dateStamp(const QDate& day) {
+    return day.toString(QStringLiteral("dd_MM_yyyy"));
+}
+
+QString installationFolder(const QString& drivePrefix) {
+    return QDir::toNativeSeparators(QFileInfo(data::dataFolder(drivePrefix)).absolutePath());
+}
+
+QString programArchiveFolder(const QString& drivePrefix) {
+    return QDir::toNativeSeparators(QDir(installationFolder(drivePrefix)).filePath(kProgramArchiveName));
+}
+
+QString archiveFolder(const files::Drive& target, bool programDrive, const QString& drivePrefix) {
+    if (programDrive)
+        return programArchiveFolder(drivePrefix);
+    return QDir::toNativeSeparators(QDir(target.root()).filePath(kDriveArchiveName));
+}
+
+QString destinationFolder(const files::Drive& target, const QString& archive, const QDate& today) {
+    if (target.isDiskette())
+        return archive;
+    return QDir::toNativeSeparators(QDir(archive).filePath(dateStamp(today)));
+}
+
+namespace {
+
+bool liesIn(const QString& canonicalChosen, const QString& canonicalFolder) {
+    return canonicalChosen == canonicalFolder ||
+           canonicalChosen.startsWith(canonicalFolder.endsWith(QLatin1Char('/'))
+                                          ? canonicalFolder
+                                          : canonicalFolder + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool isInArchive(const QString& chosen, const QString& archiveParent, const QString& archiveName) {
+    const QString canonicalChosen = QFileInfo(chosen).canonicalFilePath();
+    if (canonicalChosen.isEmpty())
+        return false;
+    for (const QString& name : files::listFolders(archiveParent)) {
+        if (name.compare(archiveName, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString archive = QFileInfo(QDir(archiveParent).filePath(name)).canonicalFilePath();
+        if (!archive.isEmpty() && liesIn(canonicalChosen, archive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace kilostan::backup

@@ -1,0 +1,17 @@
+#include "backup/core/CopyRun.h"
+
+#include <QFileInfo>
+
+namespace kilostan::backup {
+
+files::CopyFailure CopyRun::copy(const QString& source, const QString& destination,
+                                 const QString& shownDestination) {
+    const FileCopy file{source, shownDestination, ++m_started, QFileInfo(source).size()};
+    m_listener.fileStarted(file);
+    return files::copyFile(source, destination, [this, &file](const files::BlockProgress& progress) {
+        m_copied += progress.block;
+        m_listener.blockCopied(file, progress.copied, m_copied, m_total);
+    });
+}
+
+} // namespace kilostan::backup

@@ -1,0 +1,81 @@
+#include "backup/core/FolderBackup.h"
+
+#include "platform/files/Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kilostan::backup {
+
+namespace {
+
+// The folder a backup is written into before it takes the destination's place.
+QString backupWorkFolder(const QString& destination) {
+    return destination + QStringLiteral(".nowa");
+}
+
+QString replacedFolder(const QString& destination) {
+    return destination + QStringLiteral(".stara");
+}
+
+// A backup killed while it put its folder in place leaves the earlier backup aside: it goes
+// back to its place, and the unfinished new folder goes away.
+void undoInterruptedBackup(const QString& destination) {
+    const QString aside = replacedFolder(destination);
+    if (QFileInfo::exists(aside)) {
+        if (QFileInfo::exists(destination))
+            files::removeFolder(aside);
+        else
+            files::renameFolder(aside, destination);
+    }
+    files::removeFolder(backupWorkFolder(destination));
+}
+
+// The new folder takes the destination's place; the earlier one is deleted only once it has.
+bool putInPlace(const QString& work, const QString& destination) {
+    if (!QFileInfo::exists(destination))
+        return files::renameFolder(work, destination);
+    const QString aside = replacedFolder(destination);
+    if (!files::renameFolder(destination, aside))
+        return false;
+    if (!files::renameFolder(work, destination)) {
+        files::renameFolder(aside, destination);
+        return false;
+    }
+    files::removeFolder(aside);
+    return true;
+}
+
+} // namespace
+
+CopyOutcome backupToFolder(const QString& dataFolder, const QString& destination, CopyListener& listener) {
+    undoInterruptedBackup(destination);
+    const QList<files::FileEntry> sources = files::listFiles(dataFolder);
+    CopyRun run(files::totalSize(sources), listener);
+    CopyOutcome outcome;
+    outcome.total = run.total();
+    const QString work = backupWorkFolder(destination);
+    if (!QDir().mkpath(work)) {
+        outcome.failure = files::CopyFailure::DestinationUnwritable;
+        outcome.failedFile = destination;
+        return outcome;
+    }
+    for (const files::FileEntry& file : sources) {
+        outcome.failure = run.copy(QDir(dataFolder).filePath(file.name), QDir(work).filePath(file.name),
+                                   QDir::toNativeSeparators(QDir(destination).filePath(file.name)));
+        outcome.copied = run.copied();
+        if (outcome.failure != files::CopyFailure::None) {
+            outcome.failedFile = file.name;
+            files::removeFolder(work);
+            return outcome;
+        }
+    }
+    if (!files::syncFolder(work) || !putInPlace(work, destination)) {
+        outcome.failure = files::CopyFailure::ShortWrite;
+        outcome.failedFile = destination;
+        files::removeFolder(work);
+    }
+    return outcome;
+}
+
+} // namespace kilostan::backup

@@ -1,0 +1,69 @@
+#include "platform/files/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace kilostan::files {
+
+QList<FileEntry> listFiles(const QString& folder) {
+    QList<FileEntry> files;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries)
+        files << FileEntry{entry.fileName(), entry.size()};
+    return files;
+}
+
+qint64 totalSize(const QList<FileEntry>& files) {
+    qint64 total = 0;
+    for (const FileEntry& file : files)
+        total += file.size;
+    return total;
+}
+
+QStringList listFolders(const QString& folder) {
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+bool isReadableFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable();
+}
+
+bool createFolder(const QString& folder) {
+    return !QFileInfo::exists(folder) && QDir().mkpath(folder);
+}
+
+bool removeFolder(const QString& folder) {
+    return QDir(folder).removeRecursively() && !QFileInfo::exists(folder);
+}
+
+bool removeFile(const QString& file) {
+    return QFile::remove(file);
+}
+
+bool renameFolder(const QString& from, const QString& to) {
+    return QDir().rename(from, to) && syncFolder(QFileInfo(to).absolutePath());
+}
+
+bool syncFolder(const QString& folder) {
+#ifdef Q_OS_WIN
+    // NTFS journals its folder changes; there is no handle to flush.
+    return QFileInfo(folder).isDir();
+#else
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
+#endif
+}
+
+} // namespace kilostan::files

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kilostan::files {
+
+struct FileEntry {
+    QString name;
+    qint64 size = 0;
+};
+
+// The files directly in a folder, by name; empty when the folder cannot be read.
+QList<FileEntry> listFiles(const QString& folder);
+qint64 totalSize(const QList<FileEntry>& files);
+// The names of the folders directly in a folder, by name.
+QStringList listFolders(const QString& folder);
+// A folder whose content can be listed (for a diskette drive: a diskette is in it).
+bool isReadableFolder(const QString& folder);
+
+// Creates the folder and any missing parents; false when it was already there or could not be
+// made.
+bool createFolder(const QString& folder);
+// Removes a folder with everything in it; true when it is gone.
+bool removeFolder(const QString& folder);
+bool removeFile(const QString& file);
+// Renames a folder within its volume and writes the change of the parent folder to disk, so the
+// new name survives a power cut.
+bool renameFolder(const QString& from, const QString& to);
+// Writes the folder's list of names to disk (the files' own content is synced as they are written).
+bool syncFolder(const QString& folder);
+
+} // namespace kilostan::files
