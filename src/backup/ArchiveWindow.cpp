@@ -76,6 +76,9 @@ ArchiveWindow::ArchiveWindow(ui::Context& context, DataFolderUsers& users, files
     buttons->setContentsMargins(0, 0, 0, 0);
     QPushButton* pomoc = ui::namedButton(this, "Pomoc", QStringLiteral("&Pomoc"));
     QPushButton* wyjscie = ui::namedButton(this, "Wyjscie", QStringLiteral("&Wyjście"));
+    // Enter in a folder list opens the folder; it must not press a button.
+    for (QPushButton* button : {pomoc, wyjscie})
+        button->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(pomoc);
     buttons->addWidget(wyjscie);
@@ -172,6 +175,7 @@ QWidget* ArchiveWindow::buildProgressPanel(const ArchiveWindowTexts& texts) {
 }
 
 void ArchiveWindow::addActionButton(QPushButton* button) {
+    button->setAutoDefault(false);
     static_cast<QHBoxLayout*>(m_buttons->layout())->insertWidget(0, button);
 }
 
