@@ -61,7 +61,8 @@ TEST(BlockCopyTest, AMissingSourceOrAnUnwritableTargetIsNamedAndLeavesNoFile) {
     write(dir.filePath("jest.db"), "abc");
     EXPECT_EQ(copyFile(dir.filePath("brak.db"), dir.filePath("cel.db"), {}), CopyFailure::SourceUnreadable);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("cel.db")));
-    EXPECT_EQ(copyFile(dir.filePath("jest.db"), dir.filePath("brak/cel.db"), {}), CopyFailure::DestinationUnwritable);
+    EXPECT_EQ(copyFile(dir.filePath("jest.db"), dir.filePath("brak/cel.db"), {}),
+              CopyFailure::DestinationUnwritable);
 }
 
 // On a volume too small for the file the copy fails as a short write, and the part that was

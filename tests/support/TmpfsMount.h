@@ -19,7 +19,8 @@ public:
 #ifdef Q_OS_LINUX
         QDir().mkpath(folder);
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+        m_mounted =
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
 #else
         Q_UNUSED(kilobytes);
 #endif
@@ -33,8 +34,12 @@ public:
     TmpfsMount(const TmpfsMount&) = delete;
     TmpfsMount& operator=(const TmpfsMount&) = delete;
 
-    bool mounted() const { return m_mounted; }
-    const QString& folder() const { return m_folder; }
+    bool mounted() const {
+        return m_mounted;
+    }
+    const QString& folder() const {
+        return m_folder;
+    }
 
 private:
     QString m_folder;
