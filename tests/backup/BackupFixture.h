@@ -40,7 +40,10 @@ public:
     }
     bool inserted() const { return QFileInfo(m_root).isDir(); }
     // Takes the diskette out; what it holds is kept in the given folder.
-    void takeOut(const QString& keptIn) { QDir().rename(m_root, keptIn); }
+    void takeOut(const QString& keptIn) {
+        QDir().mkpath(QFileInfo(keptIn).absolutePath());
+        ASSERT_TRUE(QDir().rename(m_root, keptIn));
+    }
     void putInEmpty() { QDir().mkpath(m_root); }
 
 private:
