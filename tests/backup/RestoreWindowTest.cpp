@@ -1,0 +1,154 @@
+#include "BackupFixture.h"
+#include "TableFiles.h"
+#include "backup/KopiaProgramu.h"
+#include "backup/OdtwarzanieProgramu.h"
+#include "platform/db/Table.h"
+
+#include <QProgressBar>
+#include <QTextBrowser>
+
+namespace kilostan::test {
+namespace {
+
+const QString kRestored = QStringLiteral("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM ");
+const QString kNotArchive = QStringLiteral("TO NIE JEST KATALOG ARCHIWUM");
+const QString kNoFiles = QStringLiteral("NIE MOZNA KOPIOWAĆ KATALOGÓW - KLIKNIJ DWA RAZY WYBRANY KATALOG");
+const QString kIncomplete =
+    QStringLiteral("NIEPEŁNE ODTWORZENIE DANYCH\n\nDane programu nie zostały zmienione.");
+
+// The vehicles view the program keeps open: closed when the data folder is released, opened
+// again when it is resumed.
+struct VehiclesView : backup::DataFolderUsers {
+    db::Table pojazdy;
+    int released = 0;
+    explicit VehiclesView(db::Engine& engine) : pojazdy(engine) {
+        pojazdy.setDatabaseName(QStringLiteral("dane_kil"));
+        pojazdy.setTableName(QStringLiteral("Pojazdy.db"));
+        pojazdy.open();
+    }
+    void releaseDataFolder() override {
+        ++released;
+        pojazdy.close();
+    }
+    void resumeDataFolder() override { pojazdy.open(); }
+
+    void add(int number, const QString& name) {
+        pojazdy.append();
+        pojazdy.setValue(QStringLiteral("NrKol_Pojazdu"), number);
+        pojazdy.setValue(QStringLiteral("Nazwa_Poj"), name);
+        pojazdy.post();
+    }
+    QStringList names() {
+        QStringList all;
+        for (pojazdy.first(); !pojazdy.atEnd(); pojazdy.next())
+            all << pojazdy.field(QStringLiteral("Nazwa_Poj")).asString();
+        return all;
+    }
+};
+
+// A backup, then more data, then a restore from today's folder: the open view shows exactly
+// the data of the backup, a file the archive does not hold stays, the replaced files sit in
+// the safety folder the message names, and the progress display followed the copy.
+TEST(RestoreWindowTest, RestoringTodaysBackupBringsBackItsDataInTheOpenViews) {
+    BackupScene scene;
+    VehiclesView view(scene.app.env.engine);
+    view.add(1, "Przed kopią");
+    backup::TKopiujProgram kopia(scene.app.context, view, scene.driveSource);
+    kopia.show();
+    press(kopia, "Kopiuj");
+    view.add(2, "Po kopii");
+    writeFile(QDir(scene.dataFolder()).filePath("Notatki.txt"), "po kopii");
+
+    backup::TOdtwarzanieDanych window(scene.app.context, view, scene.driveSource);
+    window.show();
+    QList<int> wholeBar;
+    QObject::connect(&child<QProgressBar>(window, "ProgressBar2"), &QProgressBar::valueChanged,
+                     [&wholeBar](int value) { wholeBar << value; });
+    scene.app.prompter.clear();
+    ASSERT_TRUE(BackupScene::archiveFolders(window).open("Archiwum.Kil"));
+    ASSERT_TRUE(BackupScene::archiveFolders(window).open(scene.today()));
+    EXPECT_FALSE(
+        child<QListWidget>(window, "PlikiArchiwum").findItems("Pojazdy.db", Qt::MatchExactly).isEmpty());
+    press(window, "Odtworz");
+
+    const QString safety =
+        QDir::toNativeSeparators(scene.programArchive() + "/Przed_odtworzeniem_" + scene.today());
+    EXPECT_EQ(scene.app.prompter.texts(),
+              QStringList{kRestored + "\n\nZastąpione pliki danych zachowano w katalogu \"" + safety + "\""});
+    EXPECT_EQ(view.names(), QStringList{"Przed kopią"});
+    EXPECT_TRUE(QFile::exists(QDir(scene.dataFolder()).filePath("Notatki.txt")));
+    EXPECT_TRUE(QFile::exists(QDir(safety).filePath("Pojazdy.db")));
+    EXPECT_FALSE(QFile::exists(QDir(safety).filePath("Notatki.txt")));
+    EXPECT_TRUE(wholeBar.contains(100));
+    EXPECT_EQ(child<QProgressBar>(window, "ProgressBar2").value(), 0);
+    EXPECT_TRUE(labelText(window, "LabelLicznik").isEmpty());
+    EXPECT_TRUE(view.pojazdy.isOpen());
+}
+
+// A folder outside the archive is refused, the archive folder itself holds no files, a damaged
+// archive restores nothing: each says so, leaves the data as it was and reopens the tables.
+TEST(RestoreWindowTest, WrongFoldersAndDamagedArchivesChangeNothing) {
+    struct Case {
+        const char* what;
+        QString chosen;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"the data folder", "kilostan/dane_kilostan", {kNotArchive}},
+        {"the archive folder itself", "kilostan/Archiwum.Kil", {kNoFiles}},
+        {"a link into the archive",
+         "skrot",
+         {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncomplete}},
+        {"a damaged archive",
+         "kilostan/Archiwum.Kil/01_01_2006",
+         {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncomplete}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackupScene scene;
+        const QString damaged = scene.programArchive() + "/01_01_2006";
+        writeFile(QDir(damaged).filePath("Pojazdy.db"), "uszkodzony");
+        QFile::link(damaged, scene.app.env.root.filePath("skrot"));
+        const auto before = folderContent(scene.dataFolder());
+        backup::TOdtwarzanieDanych window(scene.app.context, scene.users, scene.driveSource);
+        window.show();
+        ASSERT_TRUE(BackupScene::archiveFolders(window).setDirectory(scene.app.env.root.filePath(c.chosen)));
+        press(window, "Odtworz");
+        EXPECT_EQ(scene.app.prompter.texts(), c.texts);
+        EXPECT_EQ(folderContent(scene.dataFolder()), before);
+        EXPECT_EQ(scene.users.released, 1);
+        EXPECT_EQ(scene.users.resumed, 1);
+    }
+}
+
+// Help topic 11; leaving resets the archive side, and names a missing archive folder.
+TEST(RestoreWindowTest, HelpAndLeaving) {
+    BackupScene scene;
+    backup::TOdtwarzanieDanych window(scene.app.context, scene.users, scene.driveSource);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ODTWARZANIE DANYCH PROGRAMU KILOSTAN"));
+    window.show();
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(KILOSTAN_SOURCE_DIR));
+        press(window, "Pomoc");
+        QDir::setCurrent(previous);
+    }
+    ASSERT_NE(scene.app.help.browser(), nullptr);
+    EXPECT_EQ(scene.app.help.browser()->documentTitle(), QStringLiteral("Odtwarzanie danych"));
+    BackupScene::archiveFolders(window).setDirectory(scene.app.env.root.path());
+    press(window, "Wyjscie");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(QDir(BackupScene::archiveFolders(window).directory()),
+              QDir(QDir(scene.app.env.prefix).filePath("kilostan")));
+    EXPECT_TRUE(scene.app.prompter.texts().isEmpty());
+
+    QDir(QDir(scene.app.env.prefix).filePath("kilostan")).removeRecursively();
+    window.show();
+    press(window, "Wyjscie");
+    EXPECT_EQ(scene.app.prompter.texts(),
+              QStringList{QStringLiteral("ARCHIWUM NIE ZNAJDUJE SIĘ W KATALOGU \"%1\"")
+                              .arg(QDir::toNativeSeparators(scene.programArchive()))});
+}
+
+} // namespace
+} // namespace kilostan::test
