@@ -1,5 +1,6 @@
 // Speed of the trip save, the cost save and the register's summary page on a data folder of
 // 100 000 trips and on one of 1 000, against one committed single-row transaction.
+#include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
@@ -177,8 +178,11 @@ int main(int argc, char** argv) {
                 [folder, op = operation](benchmark::State& state) { op(*folder, state); }));
     }
 
+    bench::registerBackupBenchmarks(large);
+
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return bench::printGoals(reporter, baseline, measured) ? 0 : 1;
+    const bool backupMet = bench::printBackupGoal(reporter);
+    return bench::printGoals(reporter, baseline, measured) && backupMet ? 0 : 1;
 }

@@ -24,11 +24,17 @@ public:
     bool question(const QString& text, const QString& caption) override {
         const bool yes = m_script.question(text, caption);
         if (yes && text.startsWith(kInsert)) {
-            m_drive.takeOut(QDir(m_shelf).filePath(QStringLiteral("dyskietka%1").arg(++m_takenOut)));
-            m_drive.putInEmpty();
+            if (m_drive.inserted())
+                m_drive.takeOut(QDir(m_shelf).filePath(QStringLiteral("dyskietka%1").arg(++m_takenOut)));
+            if (leaveEmpty > 0)
+                --leaveEmpty;
+            else
+                m_drive.putInEmpty();
         }
         return yes;
     }
+    // How many times the user says Yes without putting a diskette in.
+    int leaveEmpty = 0;
     QString diskette(int n) const {
         return QDir(m_shelf).filePath(QStringLiteral("dyskietka%1/ARCHIWUM.Kil").arg(n));
     }
@@ -96,6 +102,31 @@ TEST(DisketteBackupTest, DataOverSeveralDiskettesNeverSplitsAFile) {
     EXPECT_EQ(namesIn(d.changer.diskette(1)), (QStringList{"A.db", "B.db"}));
     EXPECT_EQ(namesIn(d.inDrive()), QStringList{"C.db"});
     EXPECT_FALSE(d.scene.users.holdingTablesClosed());
+}
+
+// A drive left empty after the user said Yes asks again for the same diskette.
+TEST(DisketteBackupTest, AnEmptyDriveAsksAgainForTheSameDiskette) {
+    DisketteScene d({60, 60}, 100);
+    d.changer.leaveEmpty = 1;
+    d.backUp();
+    EXPECT_EQ(d.texts(), (QStringList{kHowMany + "2", kOnDiskettes, kInsert + "2", kInsert + "2", kCopied}));
+    EXPECT_EQ(namesIn(d.changer.diskette(1)), QStringList{"A.db"});
+    EXPECT_EQ(namesIn(d.inDrive()), QStringList{"B.db"});
+}
+
+// An entry of a used diskette that cannot be deleted (here a volume mounted on it) is named
+// and skipped; the backup goes on.
+TEST(DisketteBackupTest, AnEntryThatCannotBeDeletedIsNamedAndSkipped) {
+    DisketteScene d({20}, 100);
+    TmpfsMount busy(QDir(d.inDrive()).filePath("Zajety"), 16);
+    if (!busy.mounted())
+        GTEST_SKIP() << "a volume needs root to mount";
+    d.backUp();
+    ASSERT_GE(d.scene.app.prompter.shown().size(), 2);
+    EXPECT_EQ(d.scene.app.prompter.shown()[0].text, QStringLiteral("Pliku Zajety NIE MOŻNA USUNĄĆ"));
+    EXPECT_EQ(d.scene.app.prompter.shown()[0].caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(d.texts().last(), kCopied);
+    EXPECT_TRUE(QFile::exists(QDir(d.inDrive()).filePath("A.db")));
 }
 
 // Saying No to going on, or to the next diskette, ends the backup without a verdict and with
