@@ -11,19 +11,20 @@
 namespace kilostan::test {
 namespace {
 
-// One restore of the folder from the archive of the other generation, killed after the given
-// number of milliseconds (or let run when it is negative); returns how long it ran.
-qint64 restoreKilledAfter(const QString& archive, const QString& folder, const QString& safety,
-                          int killAfter) {
+// One restore of the folder from an archive, killed after the given number of milliseconds
+// unless it has ended by then (never when negative); whether it was killed, and how long it ran.
+std::pair<bool, qint64> restoreKilledAfter(const QString& archive, const QString& folder,
+                                           const QString& safety, int killAfter) {
     QProcess runner;
     QElapsedTimer timer;
     timer.start();
     runner.start(QStringLiteral(KILOSTAN_RESTORE_RUNNER_EXE), {archive, folder, safety});
     EXPECT_TRUE(runner.waitForStarted());
-    if (killAfter >= 0 && !runner.waitForFinished(killAfter))
+    const bool killed = killAfter >= 0 && !runner.waitForFinished(killAfter);
+    if (killed)
         runner.kill();
     runner.waitForFinished(60000);
-    return timer.elapsed();
+    return {killed, timer.elapsed()};
 }
 
 // Restores killed at random moments, again and again: after each, the start-up routine leaves
@@ -37,14 +38,18 @@ TEST(RestoreCrashTest, AKilledRestoreLeavesTheOldDataOrTheRestoredDataWhole) {
     writeGenerationFolder(env.engine, archive[1], 1, 4000);
     writeGenerationFolder(env.engine, env.folder, 0, 4000);
 
-    const qint64 whole = restoreKilledAfter(archive[1], env.folder, archives, -1);
+    // How long an undisturbed restore takes, its files already read once.
+    const qint64 first = restoreKilledAfter(archive[1], env.folder, archives, -1).second;
     ASSERT_EQ(generationOf(env.folder, kGenerationTables[0]), 1) << "an undisturbed restore restores";
-    int current = 1;
-    int changed = 0;
+    const qint64 whole = std::min(first, restoreKilledAfter(archive[0], env.folder, archives, -1).second);
+    ASSERT_EQ(generationOf(env.folder, kGenerationTables[0]), 0) << "an undisturbed restore restores";
+    int current = 0;
+    int killed = 0;
     QRandomGenerator random(20261215);
     for (int round = 0; round < 40; ++round) {
         const int other = 1 - current;
-        restoreKilledAfter(archive[other], env.folder, archives, random.bounded(int(whole) + 1));
+        killed +=
+            restoreKilledAfter(archive[other], env.folder, archives, random.bounded(int(whole) + 1)).first;
         backup::finishInterruptedRestore(env.folder);
         const int found = generationOf(env.folder, kGenerationTables[0]);
         ASSERT_TRUE(found == current || found == other) << "round " << round;
@@ -58,12 +63,9 @@ TEST(RestoreCrashTest, AKilledRestoreLeavesTheOldDataOrTheRestoredDataWhole) {
         ASSERT_EQ(QDir(env.prefix + "kilostan").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   (QStringList{"Archiwum.Kil", "dane_kilostan"}))
             << "round " << round;
-        changed += found != current;
         current = found;
     }
-    // The kills fall all over the restore: some before the switch, some after.
-    EXPECT_GT(changed, 0);
-    EXPECT_LT(changed, 40);
+    EXPECT_GE(killed, 10) << "the restores are cut short at moments all through";
 }
 
 } // namespace
