@@ -174,7 +174,7 @@ void TKopiujProgram::reportFileFailure(const CopyOutcome& outcome) {
         m_context.prompter.information(QStringLiteral("Błąd kopiowania"));
         return;
     case files::CopyFailure::SourceUnreadable:
-        m_context.prompter.standardError(QStringLiteral("Nie można odczytać pliku ") + outcome.failedFile);
+        m_context.prompter.standardError(QStringLiteral("Nie można odczytać: ") + outcome.failedFile);
         return;
     case files::CopyFailure::DestinationUnwritable:
         m_context.prompter.standardError(QStringLiteral("Nie można zapisać w archiwum: ") +

@@ -136,6 +136,23 @@ TEST(BackupWindowTest, AFullDiskLeavesTheEarlierBackupAndTheDataAsTheyWere) {
     EXPECT_TRUE(scene.users.holdingTablesClosed());
 }
 
+// A data folder that cannot be read gives no backup, and the day's earlier one stays.
+TEST(BackupWindowTest, AMissingDataFolderIsAnIncompleteBackup) {
+    BackupScene scene;
+    backup::TKopiujProgram window(scene.app.context, scene.users, scene.driveSource);
+    window.show();
+    press(window, "Kopiuj");
+    const QString today = QDir(scene.programArchive()).filePath(scene.today());
+    const auto earlier = folderContent(today);
+    ASSERT_FALSE(earlier.isEmpty());
+    ASSERT_TRUE(QDir(scene.dataFolder()).removeRecursively());
+    scene.app.prompter.clear();
+    press(window, "Kopiuj");
+    EXPECT_EQ(scene.app.prompter.texts(),
+              (QStringList{"Nie można odczytać: " + scene.dataFolder(), kIncomplete}));
+    EXPECT_EQ(folderContent(today), earlier);
+}
+
 // Help topic 10; leaving reopens the tables, puts the archive side back on the program's
 // drive and closes the window; a missing installation folder is named on the way.
 TEST(BackupWindowTest, HelpAndLeaving) {

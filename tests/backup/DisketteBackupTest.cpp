@@ -104,6 +104,17 @@ TEST(DisketteBackupTest, DataOverSeveralDiskettesNeverSplitsAFile) {
     EXPECT_FALSE(d.scene.users.holdingTablesClosed());
 }
 
+// A data folder that cannot be read leaves the diskette as it was.
+TEST(DisketteBackupTest, AMissingDataFolderLeavesTheDisketteAlone) {
+    DisketteScene d({}, 100);
+    writeFile(QDir(d.inDrive()).filePath("Stary.db"), bytes(10'000, 'x'));
+    QDir(d.scene.dataFolder()).removeRecursively();
+    d.backUp();
+    EXPECT_EQ(d.texts(),
+              (QStringList{"Nie można odczytać: " + d.scene.dataFolder(), "NIEPEŁNA KOPIA PROGRAMU"}));
+    EXPECT_EQ(namesIn(d.inDrive()), QStringList{"Stary.db"});
+}
+
 // A drive left empty after the user said Yes asks again for the same diskette.
 TEST(DisketteBackupTest, AnEmptyDriveAsksAgainForTheSameDiskette) {
     DisketteScene d({60, 60}, 100);

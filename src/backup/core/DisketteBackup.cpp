@@ -100,6 +100,10 @@ std::optional<DisketteEnd> DisketteRun::makeRoomFor(const files::FileEntry& file
 }
 
 DisketteOutcome DisketteRun::run() {
+    // Nothing is wiped for a data folder that cannot be read.
+    if (!files::isReadableFolder(m_dataFolder))
+        return outcome(DisketteEnd::Finished, files::CopyFailure::SourceUnreadable,
+                       QDir::toNativeSeparators(m_dataFolder));
     if (!prepare() && !insertDiskette(m_number))
         return outcome(DisketteEnd::Stopped);
     const qint64 totalKb = files::kilobytes(m_run.total());

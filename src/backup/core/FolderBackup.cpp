@@ -54,6 +54,12 @@ CopyOutcome backupToFolder(const QString& dataFolder, const QString& destination
     CopyRun run(files::totalSize(sources), listener);
     CopyOutcome outcome;
     outcome.total = run.total();
+    // A data folder that cannot be read is a failure, never an empty backup in place of a good one.
+    if (!files::isReadableFolder(dataFolder)) {
+        outcome.failure = files::CopyFailure::SourceUnreadable;
+        outcome.failedFile = QDir::toNativeSeparators(dataFolder);
+        return outcome;
+    }
     const QString work = backupWorkFolder(destination);
     if (!QDir().mkpath(work)) {
         outcome.failure = files::CopyFailure::DestinationUnwritable;
