@@ -18,14 +18,6 @@ MonthLumpSum monthLumpSum(double limitKm, double ratePerKm, const Absences& abse
     return month;
 }
 
-YearDues firstDuePerMonth(const std::vector<DueRecord>& records) {
-    YearDues dues;
-    for (const DueRecord& record : records)
-        if (record.month >= 1 && record.month <= 12 && !dues[record.month - 1])
-            dues[record.month - 1] = record.due;
-    return dues;
-}
-
 namespace {
 
 double sumOfMonths(const YearDues& dues, int first, int last) {

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace kilostan::lumpsum {
 
@@ -31,14 +30,6 @@ MonthLumpSum monthLumpSum(double limitKm, double ratePerKm, const Absences& abse
 // The amount due of each month 1..12 of one car's year (index 0 = January): the first record of
 // the month in index order, none when the month has no record.
 using YearDues = std::array<std::optional<double>, 12>;
-
-struct DueRecord {
-    int month = 0;
-    double due = 0;
-};
-// From the car's records of one year in index order; later records of a month are ignored and
-// so are records of months outside 1..12.
-YearDues firstDuePerMonth(const std::vector<DueRecord>& records);
 
 // The three month sums beside the lump-sum grid.
 struct MonthSums {

@@ -1,6 +1,5 @@
 #include "lumpsum/core/SummaryRows.h"
 
-#include "lumpsum/core/LumpSumRules.h"
 #include "platform/text/NumberText.h"
 #include "shell/core/Routines.h"
 
@@ -43,12 +42,16 @@ QStringList recordRow(const QString& monthName, const LumpSumRecord& record, dou
 
 } // namespace
 
-std::array<QStringList, 12> summaryRows(const YearRecords& records) {
+YearDues duesOf(const YearRecords& records) {
     YearDues dues;
     for (int month = 0; month < 12; ++month)
         if (records[month])
             dues[month] = records[month]->due;
-    const auto totals = runningTotals(dues);
+    return dues;
+}
+
+std::array<QStringList, 12> summaryRows(const YearRecords& records) {
+    const auto totals = runningTotals(duesOf(records));
     std::array<QStringList, 12> rows;
     for (int month = 0; month < 12; ++month) {
         const QString name = *shell::NazwaMiesiaca(month + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumpsum/core/LumpSumRules.h"
+
 #include <QDate>
 #include <QStringList>
 #include <array>
@@ -22,6 +24,9 @@ struct LumpSumRecord {
 
 // The record of each month 1..12 (index 0 = January), the first one of its month.
 using YearRecords = std::array<std::optional<LumpSumRecord>, 12>;
+
+// The amount due of each month that has a record.
+YearDues duesOf(const YearRecords& records);
 
 // The eleven cells of each month row of the yearly summary: the month's name, the declaration
 // date (empty when undated), limit, rate, lump sum, the three day counts, deductions, the amount
