@@ -117,7 +117,7 @@ void TOpcjeDlaTerminow::open(Opening how) {
             m_kosztDodatkowy->clear();
             setAdditionalCostTyping(false);
             if (extended()) {
-                PokazLicznikiSerwisu();
+                showReadings();
                 loadServiceKm(false);
                 SprawdzSerwis();
             }

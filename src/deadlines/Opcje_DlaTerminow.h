@@ -113,6 +113,7 @@ private:
     bool watched(const Kind& kind) const;
     void colourPicker(QDateEdit* picker, const QDate& date) const;
     void showServiceAlarm(const QColor& colour, std::optional<int> remaining);
+    void showReadings();
     void loadServiceKm(bool withVehicleDefaults);
     void storeServiceFields();
     void setBoxNumber(QLineEdit* box, std::optional<int> value);

@@ -44,11 +44,16 @@ void TOpcjeDlaTerminow::setBoxNumber(QLineEdit* box, std::optional<int> value) {
 }
 
 void TOpcjeDlaTerminow::PokazLicznikiSerwisu() {
+    showReadings();
+    loadServiceKm(true);
+}
+
+// L, C and D of the current vehicle.
+void TOpcjeDlaTerminow::showReadings() {
     const std::optional<int> lastService = optionalInt(m_pojazdy, "StanLicznikaPo");
     setBoxNumber(m_licznikPoSerwisie, lastService);
     setBoxNumber(m_aktualnyLicznik, optionalInt(m_pojazdy, "StanAktLicznika"));
     setBoxNumber(m_licznikDoSerwisu, dueReading(lastService, optionalInt(m_pojazdy, "CoIleKmSerwis")));
-    loadServiceKm(true);
 }
 
 // P and Q from the deadline record, else (when asked) the vehicle's defaults, else unchanged.
