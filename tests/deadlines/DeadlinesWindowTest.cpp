@@ -350,4 +350,17 @@ TEST(DeadlinesWindow, OnlyTheTerminyOpeningSwitchesTheYearFilterOn) {
     EXPECT_TRUE(window.TableTerminy().isFiltered());
 }
 
+TEST(DeadlinesWindow, TheKmSettingsComeFromTheVehicleOnlyWhenAVehicleIsChosen) {
+    test::DeadlinesSession session;
+    session.addVehicle(1, true, {{"IloscKmDoInfPrzed", 500}, {"IloscKmDoInfPo", 300}});
+    auto& window = *session.window;
+    window.OpcjeiTerminy1Click();
+    auto& before = child<QSpinBox>(window, "SpinEditPrzedSerwisem");
+    EXPECT_EQ(before.value(), 0) << "the opening reads the deadline record only";
+    test::showActive(window);
+    test::clickRow(child<bind::DBGrid>(window, "DBGridPojazdy"), 0);
+    EXPECT_EQ(before.value(), 500);
+    EXPECT_EQ(child<QSpinBox>(window, "SpinEditPoSerwisie").value(), 300);
+}
+
 } // namespace
