@@ -164,6 +164,8 @@ TEST(DeadlinesWindow, ARecordWithoutItsYearIsNeverStored) {
     auto& window = *session.window;
     click(window, "Dodaj");
     enter(window, "DBEditKosztOC", "100");
+    auto& grid = child<bind::DBGrid>(window, "DBGridTerminy");
+    EXPECT_EQ(rowColour(grid, 0), QColor(Qt::transparent)) << "a record being entered shows no text";
     // Any move of the table first stores the pending record: refused without a year.
     click(window, "CheckBoxWszystkieLata");
     EXPECT_TRUE(session.app.prompter.texts().contains(

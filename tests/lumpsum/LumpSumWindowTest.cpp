@@ -330,6 +330,22 @@ TEST(LumpSumWindow, DeleteShowAndTheSummaryPage) {
     EXPECT_TRUE(session.app.help.window()->isVisible());
 }
 
+TEST(LumpSumWindow, ARecordChosenAndChangedIsSavedInPlace) {
+    LumpSumSession session;
+    session.open();
+    auto& window = *session.window;
+    session.save("Luty", "300", "0,8358");
+    test::clickRow(child<bind::DBGrid>(window, "DBGrid1"), 0);
+    child<QDateEdit>(window, "DateTimePickerDataOswiadczenia").setDate(QDate(2024, 2, 20));
+    EXPECT_EQ(window.TableRyczalt().state(), db::TableState::Edit);
+    enter(window, "DBDniBezsamochodu", "11");
+    click(window, "Zapisz");
+    auto stored = session.stored();
+    ASSERT_EQ(stored->recordCount(), 1);
+    EXPECT_EQ(stored->field("DataOswiadczenia").asDate(), QDate(2024, 2, 20));
+    EXPECT_DOUBLE_EQ(stored->field("Naleznosc_Mc").asFloat(), 125.37);
+}
+
 TEST(LumpSumWindow, ButtonsCarryTheirCaptionsAndHints) {
     LumpSumSession session;
     const struct {
