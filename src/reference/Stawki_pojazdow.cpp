@@ -4,6 +4,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
+#include "reference/core/RateChoice.h"
 #include "register/Ewid_pojazdy.h"
 
 #include <QFormLayout>
@@ -15,11 +16,9 @@
 namespace kilostan::ref {
 namespace {
 
-// Rates are shown with four decimals ("0.0000"), with the decimal comma.
-QString rateText(const QVariant& value) {
-    if (value.isNull())
-        return {};
-    return QString::number(value.toDouble(), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+// Rates are shown with four decimals ("0.0000"); an empty rate shows nothing.
+QString rateFieldText(const QVariant& value) {
+    return value.isNull() ? QString() : rateText(value.toDouble());
 }
 
 } // namespace
@@ -44,7 +43,7 @@ void TStawki_poj::buildWindow() {
     auto* stawkaInna = addBoundEdit(*form, *source, "DBStawka_inna", QStringLiteral("Stawka_inna"),
                                     QStringLiteral("Pojazd inny(motor, motorower):"));
     for (bind::BoundLineEdit* rate : {m_stawkaDo900, m_stawkaPo900, stawkaInna})
-        rate->setDisplayText(rateText);
+        rate->setDisplayText(rateFieldText);
     addBoundEdit(*form, *source, "DBUwagi", QStringLiteral("Uwagi"), QStringLiteral("Uwagi:"));
     m_limitKm = addBoundEdit(*form, *source, "DBEditLimitKm", QStringLiteral("Pom2"),
                              QStringLiteral("Limit kilometrw(wg miejscowości):"));

@@ -12,4 +12,18 @@ bool removeAfterConfirmation(db::Table& table, ui::Prompter& prompter) {
     return true;
 }
 
+bool removeCurrentOrSayNothing(db::Table& table, ui::Prompter& prompter, const QString& nothingToDelete,
+                               const QString& question) {
+    if (table.isEmpty()) {
+        prompter.information(nothingToDelete, QStringLiteral("Informacja"));
+        return false;
+    }
+    if (!prompter.question(question, QStringLiteral("WYBIERZ"))) {
+        table.cancel();
+        return false;
+    }
+    table.remove();
+    return true;
+}
+
 } // namespace kilostan::bind
