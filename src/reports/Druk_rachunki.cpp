@@ -70,7 +70,9 @@ void TWydruk_Rachunkow::buildTitle() {
     const auto heading = serif(9, true);
     columnHeading(title, -4, 27, 210, {QStringLiteral("LP")}, heading);
     columnHeading(title, 27, 98, 202, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);
-    columnHeading(title, 98, 196, 209, {QStringLiteral("NR RACHUNKU")}, serif(10, true), 17);
+    // "NR RACHUNKU" in 10 pt bold is wider than its column: it breaks between the words.
+    title.label({98, 200, 98, 34}, QStringLiteral("NR RACHUNKU"), serif(10, true), Align::Center).wordWrap =
+        true;
     columnHeading(title, 196, 500, 210, {QStringLiteral("RODZAJ WYDATKU")}, heading);
     columnHeading(title, 500, 575, 194,
                   {QStringLiteral("WARTOŚĆ"), QStringLiteral("WYDATKU"), QStringLiteral("[zł]")}, heading);
@@ -89,7 +91,7 @@ void TWydruk_Rachunkow::buildDetail() {
     detail.data({100, 3, 95, 16}, QStringLiteral("Nr_Rachunku"), font);
     detail.data({199, 3, 299, 16}, QStringLiteral("Rodzaj_Wyd"), font);
     detail.data({500, 3, 73, 16}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
-    detail.data({659, 3, 54, 16}, QStringLiteral("Uwagi"), font);
+    detail.data({659, 3, 54, 16}, QStringLiteral("Uwagi"), font).wordWrap = true;
 }
 
 void TWydruk_Rachunkow::buildSummary() {

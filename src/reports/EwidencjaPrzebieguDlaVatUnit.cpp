@@ -12,7 +12,7 @@ using report::BandKind;
 
 namespace {
 
-const QList<double> kColumns{-4, 36, 100, 260, 410, 460, 560, 640, 714};
+const QList<double> kColumns{-4, 30, 104, 254, 404, 450, 556, 640, 714};
 
 QString optionalNumber(const std::optional<int>& value) {
     return value ? QString::number(*value) : QString();
@@ -80,13 +80,13 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildTitle() {
     title.horizontalLine(640, 259, 74);
     separators(title, kColumns, 228, 62);
     const auto heading = sans(8, true);
-    columnHeading(title, -4, 36, 252, {QStringLiteral("Nr kol")}, heading);
-    columnHeading(title, 36, 100, 252, {QStringLiteral("Data wyj.")}, heading);
-    columnHeading(title, 100, 260, 252, {QStringLiteral("Opis trasy wyjazdu")}, heading);
-    columnHeading(title, 260, 410, 252, {QStringLiteral("Cel wyjazdu pojazdu")}, heading);
-    columnHeading(title, 410, 460, 252, {QStringLiteral("Ilość km")}, heading);
-    columnHeading(title, 460, 560, 252, {QStringLiteral("Nazwisko kierowcy")}, heading);
-    columnHeading(title, 560, 640, 252, {QStringLiteral("Imię kierowcy")}, heading);
+    columnHeading(title, -4, 30, 252, {QStringLiteral("Nr kol")}, heading);
+    columnHeading(title, 30, 104, 252, {QStringLiteral("Data wyj.")}, heading);
+    columnHeading(title, 104, 254, 252, {QStringLiteral("Opis trasy wyjazdu")}, heading);
+    columnHeading(title, 254, 404, 252, {QStringLiteral("Cel wyjazdu pojazdu")}, heading);
+    columnHeading(title, 404, 450, 252, {QStringLiteral("Ilość km")}, heading);
+    columnHeading(title, 450, 556, 252, {QStringLiteral("Nazwisko kierowcy")}, heading);
+    columnHeading(title, 556, 640, 252, {QStringLiteral("Imię kierowcy")}, heading);
     columnHeading(title, 640, 714, 238, {QStringLiteral("Licz. pocz.")}, heading);
     columnHeading(title, 640, 714, 268, {QStringLiteral("Licz. kon.")}, heading);
 }
@@ -97,13 +97,13 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
     detail.horizontalLine(-4, 27, 718);
     const auto font = sans(10);
     const auto small = sans(8);
-    detail.runningNumber({-4, 6, 37, 15}, font, Align::Right);
-    detail.data({38, 6, 60, 15}, QStringLiteral("Data"), font, Align::Center);
-    detail.data({103, 6, 155, 15}, QStringLiteral("Trasa"), font);
-    detail.data({263, 6, 145, 15}, QStringLiteral("Cel_Wyj"), font);
-    detail.data({410, 6, 47, 15}, QStringLiteral("Kilometry"), font, Align::Right);
-    detail.data({463, 6, 95, 15}, QStringLiteral("Nazwisko"), font);
-    detail.data({563, 6, 75, 15}, QStringLiteral("Imie"), font);
+    detail.runningNumber({-4, 6, 31, 15}, font, Align::Right);
+    detail.data({30, 6, 74, 15}, QStringLiteral("Data"), font, Align::Center);
+    detail.data({107, 6, 145, 15}, QStringLiteral("Trasa"), font);
+    detail.data({257, 6, 145, 15}, QStringLiteral("Cel_Wyj"), font);
+    detail.data({404, 6, 43, 15}, QStringLiteral("Kilometry"), font, Align::Right);
+    detail.data({453, 6, 101, 15}, QStringLiteral("Nazwisko"), font);
+    detail.data({559, 6, 79, 15}, QStringLiteral("Imie"), font);
     detail.data({640, 1, 71, 12}, QStringLiteral("StanLicznikaPrzed"), small, Align::Right);
     detail.data({640, 14, 71, 12}, QStringLiteral("StanLicznikaPo"), small, Align::Right);
 }

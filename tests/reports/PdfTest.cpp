@@ -68,7 +68,7 @@ TEST_F(PdfTest, BillsStatementReadsRightToTheGrosz) {
     ASSERT_TRUE(report::writePdf(report.layOut(march()), file));
     const QString text = pdfText(file).replace(QChar(0x00A0), ' ');
     for (const char* expected : {"Zestawienie rachunków", "FV 31/2016", "Naprawa", "300,00", "1 200,00",
-                                 "1 500,00", "1 900,00", "1 000,00", "500,00", "Wymiana klocków"})
+                                 "1 500,00", "1 900,00", "1 000,00", "500,00", "Wymiana", "klocków"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
