@@ -1,14 +1,18 @@
 #include "ReportData.h"
 
+#include "platform/print/CanvasLines.h"
 #include "platform/report/ReportOutput.h"
+#include "register/SummaryPrintout.h"
 #include "reports/Druk_ewidencja.h"
 #include "reports/Druk_rachunki.h"
 #include "reports/core/PrintRequest.h"
+#include "shell/Ustawienia_Drukarka.h"
 
 #include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,6 +100,50 @@ TEST_F(PdfTest, PreviewDialogPaintsThePagesAndOffersThePdf) {
     EXPECT_EQ(dialog->windowTitle(), "Przebieg_Pojazdu_Ewidencja_2016_03");
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PdfTest, SummaryWithoutPrinterGoesIntoAOneLandscapePagePdf) {
+    if (output.printerAvailable() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "a printer is installed here, or poppler-utils are not";
+    const QString file = out.filePath("zestawienie.pdf");
+    dialogs.answerFileName(file);
+    print::LineState state;
+    EXPECT_TRUE(output.printCanvas("Zestawienie_2016", [&](print::Canvas& canvas) {
+        return reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda"});
+    }));
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].caption, "WYBIERZ");
+    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Zestawienie_2016.pdf"));
+    QProcess info;
+    info.start("pdfinfo", {file});
+    info.waitForFinished(30000);
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(details.contains(QRegularExpression("Pages:\\s+1\\n"))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595")))
+        << details.toStdString();
+    EXPECT_TRUE(pdfText(file).contains("ZESTAWIENIE DANYCH DLA EWIDENCJI PRZEJAZDÓW"));
+
+    data.app.prompter.answer(false); // no PDF either: nothing is printed
+    EXPECT_FALSE(output.printCanvas("Zestawienie_2016", [](print::Canvas&) { return true; }));
+}
+
+// The printer set-up's choice stays with the one printer every printout uses.
+TEST_F(PdfTest, PrinterSetupChoiceAppliesToLaterPrinting) {
+    report::ScriptedPrintDialogs setupDialogs;
+    shell::TUstawieniaDrukarki holder(setupDialogs);
+    const QString file = out.filePath("wybrana.pdf");
+    setupDialogs.chooseInPrinterSetup([&](QPrinter& chosen) { chosen.setOutputFileName(file); });
+    holder.PrinterSetupDialog(nullptr);
+    EXPECT_EQ(setupDialogs.printerSetups(), 1);
+    report::ReportOutput shared(holder.printer(), holder.dialogs(), data.app.prompter);
+    reports::TWydruk_Ewidencja report(data.app.env.engine);
+    shared.print(report.layOut(march()));
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+    EXPECT_GT(QFileInfo(file).size(), 1000);
 }
 
 } // namespace

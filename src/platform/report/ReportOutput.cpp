@@ -1,5 +1,6 @@
 #include "platform/report/ReportOutput.h"
 
+#include "platform/print/PrinterCanvas.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/Prompter.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,6 +29,18 @@ QString WidgetPrintDialogs::pdfFileName(const QString& suggested) {
 void WidgetPrintDialogs::preview(QPrinter& printer, const Pages& pages,
                                  const std::function<void()>& savePdf) {
     makePreviewDialog(printer, pages, savePdf, m_parent)->exec();
+}
+
+void WidgetPrintDialogs::printerSetup(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent ? parent : m_parent);
+    dialog.setWindowTitle(QStringLiteral("Ustawienie drukarki"));
+    dialog.exec();
+}
+
+void ScriptedPrintDialogs::printerSetup(QPrinter& printer, QWidget*) {
+    ++m_printerSetups;
+    if (m_setupChoice)
+        m_setupChoice(printer);
 }
 
 QString ScriptedPrintDialogs::pdfFileName(const QString& suggested) {
@@ -89,9 +103,7 @@ bool ReportOutput::printerAvailable() const {
 
 void ReportOutput::print(const Pages& pages) {
     if (!printerAvailable()) {
-        if (m_prompter.question(QStringLiteral("Nie znaleziono żadnej zainstalowanej drukarki.\n"
-                                               "Czy zapisać wydruk w pliku PDF?"),
-                                QStringLiteral("WYBIERZ")))
+        if (offerPdfInstead())
             savePdf(pages);
         return;
     }
@@ -103,14 +115,47 @@ void ReportOutput::print(const Pages& pages) {
             QStringLiteral("Błąd"));
 }
 
+bool ReportOutput::offerPdfInstead() {
+    return m_prompter.question(QStringLiteral("Nie znaleziono żadnej zainstalowanej drukarki.\n"
+                                              "Czy zapisać wydruk w pliku PDF?"),
+                               QStringLiteral("WYBIERZ"));
+}
+
+QString ReportOutput::askPdfFile(const QString& name) {
+    QString file = m_dialogs.pdfFileName(QDir::current().filePath(name + QStringLiteral(".pdf")));
+    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    return file;
+}
+
 bool ReportOutput::savePdf(const Pages& pages) {
-    const QString suggested = QDir::current().filePath(pages.name + QStringLiteral(".pdf"));
-    QString file = m_dialogs.pdfFileName(suggested);
+    const QString file = askPdfFile(pages.name);
     if (file.isEmpty())
         return false;
-    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        file += QStringLiteral(".pdf");
     if (writePdf(pages, file))
+        return true;
+    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
+                           QStringLiteral("Błąd"));
+    return false;
+}
+
+bool ReportOutput::printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw) {
+    if (printerAvailable()) {
+        m_printer.setDocName(name);
+        print::PrinterCanvas canvas(m_printer);
+        return draw(canvas);
+    }
+    if (!offerPdfInstead())
+        return false;
+    const QString file = askPdfFile(name);
+    if (file.isEmpty())
+        return false;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFileName(file);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setDocName(name);
+    print::PrinterCanvas canvas(pdf);
+    if (draw(canvas))
         return true;
     m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
                            QStringLiteral("Błąd"));
