@@ -181,14 +181,24 @@ int TFormularzWydrukow::yearNumber() {
     return year;
 }
 
-PrintRequest TFormularzWydrukow::request() {
+PrintRequest TFormularzWydrukow::requestFor(int vehicleNumber, int year, int month) const {
     PrintRequest request;
-    request.vehicleNumber = m_vehicleNumber;
-    request.year = yearNumber();
-    request.month = shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText()).value_or(0);
+    request.vehicleNumber = vehicleNumber;
+    request.year = year;
+    request.month = month;
     request.enlargedFont = m_checkBoxZwiekszCzcionke->isChecked();
     request.hideVehicleData = m_checkBoxSchowajDane->isChecked();
     return request;
+}
+
+PrintRequest TFormularzWydrukow::request() {
+    const int year = yearNumber();
+    return requestFor(m_vehicleNumber, year,
+                      shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText()).value_or(0));
+}
+
+bool TFormularzWydrukow::wydrukBezPrzegladu() const {
+    return m_checkBoxDrukarka->isChecked();
 }
 
 QString TFormularzWydrukow::vatOwnerLine() {
@@ -213,7 +223,7 @@ void TFormularzWydrukow::printVat(const PrintRequest& request, bool direct) {
 
 void TFormularzWydrukow::DrukujClick() {
     const PrintRequest printRequest = request();
-    const bool direct = m_checkBoxDrukarka->isChecked();
+    const bool direct = wydrukBezPrzegladu();
     switch (wybraneZestawienie()) {
     case Ewidencja:
         if (pokazPrzejazdy)

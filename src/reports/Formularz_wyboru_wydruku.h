@@ -59,6 +59,11 @@ public:
 
     // The request the current choices make; the year text must be a whole number.
     PrintRequest request();
+    // What the register's own "Drukuj" buttons print: their vehicle and period with this
+    // window's options.
+    PrintRequest requestFor(int vehicleNumber, int year, int month) const;
+    // "Wydruk bez przeglądu": straight to the printer instead of the preview.
+    bool wydrukBezPrzegladu() const;
     int wybraneZestawienie() const;
 
     // Called before the mileage register prints: the register shows its trips page.

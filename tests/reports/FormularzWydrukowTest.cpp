@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportOutput.h"
 #include "reports/Formularz_wyboru_wydruku.h"
+#include "reports/core/PrintRequest.h"
 #include "reports/core/VatFigures.h"
 
 #include <QCheckBox>
@@ -123,6 +124,21 @@ TEST_F(FormularzWydrukowTest, OptionsReachTheReports) {
     EXPECT_EQ(
         window.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
         7);
+}
+
+TEST_F(FormularzWydrukowTest, RegisterPrintsWithTheWindowsOptions) {
+    find<QCheckBox>("CheckBoxSchowajDanePojazdy").setChecked(true);
+    find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
+    const reports::PrintRequest request = window.requestFor(3, 2016, 0);
+    EXPECT_EQ(request.vehicleNumber, 3);
+    EXPECT_EQ(request.year, 2016);
+    EXPECT_EQ(request.month, 0);
+    EXPECT_TRUE(request.hideVehicleData);
+    EXPECT_FALSE(request.enlargedFont);
+    EXPECT_TRUE(window.wydrukBezPrzegladu());
+    const QStringList texts = test::textsOf(window.Wydruk_Ewidencja().layOut(request));
+    EXPECT_TRUE(texts.contains("Za miesiąc Wszystko 2016r."));
+    EXPECT_TRUE(texts.contains("Kraków - Tarnów"));
 }
 
 TEST_F(FormularzWydrukowTest, VatRegisterOfAMonthWithoutTripsIsNotPrinted) {
