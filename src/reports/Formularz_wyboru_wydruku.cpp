@@ -146,8 +146,11 @@ int TFormularzWydrukow::wybraneZestawienie() const {
 void TFormularzWydrukow::ComboBoxRokChange() {
     while (m_comboBoxMiesiac->count() > 1)
         m_comboBoxMiesiac->removeItem(1);
+    const QString text = m_comboBoxRok->currentText().trimmed();
+    if (text.isEmpty()) // cleared to type another year: nothing to list yet
+        return;
     bool isNumber = false;
-    const int year = m_comboBoxRok->currentText().trimmed().toInt(&isNumber);
+    const int year = text.toInt(&isNumber);
     if (!isNumber) {
         m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
         m_comboBoxRok->setEditText(QString::number(m_context.today().year()));

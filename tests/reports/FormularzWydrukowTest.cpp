@@ -178,6 +178,11 @@ TEST_F(FormularzWydrukowTest, YearChangeListsThePeriodsOfTheYear) {
         months << window.ComboBoxMiesiac().itemText(i);
     EXPECT_EQ(months, QStringList({"Wszystko", "Styczeń", "Luty"}));
 
+    rok.setEditText("");
+    window.ComboBoxRokChange();
+    EXPECT_EQ(window.ComboBoxMiesiac().count(), 1);
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+
     rok.setEditText("20x6");
     window.ComboBoxRokChange();
     EXPECT_EQ(data.app.prompter.texts(), QStringList({"Nieprawidłowa wartość roku"}));

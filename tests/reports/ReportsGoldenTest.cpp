@@ -139,6 +139,22 @@ TEST_F(ReportsGoldenTest, VatRegisterTakesItsFiguresFromThePrintedTrips) {
     EXPECT_TRUE(march.contains("31"));
 
     EXPECT_FALSE(report.layOut(request(2016, 4), owner)); // no trips: no printout
+
+    // The whole year: from January's first reading to March's last, all 2 250 km, not the first
+    // trip's month total of 750.
+    const QList<report::PageItem> year = report.layOut(request(2016, 0), owner)->pages[0].items;
+    const auto after = [&year](const QString& caption, int skip = 1) {
+        for (int i = 0; i + skip < year.size(); ++i)
+            if (year[i].text == caption)
+                return year[i + skip].text;
+        return QString();
+    };
+    EXPECT_EQ(after("na dzień rozpoczęcia prow. ewid:"), "9000");
+    EXPECT_EQ(after("Dzień zakończenia prowadzenia ewidencji:"), "31");
+    EXPECT_EQ(after("na dzień zakończenia prow. ewid.:"), "11500");
+    EXPECT_EQ(after("Liczba przejechanych kilometrów", 2), "2250");
+    EXPECT_EQ(after("Stan licznika "), "9000");
+    EXPECT_EQ(after("Stan licznika"), "11500");
 }
 
 TEST_F(ReportsGoldenTest, VatRegisterEndDayFollowsTheCalendar) {

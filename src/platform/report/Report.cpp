@@ -6,7 +6,6 @@
 #include "platform/text/NumberText.h"
 
 #include <QHash>
-#include <QSet>
 #include <stdexcept>
 
 namespace kilostan::report {
