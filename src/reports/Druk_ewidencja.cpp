@@ -93,17 +93,16 @@ void TWydruk_Ewidencja::setDetailFontSize(double size) {
 
 report::Pages TWydruk_Ewidencja::layOut(const PrintRequest& request) {
     setDetailFontSize(request.enlargedFont ? kEnlargedSize : kNormalSize);
-    const bool found = openVehicle(m_vehicles, request.vehicleNumber);
+    openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
+    const QString capacity = vehicleText(m_vehicles, QStringLiteral("Pojemnosc"));
     setText(m_report, QStringLiteral("QRlabelPojemnoscSilnika"),
-            found ? m_vehicles.field(QStringLiteral("Pojemnosc")).asString() + QStringLiteral(" cm3")
-                  : QString());
+            capacity.isEmpty() ? QString() : capacity + QStringLiteral(" cm3"));
     setVisible(m_report,
                {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny")},
                !request.hideVehicleData);
     openPeriodRecords(m_trips, request.vehicleNumber, request.year, request.month);
-    report::Pages pages = m_report.layOut();
-    pages.name = printoutName(m_report.name(), request);
+    report::Pages pages = namedPages(m_report, request);
     m_trips.close();
     m_vehicles.close();
     return pages;

@@ -146,18 +146,17 @@ void TWydruk_Rachunkow::fillAmounts(const PrintRequest& request) {
 }
 
 report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request) {
-    const bool found = openVehicle(m_vehicles, request.vehicleNumber);
+    openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
     setText(m_report, QStringLiteral("QRlabelMarkaPojazdu"),
-            found ? m_vehicles.field(QStringLiteral("Marka_Poj")).asString() : QString());
+            vehicleText(m_vehicles, QStringLiteral("Marka_Poj")));
     setVisible(m_report,
                {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny"),
                 QStringLiteral("QRLabelMarkaOpis"), QStringLiteral("QRlabelMarkaPojazdu")},
                !request.hideVehicleData);
     fillAmounts(request);
     openPeriodRecords(m_costs, request.vehicleNumber, request.year, request.month);
-    report::Pages pages = m_report.layOut();
-    pages.name = printoutName(m_report.name(), request);
+    report::Pages pages = namedPages(m_report, request);
     m_costs.close();
     m_vehicles.close();
     return pages;

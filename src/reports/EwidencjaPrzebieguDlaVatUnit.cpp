@@ -146,13 +146,12 @@ std::optional<report::Pages> TWydruk_EwidencjaPrzebieguDlaVat::layOut(const Prin
     const std::optional<VatFigures> figures = vatFigures(m_trips);
     if (!figures)
         return std::nullopt;
-    const bool found = openVehicle(m_vehicles, request.vehicleNumber);
+    openVehicle(m_vehicles, request.vehicleNumber);
     setText(m_report, QStringLiteral("QRLabelNazwisko_Imie_Nazwa_adres"), ownerLine);
     setText(m_report, QStringLiteral("QRLabelRejestracja"),
-            found ? m_vehicles.field(QStringLiteral("Nr_rej")).asString() : QString());
+            vehicleText(m_vehicles, QStringLiteral("Nr_rej")));
     fillHeadings(*figures);
-    report::Pages pages = m_report.layOut();
-    pages.name = printoutName(m_report.name(), request);
+    report::Pages pages = namedPages(m_report, request);
     m_vehicles.close();
     return pages;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "reports/core/PrintRequest.h"
+#include "reports/core/ReportViews.h"
 
 namespace kilostan::reports {
 
@@ -84,14 +85,18 @@ void setVisible(report::Report& report, const QList<QString>& names, bool visibl
 }
 
 void fillOwnerAndPeriod(report::Report& report, db::Table& vehicles, const PrintRequest& request) {
-    const bool found = vehicles.isOpen() && !vehicles.isEmpty();
-    const auto text = [&](const char* field) {
-        return found ? vehicles.field(QString::fromLatin1(field)).asString() : QString();
-    };
-    setText(report, QStringLiteral("QRLabelWlasciciel"), text("Wlasciciel"));
-    setText(report, QStringLiteral("QRLabelAdresWlasciciela"), text("Adr_Wlasciciela"));
+    setText(report, QStringLiteral("QRLabelWlasciciel"), vehicleText(vehicles, QStringLiteral("Wlasciciel")));
+    setText(report, QStringLiteral("QRLabelAdresWlasciciela"),
+            vehicleText(vehicles, QStringLiteral("Adr_Wlasciciela")));
     setText(report, QStringLiteral("QRLabelZaMiesiac"), periodLine(request));
-    setText(report, QStringLiteral("QRlabelNumerRejestracyjny"), text("Nr_rej"));
+    setText(report, QStringLiteral("QRlabelNumerRejestracyjny"),
+            vehicleText(vehicles, QStringLiteral("Nr_rej")));
+}
+
+report::Pages namedPages(report::Report& report, const PrintRequest& request) {
+    report::Pages pages = report.layOut();
+    pages.name = printoutName(report.name(), request);
+    return pages;
 }
 
 } // namespace kilostan::reports

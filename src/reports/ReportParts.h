@@ -40,5 +40,7 @@ void setText(report::Report& report, const QString& name, const QString& text);
 void setVisible(report::Report& report, const QList<QString>& names, bool visible);
 // The owner, address and period lines of the headings, from the vehicle view's current record.
 void fillOwnerAndPeriod(report::Report& report, db::Table& vehicles, const PrintRequest& request);
+// Lays the report out under the request's printout name ("<report>_<year>_<month>").
+report::Pages namedPages(report::Report& report, const PrintRequest& request);
 
 } // namespace kilostan::reports

@@ -16,7 +16,7 @@ void useDataTable(db::Table& view, const QString& fileName) {
     view.setTableName(fileName);
 }
 
-bool openVehicle(db::Table& vehicles, int vehicleNumber) {
+void openVehicle(db::Table& vehicles, int vehicleNumber) {
     vehicles.close();
     vehicles.setFilterFunction([vehicleNumber](db::Table& vehicle) {
         return vehicle.field(kVehicleNumber).asInteger() == vehicleNumber;
@@ -24,7 +24,10 @@ bool openVehicle(db::Table& vehicles, int vehicleNumber) {
     vehicles.setFiltered(true);
     vehicles.open();
     vehicles.first();
-    return !vehicles.isEmpty();
+}
+
+QString vehicleText(db::Table& vehicles, const QString& field) {
+    return vehicles.isOpen() && !vehicles.isEmpty() ? vehicles.field(field).asString() : QString();
 }
 
 void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int month) {

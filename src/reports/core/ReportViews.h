@@ -9,9 +9,11 @@ class Table;
 
 namespace kilostan::reports {
 
-// Opens (again) a report's own view of the vehicles and stands it on the vehicle; false when the
-// vehicle is not there, and the view then reads as empty.
-bool openVehicle(db::Table& vehicles, int vehicleNumber);
+// Opens (again) a report's own view of the vehicles holding only the vehicle (none when it is
+// not there).
+void openVehicle(db::Table& vehicles, int vehicleNumber);
+// A field of the vehicle the view stands on as text; empty when it stands on none.
+QString vehicleText(db::Table& vehicles, const QString& field);
 
 // Opens (again) a report's own view of a vehicle's trips or costs ("Przejazdy.db", "Koszty.db")
 // in date order, holding the records of the year whose month lies in the month's range
