@@ -4,7 +4,9 @@
 #include "platform/report/ReportOutput.h"
 #include "register/SummaryPrintout.h"
 #include "reports/Druk_ewidencja.h"
+#include "reports/Druk_koszty.h"
 #include "reports/Druk_rachunki.h"
+#include "reports/EwidencjaPrzebieguDlaVatUnit.h"
 #include "reports/core/PrintRequest.h"
 #include "shell/Ustawienia_Drukarka.h"
 
@@ -64,16 +66,38 @@ TEST_F(PdfTest, SavedPdfHoldsHeadingsTripsAndSums) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
-TEST_F(PdfTest, BillsStatementReadsRightToTheGrosz) {
+TEST_F(PdfTest, EachReportReadsRightToTheGrosz) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed (scripts/setup-packages installs it)";
-    reports::TWydruk_Rachunkow report(data.app.env.engine);
-    const QString file = out.filePath("rachunki.pdf");
-    ASSERT_TRUE(report::writePdf(report.layOut(march()), file));
-    const QString text = pdfText(file).replace(QChar(0x00A0), ' ');
-    for (const char* expected : {"Zestawienie rachunków", "FV 31/2016", "Naprawa", "300,00", "1 200,00",
-                                 "1 500,00", "1 900,00", "1 000,00", "500,00", "Wymiana", "klocków"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    db::Engine& engine = data.app.env.engine;
+    const QString owner = "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-78-90";
+    const struct {
+        const char* name;
+        report::Pages pages;
+        QStringList expected;
+    } cases[] = {
+        {"costs",
+         reports::TWydruk_Koszty(engine).layOut(march()),
+         {"Zestawienie poniesionych wydatków", "Marka pojazdu:", "Skoda Octavia", "FV 31/2016", "Naprawa",
+          "08.03.2016", "300,00", "RAZEM"}},
+        {"bills",
+         reports::TWydruk_Rachunkow(engine).layOut(march()),
+         {"Zestawienie rachunków", "FV 31/2016", "Naprawa", "300,00", "1 200,00", "1 500,00", "1 900,00",
+          "1 000,00", "500,00", "Wymiana", "klocków"}},
+        {"VAT",
+         *reports::TWydruk_EwidencjaPrzebieguDlaVat(engine).layOut(march(), owner),
+         {"EWIDENCJA PRZEBIEGU POJAZDU DLA CELÓW VAT", "Nip:123-456-78-90",
+          "Nr rejestracyjny pojazdu:", "WA 12345", "Warszawa - Łódź", "Łódź - Warszawa", "Kowalski", "10500",
+          "11000", "11500", "1000 km", "km na koniec miesiąca"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = out.filePath(QString::fromLatin1(c.name) + ".pdf");
+        ASSERT_TRUE(report::writePdf(c.pages, file));
+        const QString text = pdfText(file).replace(QChar(0x00A0), ' ');
+        for (const QString& expected : c.expected)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
 }
 
 TEST_F(PdfTest, CancelledOrUnwritableFileSavesNothing) {
