@@ -19,7 +19,8 @@ constexpr double kEnlargedSize = 8;
 } // namespace
 
 TWydruk_Ewidencja::TWydruk_Ewidencja(db::Engine& engine)
-    : m_trips(engine), m_vehicles(engine), m_report(QStringLiteral("Przebieg_Pojazdu_Ewidencja")) {
+    : m_trips(engine), m_vehicles(engine),
+      m_report(QStringLiteral("Przebieg_Pojazdu_Ewidencja"), QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU")) {
     useDataTable(m_trips, QStringLiteral("Przejazdy.db"));
     useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
     m_report.setTable(&m_trips);

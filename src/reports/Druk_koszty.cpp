@@ -16,7 +16,8 @@ const QList<double> kColumns{-4, 27, 98, 229, 441, 514, 712};
 } // namespace
 
 TWydruk_Koszty::TWydruk_Koszty(db::Engine& engine)
-    : m_costs(engine), m_vehicles(engine), m_report(QStringLiteral("Zestawienie_Wydatkow")) {
+    : m_costs(engine), m_vehicles(engine), m_report(QStringLiteral("Zestawienie_Wydatkow"),
+                                                    QStringLiteral("ZESTAWIENIE WYDATKÓW(KOSZTÓW) FIRMY")) {
     useDataTable(m_costs, QStringLiteral("Koszty.db"));
     useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
     m_report.setTable(&m_costs);

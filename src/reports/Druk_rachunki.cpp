@@ -39,7 +39,8 @@ const AmountRow kAmountRows[] = {
 
 TWydruk_Rachunkow::TWydruk_Rachunkow(db::Engine& engine)
     : m_engine(engine), m_costs(engine), m_vehicles(engine),
-      m_report(QStringLiteral("Zestawienie_Rachunkow")) {
+      m_report(QStringLiteral("Zestawienie_Rachunkow"),
+               QStringLiteral("ZESTAWIENIE RACHUNKÓW - KOSZTY ZALICZONE")) {
     useDataTable(m_costs, QStringLiteral("Koszty.db"));
     useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
     m_report.setTable(&m_costs);

@@ -33,7 +33,8 @@ void readingLine(report::Band& band, double y, const QString& caption, const QSt
 } // namespace
 
 TWydruk_EwidencjaPrzebieguDlaVat::TWydruk_EwidencjaPrzebieguDlaVat(db::Engine& engine)
-    : m_trips(engine), m_vehicles(engine), m_report(QStringLiteral("Ewidencja_Przebiegu_VAT")) {
+    : m_trips(engine), m_vehicles(engine),
+      m_report(QStringLiteral("Ewidencja_Przebiegu_VAT"), QStringLiteral("EWIDENCJA PRZEBIEGU VAT")) {
     useDataTable(m_trips, QStringLiteral("Przejazdy.db"));
     useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
     m_report.setTable(&m_trips);

@@ -121,7 +121,7 @@ TEST_F(PdfTest, PreviewDialogPaintsThePagesAndOffersThePdf) {
     EXPECT_EQ(save->text(), "Zapisz jako PDF");
     save->trigger();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(dialog->windowTitle(), "Przebieg_Pojazdu_Ewidencja_2016_03");
+    EXPECT_EQ(dialog->windowTitle(), "EWIDENCJA PRZEBIEGU POJAZDU");
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
 }

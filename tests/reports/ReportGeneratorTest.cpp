@@ -18,7 +18,7 @@ struct ReportGeneratorTest : ::testing::Test {
     test::TempEngine env;
     db::Table items{env.engine};
     db::Table parts{env.engine};
-    report::Report report{QStringLiteral("Pozycje")};
+    report::Report report{QStringLiteral("Pozycje"), QStringLiteral("POZYCJE")};
     report::TextFont font;
 
     ReportGeneratorTest() {

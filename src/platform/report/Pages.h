@@ -41,9 +41,11 @@ struct Page {
     QList<PageItem> items;
 };
 
-// A report laid out: its pages and the name the printout goes by ("<report>_<period>").
+// A report laid out: its pages, the name the printout goes by ("<report>_<period>") and the
+// caption of its preview.
 struct Pages {
     QString name;
+    QString caption;
     QSizeF paperSize; // millimetres
     bool landscape = false;
     QList<Page> pages;

@@ -67,7 +67,7 @@ void Band::frame(const Place& place) {
     add(ElementKind::Frame, place, {}, Align::Left);
 }
 
-Report::Report(QString name) : m_name(std::move(name)) {}
+Report::Report(QString name, QString caption) : m_name(std::move(name)), m_caption(std::move(caption)) {}
 
 Band& Report::addBand(BandKind kind, double heightInReportPixels) {
     m_bands.append(std::make_shared<Band>(kind, heightInReportPixels));
@@ -115,8 +115,9 @@ public:
         m_bottom = kA4Portrait.height() - kPageMargin - (footer ? footer->height() : 0.0);
     }
 
-    Pages run(const QString& name) {
+    Pages run(const QString& name, const QString& caption) {
         m_pages.name = name;
+        m_pages.caption = caption;
         m_pages.paperSize = kA4Portrait;
         startPage();
         if (const Band* title = first(BandKind::Title))
@@ -277,7 +278,7 @@ private:
 } // namespace
 
 Pages Report::layOut() {
-    return Layout(m_bands, m_table).run(m_name);
+    return Layout(m_bands, m_table).run(m_name, m_caption);
 }
 
 } // namespace kilostan::report

@@ -78,11 +78,12 @@ private:
 // Laying it out walks the view once and gives pages of positioned items; nothing is drawn.
 class Report {
 public:
-    explicit Report(QString name);
+    Report(QString name, QString caption);
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
     const QString& name() const { return m_name; }
+    const QString& caption() const { return m_caption; }
     void setTable(db::Table* table) { m_table = table; }
     db::Table* table() const { return m_table; }
 
@@ -98,6 +99,7 @@ public:
 
 private:
     QString m_name;
+    QString m_caption;
     db::Table* m_table = nullptr;
     QList<std::shared_ptr<Band>> m_bands;
 };

@@ -59,7 +59,7 @@ std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const 
                                                        QWidget* parent) {
     preparePaper(printer, pages);
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
-    dialog->setWindowTitle(pages.name);
+    dialog->setWindowTitle(pages.caption.isEmpty() ? pages.name : pages.caption);
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
                      [pages](QPrinter* target) { render(pages, *target); });
     auto* save = new QAction(kSaveAsPdf, dialog.get());
