@@ -1,10 +1,12 @@
 #include "platform/report/Renderer.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <optional>
 
 namespace kilostan::report {
 namespace {
@@ -34,23 +36,52 @@ private:
     double m_x, m_y;
 };
 
-void paintItem(QPainter& painter, const DeviceScale& scale, const PageItem& item) {
-    const QRectF box = scale.rect(item.rect);
-    switch (item.kind) {
-    case PageItem::Kind::Line:
-        painter.drawLine(box.topLeft(), box.bottomRight());
-        return;
-    case PageItem::Kind::Frame:
-        painter.drawRect(box);
-        return;
-    case PageItem::Kind::Text:
-        break;
+// Paints items one after another, changing the font only when an item asks for another one: most
+// items of a register share a few fonts.
+class ItemPainter {
+public:
+    ItemPainter(QPainter& painter, const QPaintDevice& device) : m_painter(painter), m_scale(device) {}
+
+    void paint(const PageItem& item) {
+        const QRectF box = m_scale.rect(item.rect);
+        switch (item.kind) {
+        case PageItem::Kind::Line:
+            m_painter.drawLine(box.topLeft(), box.bottomRight());
+            return;
+        case PageItem::Kind::Frame:
+            m_painter.drawRect(box);
+            return;
+        case PageItem::Kind::Text:
+            break;
+        }
+        useFont(item.font);
+        if (item.wordWrap) {
+            m_painter.drawText(box, int(alignment(item.align)) | Qt::AlignTop | Qt::TextWordWrap, item.text);
+            return;
+        }
+        // One line from the top of its box, as wide as it is: no layout of a box is needed.
+        double x = box.left();
+        if (item.align != Align::Left) {
+            const double spare = box.width() - m_metrics->horizontalAdvance(item.text);
+            x += item.align == Align::Right ? spare : spare / 2;
+        }
+        m_painter.drawText(QPointF(x, box.top() + m_metrics->ascent()), item.text);
     }
-    painter.setFont(item.font.toFont());
-    const int flags = int(alignment(item.align)) | Qt::AlignTop |
-                      (item.wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextDontClip));
-    painter.drawText(box, flags, item.text);
-}
+
+private:
+    void useFont(const TextFont& font) {
+        if (m_metrics && font == m_font)
+            return;
+        m_font = font;
+        m_painter.setFont(font.toFont());
+        m_metrics.emplace(m_painter.font(), m_painter.device());
+    }
+
+    QPainter& m_painter;
+    DeviceScale m_scale;
+    TextFont m_font;
+    std::optional<QFontMetricsF> m_metrics;
+};
 
 } // namespace
 
@@ -69,12 +100,12 @@ bool render(const Pages& pages, QPagedPaintDevice& device) {
     QPen pen = painter.pen();
     pen.setWidthF(device.logicalDpiX() / 254.0); // a tenth of a millimetre
     painter.setPen(pen);
-    const DeviceScale scale(device);
+    ItemPainter items(painter, device);
     for (int page = 0; page < pages.pages.size(); ++page) {
         if (page > 0)
             device.newPage();
         for (const PageItem& item : pages.pages[page].items)
-            paintItem(painter, scale, item);
+            items.paint(item);
     }
     return painter.end();
 }
