@@ -180,6 +180,16 @@ TEST_F(ReportGeneratorTest, SubDetailPrintsTheCurrentRecordsParts) {
     EXPECT_EQ(textsOn(pages.pages[0]), QStringList({"Pozycja 1", "drzwi", "Pozycja 2", "koło", "lusterko"}));
 }
 
+TEST_F(ReportGeneratorTest, FramesAndLinesKeepTheirShapes) {
+    auto& title = report.addBand(BandKind::Title, 96);
+    title.frame({0, 0, 96, 48});
+    title.verticalLine(48, 0, 96);
+    title.horizontalLine(-4, 96, 718);
+    EXPECT_EQ(report::describe(report.layOut()),
+              QStringList({"1 frame 10.0 10.0 25.4 12.7 - | ", "1 line 22.7 10.0 0.0 25.4 - | ",
+                           "1 line 8.9 35.4 190.0 0.0 - | "}));
+}
+
 TEST(MaskedNumberTest, DecimalsAndGroupingFollowTheMask) {
     const struct {
         double value;
