@@ -4,6 +4,7 @@
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
+#include "ReportBench.h"
 
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
@@ -179,10 +180,13 @@ int main(int argc, char** argv) {
     }
 
     bench::registerBackupBenchmarks(large);
+    bench::ReportBench reportBench(root.path());
+    reportBench.registerBenchmarks();
 
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool backupMet = bench::printBackupGoal(reporter);
-    return bench::printGoals(reporter, baseline, measured) && backupMet ? 0 : 1;
+    const bool reportGoals = reportBench.printGoals(reporter);
+    return bench::printGoals(reporter, baseline, measured) && backupMet && reportGoals ? 0 : 1;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace kilostan::db {
+class Engine;
+class Table;
+} // namespace kilostan::db
+
+namespace kilostan::reports {
+
+// Opens (again) a report's own view of the vehicles holding only the vehicle (none when it is
+// not there).
+void openVehicle(db::Table& vehicles, int vehicleNumber);
+// A field of the vehicle the view stands on as text; empty when it stands on none.
+QString vehicleText(db::Table& vehicles, const QString& field);
+
+// Opens (again) a report's own view of a vehicle's trips or costs ("Przejazdy.db", "Koszty.db")
+// in date order, holding the records of the year whose month lies in the month's range
+// (January..December for month 0). The file is read only for that vehicle and year.
+void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int month);
+
+// Points a view at one of the data folder's tables by the program's alias.
+void useDataTable(db::Table& view, const QString& fileName);
+
+} // namespace kilostan::reports
