@@ -11,13 +11,13 @@ void printFigure(const std::string& name, double microseconds, double baseline) 
                 microseconds / baseline);
 }
 
+} // namespace
+
 bool printGoal(const std::string& name, double measured, double limit) {
     const bool ok = measured <= limit;
     std::printf("goal %s %.2f %g %s\n", name.c_str(), measured, limit, ok ? "ok" : "over");
     return ok;
 }
-
-} // namespace
 
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

@@ -32,6 +32,9 @@ inline constexpr double kTimesBaseline = 5;
 // Cost must not grow with the size of the data folder.
 inline constexpr double kTimesSmallFolder = 2;
 
+// Prints "goal <name> <measured> <limit> ok|over"; whether the goal is met.
+bool printGoal(const std::string& name, double measured, double limit);
+
 // Prints each figure with its ratio to the baseline, then one line per goal:
 // "goal <name> <measured> <limit> ok|over". Returns whether every goal was met.
 bool printGoals(const FigureReporter& figures, const std::string& baseline,

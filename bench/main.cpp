@@ -3,6 +3,7 @@
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
+#include "ReportBench.h"
 
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
@@ -177,8 +178,12 @@ int main(int argc, char** argv) {
                 [folder, op = operation](benchmark::State& state) { op(*folder, state); }));
     }
 
+    bench::ReportBench reportBench(root.path());
+    reportBench.registerBenchmarks();
+
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return bench::printGoals(reporter, baseline, measured) ? 0 : 1;
+    const bool reportGoals = reportBench.printGoals(reporter);
+    return bench::printGoals(reporter, baseline, measured) && reportGoals ? 0 : 1;
 }

@@ -1,0 +1,66 @@
+#include "platform/print/CanvasLines.h"
+
+#include "platform/print/Canvas.h"
+
+#include <cmath>
+
+namespace kilostan::print {
+namespace {
+
+QFont regular10() {
+    QFont font(printoutFontFamily());
+    font.setPointSize(10);
+    return font;
+}
+
+// Tenths of an inch in printer pixels, halves rounded to even.
+int cellWidth(const LineState& state, double tenths) {
+    return int(std::nearbyint(state.unit * tenths * 0.1));
+}
+
+} // namespace
+
+void LineState::start(const Canvas& canvas) {
+    unit = canvas.resolution();
+    gap = unit / 10;
+    y = 0;
+}
+
+void LineState::measureLine(const Canvas& canvas) {
+    lineHeight = canvas.textHeight(QStringLiteral("X")) + gap;
+}
+
+QString printoutFontFamily() {
+    return QStringLiteral("Liberation Serif");
+}
+
+void titleLine(Canvas& canvas, LineState& state, const QString& text) {
+    const QFont remembered = regular10();
+    QFont heading = remembered;
+    heading.setBold(true);
+    heading.setUnderline(true);
+    canvas.setFont(heading);
+    canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, 0, text);
+    state.y += state.lineHeight + state.gap;
+    canvas.setFont(remembered);
+}
+
+void subtitleLine(Canvas& canvas, LineState& state, const QString& text) {
+    canvas.setFont(regular10());
+    canvas.drawText(15, state.lineHeight + 50, text);
+    state.y += 2 * state.lineHeight + state.gap;
+}
+
+void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells) {
+    if (canvas.aborted())
+        return;
+    int x = 0;
+    for (const RowCell& cell : cells) {
+        const int width = cellWidth(state, cell.width);
+        canvas.drawClippedText(QRect(x, state.y, width, state.lineHeight), x, state.y, cell.text);
+        x += width;
+    }
+    state.y += 2 * state.gap;
+}
+
+} // namespace kilostan::print

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace kilostan::report {
+
+enum class Align { Left, Center, Right };
+
+// A printer font: Liberation Serif and Liberation Sans stand in for Times New Roman and Arial.
+struct TextFont {
+    QString family = serif();
+    double pointSize = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    static QString serif() { return QStringLiteral("Liberation Serif"); }
+    static QString sans() { return QStringLiteral("Liberation Sans"); }
+    QFont toFont() const;
+    bool operator==(const TextFont&) const = default;
+};
+
+// What a laid-out page holds: texts in their boxes, lines from the top-left to the bottom-right
+// corner of their box, and frames. Everything in millimetres from the paper's top-left corner.
+struct PageItem {
+    enum class Kind { Text, Line, Frame };
+    Kind kind = Kind::Text;
+    QRectF rect;
+    QString text;
+    TextFont font;
+    Align align = Align::Left;
+    bool wordWrap = false;
+};
+
+struct Page {
+    QList<PageItem> items;
+};
+
+// A report laid out: its pages and the name the printout goes by ("<report>_<period>").
+struct Pages {
+    QString name;
+    QSizeF paperSize; // millimetres
+    bool landscape = false;
+    QList<Page> pages;
+};
+
+// One line per item, "<page> <kind> <x> <y> <width> <height> <font> | <text>", positions to a
+// tenth of a millimetre: the form in which tests compare laid-out pages.
+QStringList describe(const Pages& pages);
+
+} // namespace kilostan::report

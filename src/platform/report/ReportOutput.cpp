@@ -1,0 +1,165 @@
+#include "platform/report/ReportOutput.h"
+
+#include "platform/print/PrinterCanvas.h"
+#include "platform/report/Renderer.h"
+#include "platform/ui/Prompter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QToolBar>
+
+namespace kilostan::report {
+
+namespace {
+
+const QString kSaveAsPdf = QStringLiteral("Zapisz jako PDF");
+
+} // namespace
+
+QString WidgetPrintDialogs::pdfFileName(const QString& suggested) {
+    return QFileDialog::getSaveFileName(m_parent, kSaveAsPdf, suggested, QStringLiteral("PDF (*.pdf)"));
+}
+
+void WidgetPrintDialogs::preview(QPrinter& printer, const Pages& pages,
+                                 const std::function<void()>& savePdf) {
+    makePreviewDialog(printer, pages, savePdf, m_parent)->exec();
+}
+
+void WidgetPrintDialogs::printerSetup(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent ? parent : m_parent);
+    dialog.setWindowTitle(QStringLiteral("Ustawienie drukarki"));
+    dialog.exec();
+}
+
+void ScriptedPrintDialogs::printerSetup(QPrinter& printer, QWidget*) {
+    ++m_printerSetups;
+    if (m_setupChoice)
+        m_setupChoice(printer);
+}
+
+QString ScriptedPrintDialogs::pdfFileName(const QString& suggested) {
+    m_suggested.append(suggested);
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
+}
+
+void ScriptedPrintDialogs::preview(QPrinter&, const Pages& pages, const std::function<void()>& savePdf) {
+    m_previews.append(pages);
+    if (std::exchange(m_saveFromPreview, false))
+        savePdf();
+}
+
+std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const Pages& pages,
+                                                       const std::function<void()>& savePdf,
+                                                       QWidget* parent) {
+    preparePaper(printer, pages);
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    dialog->setWindowTitle(pages.name);
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
+                     [pages](QPrinter* target) { render(pages, *target); });
+    auto* save = new QAction(kSaveAsPdf, dialog.get());
+    save->setObjectName(QStringLiteral("ZapiszJakoPdf"));
+    QObject::connect(save, &QAction::triggered, [savePdf] { savePdf(); });
+    if (auto* toolBar = dialog->findChild<QToolBar*>())
+        toolBar->addAction(save);
+    else
+        dialog->addAction(save);
+    return dialog;
+}
+
+bool writePdf(const Pages& pages, const QString& file) {
+    QPdfWriter writer(file);
+    writer.setTitle(pages.name);
+    writer.setCreator(QStringLiteral("KILOSTAN"));
+    preparePaper(writer, pages);
+    return render(pages, writer);
+}
+
+ReportOutput::ReportOutput(QPrinter& printer, PrintDialogs& dialogs, ui::Prompter& prompter)
+    : m_printer(printer), m_dialogs(dialogs), m_prompter(prompter) {}
+
+void ReportOutput::show(const Pages& pages, bool direct) {
+    if (direct)
+        print(pages);
+    else
+        preview(pages);
+}
+
+void ReportOutput::preview(const Pages& pages) {
+    m_dialogs.preview(m_printer, pages, [this, &pages] { savePdf(pages); });
+}
+
+bool ReportOutput::printerAvailable() const {
+    // Without a print system Qt's printer writes PDF, but only into a file it is given.
+    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+        return !m_printer.outputFileName().isEmpty();
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void ReportOutput::print(const Pages& pages) {
+    if (!printerAvailable()) {
+        if (offerPdfInstead())
+            savePdf(pages);
+        return;
+    }
+    m_printer.setDocName(pages.name);
+    preparePaper(m_printer, pages);
+    if (!render(pages, m_printer))
+        m_prompter.information(
+            QStringLiteral("Nie udało się wydrukować na drukarce %1.").arg(m_printer.printerName()),
+            QStringLiteral("Błąd"));
+}
+
+bool ReportOutput::offerPdfInstead() {
+    return m_prompter.question(QStringLiteral("Nie znaleziono żadnej zainstalowanej drukarki.\n"
+                                              "Czy zapisać wydruk w pliku PDF?"),
+                               QStringLiteral("WYBIERZ"));
+}
+
+QString ReportOutput::askPdfFile(const QString& name) {
+    QString file = m_dialogs.pdfFileName(QDir::current().filePath(name + QStringLiteral(".pdf")));
+    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    return file;
+}
+
+bool ReportOutput::savePdf(const Pages& pages) {
+    const QString file = askPdfFile(pages.name);
+    if (file.isEmpty())
+        return false;
+    if (writePdf(pages, file))
+        return true;
+    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
+                           QStringLiteral("Błąd"));
+    return false;
+}
+
+bool ReportOutput::printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw) {
+    if (printerAvailable()) {
+        m_printer.setDocName(name);
+        print::PrinterCanvas canvas(m_printer);
+        return draw(canvas);
+    }
+    if (!offerPdfInstead())
+        return false;
+    const QString file = askPdfFile(name);
+    if (file.isEmpty())
+        return false;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFileName(file);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setDocName(name);
+    print::PrinterCanvas canvas(pdf);
+    if (draw(canvas))
+        return true;
+    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
+                           QStringLiteral("Błąd"));
+    return false;
+}
+
+} // namespace kilostan::report

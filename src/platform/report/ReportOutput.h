@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/report/Pages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace kilostan::ui {
+class Prompter;
+}
+namespace kilostan::print {
+class Canvas;
+}
+
+namespace kilostan::report {
+
+// The dialogs a printout opens: the file to save a PDF into and the preview. Tests script them,
+// so that no test waits on a dialog.
+class PrintDialogs {
+public:
+    virtual ~PrintDialogs() = default;
+    // The file chosen for the PDF, starting from the suggested one; empty when the user cancels.
+    virtual QString pdfFileName(const QString& suggested) = 0;
+    // Shows the pages in a preview over the printer; savePdf is its "Zapisz jako PDF".
+    virtual void preview(QPrinter& printer, const Pages& pages, const std::function<void()>& savePdf) = 0;
+    // The platform's printer set-up dialog; what the user chooses stays with the printer.
+    virtual void printerSetup(QPrinter& printer, QWidget* parent) = 0;
+};
+
+// The real dialogs: the file dialog and the print preview, modal over the given window.
+class WidgetPrintDialogs : public PrintDialogs {
+public:
+    explicit WidgetPrintDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    QString pdfFileName(const QString& suggested) override;
+    void preview(QPrinter& printer, const Pages& pages, const std::function<void()>& savePdf) override;
+    void printerSetup(QPrinter& printer, QWidget* parent) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// For tests: records every preview, answers the file dialog from a script (cancel when the
+// script has run out), can press "Zapisz jako PDF" in the next preview and makes the printer
+// set-up's choice.
+class ScriptedPrintDialogs : public PrintDialogs {
+public:
+    QString pdfFileName(const QString& suggested) override;
+    void preview(QPrinter& printer, const Pages& pages, const std::function<void()>& savePdf) override;
+    void printerSetup(QPrinter& printer, QWidget* parent) override;
+
+    void answerFileName(const QString& file) { m_fileNames.append(file); }
+    void chooseInPrinterSetup(std::function<void(QPrinter&)> choice) { m_setupChoice = std::move(choice); }
+    int printerSetups() const { return m_printerSetups; }
+    void saveFromNextPreview() { m_saveFromPreview = true; }
+    const QList<Pages>& previews() const { return m_previews; }
+    const QStringList& suggestedFiles() const { return m_suggested; }
+
+private:
+    QList<Pages> m_previews;
+    QStringList m_fileNames;
+    QStringList m_suggested;
+    bool m_saveFromPreview = false;
+    std::function<void(QPrinter&)> m_setupChoice;
+    int m_printerSetups = 0;
+};
+
+// The print preview with its added action "Zapisz jako PDF", painting the pages on request.
+std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const Pages& pages,
+                                                       const std::function<void()>& savePdf,
+                                                       QWidget* parent = nullptr);
+
+// Writes the pages into a PDF file; false when the file cannot be written.
+bool writePdf(const Pages& pages, const QString& file);
+
+// Where a laid-out report goes: the preview, the current printer (the one the printer set-up
+// chose, shared by every printout) or a PDF file.
+class ReportOutput {
+public:
+    ReportOutput(QPrinter& printer, PrintDialogs& dialogs, ui::Prompter& prompter);
+
+    // Straight to the printer when direct, otherwise into the preview.
+    void show(const Pages& pages, bool direct);
+    void preview(const Pages& pages);
+    // Prints on the current printer; with no printer installed says so and offers the PDF.
+    void print(const Pages& pages);
+    // Asks for a file ("<report>_<period>.pdf" proposed) and writes the PDF; false when cancelled
+    // or the file cannot be written (which is said).
+    bool savePdf(const Pages& pages);
+    // A direct printout drawn on the current printer's canvas; with no printer installed says so
+    // and offers a PDF file ("<name>.pdf" proposed) instead. False when nothing was printed.
+    bool printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw);
+
+    QPrinter& printer() { return m_printer; }
+    // Whether the current printer can print: a real printer is installed, or it writes a file.
+    bool printerAvailable() const;
+
+private:
+    // Whether to make a PDF instead when no printer is installed: the user is asked.
+    bool offerPdfInstead();
+    QString askPdfFile(const QString& name);
+
+    QPrinter& m_printer;
+    PrintDialogs& m_dialogs;
+    ui::Prompter& m_prompter;
+};
+
+} // namespace kilostan::report

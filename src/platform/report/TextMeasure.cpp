@@ -1,0 +1,36 @@
+#include "platform/report/TextMeasure.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace kilostan::report {
+namespace {
+
+constexpr double kDotsPerInch = 1200;
+constexpr double kMillimetresPerDot = 25.4 / kDotsPerInch;
+
+const QImage& measuringPage() {
+    static const QImage page = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = qRound(kDotsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return page;
+}
+
+} // namespace
+
+double TextMeasure::wrappedHeight(const QString& text, const TextFont& font, double width) {
+    const QFontMetricsF metrics(font.toFont(), &measuringPage());
+    const QRectF box(0, 0, width / kMillimetresPerDot, 1e7);
+    return metrics.boundingRect(box, Qt::TextWordWrap, text).height() * kMillimetresPerDot;
+}
+
+double TextMeasure::width(const QString& text, const TextFont& font) {
+    const QFontMetricsF metrics(font.toFont(), &measuringPage());
+    return metrics.horizontalAdvance(text) * kMillimetresPerDot;
+}
+
+} // namespace kilostan::report

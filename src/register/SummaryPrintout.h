@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kilostan::print {
+class Canvas;
+struct LineState;
+} // namespace kilostan::print
+
+namespace kilostan::reg {
+
+// What "Drukuj zestawienie" prints: the summary grid's twelve month rows of fourteen texts as
+// the grid shows them (January first; a missing cell prints "0,00", or "0" in the two kilometre
+// columns), the vehicle's owner and its description.
+struct SummaryPrintoutInput {
+    QList<QStringList> months;
+    QString owner;
+    QString vehicle;
+};
+
+// Draws the yearly summary as one landscape page: title, subtitle, three heading rows and the
+// twelve months. False when the print job cannot start.
+bool DrukujZestawienie(print::Canvas& canvas, print::LineState& state, const SummaryPrintoutInput& input);
+
+} // namespace kilostan::reg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/Table.h"
+#include "platform/report/Report.h"
+#include "reports/core/AcceptedCosts.h"
+
+namespace kilostan::reports {
+
+struct PrintRequest;
+
+// The statement of bills: a vehicle's bills of a month (or of the whole year) and the amounts
+// that may be booked as costs of the month, worked out from the year's month totals.
+class TWydruk_Rachunkow {
+public:
+    explicit TWydruk_Rachunkow(db::Engine& engine);
+
+    // Fills the headings and the six amounts and lays the statement out; the report's views are
+    // closed again afterwards.
+    report::Pages layOut(const PrintRequest& request);
+    // The six amounts for the request's vehicle and month, from the month totals of its year.
+    AcceptedCosts accepted(const PrintRequest& request);
+
+    report::Report& QuickRep1() { return m_report; }
+
+private:
+    void buildTitle();
+    void buildDetail();
+    void buildSummary();
+    void fillAmounts(const PrintRequest& request);
+
+    db::Engine& m_engine;
+    db::Table m_costs;
+    db::Table m_vehicles;
+    report::Report m_report;
+};
+
+} // namespace kilostan::reports

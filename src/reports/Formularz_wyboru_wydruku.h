@@ -1,0 +1,103 @@
+#pragma once
+
+#include "reports/Druk_ewidencja.h"
+#include "reports/Druk_koszty.h"
+#include "reports/Druk_rachunki.h"
+#include "reports/EwidencjaPrzebieguDlaVatUnit.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace kilostan::report {
+class ReportOutput;
+}
+namespace kilostan::ui {
+struct Context;
+}
+
+namespace kilostan::reports {
+
+struct PrintRequest;
+
+// What the register hands over when it opens the print selection: the vehicle and its
+// description, its year and month lists with their current texts, and whether Parametry.db
+// exists (only then is the VAT register offered).
+struct WyborWydrukuOtwarcie {
+    int vehicleNumber = 0;
+    QString vehicleDescription; // Dane_Poj_Wszystko
+    QStringList years;
+    QString yearText;
+    QStringList months; // "Wszystko" and the month names
+    QString monthText;
+    bool vatOffered = false;
+};
+
+// The print selection window: a vehicle's mileage register, statement of expenses, statement of
+// bills or VAT mileage register for a chosen year and month, previewed or printed directly.
+class TFormularzWydrukow : public QDialog {
+    Q_OBJECT
+public:
+    enum Zestawienie { Ewidencja = 0, Koszty = 1, Rachunki = 2, EwidencjaVat = 3 };
+
+    TFormularzWydrukow(ui::Context& context, report::ReportOutput& output, QWidget* parent = nullptr);
+
+    // Fills the window as "Formularz Wydruków" opens it; the caller then shows it modally.
+    void Przygotuj(const WyborWydrukuOtwarcie& opening);
+
+    void DrukujClick();
+    void ComboBoxRokChange();
+    void CheckBoxZwiekszCzcionkeWydrukuClick();
+    void ZamknijClick();
+
+    // The request the current choices make; the year text must be a whole number.
+    PrintRequest request();
+    // What the register's own "Drukuj" buttons print: their vehicle and period with this
+    // window's options.
+    PrintRequest requestFor(int vehicleNumber, int year, int month) const;
+    // "Wydruk bez przeglądu": straight to the printer instead of the preview.
+    bool wydrukBezPrzegladu() const;
+    int wybraneZestawienie() const;
+
+    // Called before the mileage register prints: the register shows its trips page.
+    std::function<void()> pokazPrzejazdy;
+
+    QComboBox& ComboBoxRok() { return *m_comboBoxRok; }
+    QComboBox& ComboBoxMiesiac() { return *m_comboBoxMiesiac; }
+    TWydruk_Ewidencja& Wydruk_Ewidencja() { return m_ewidencja; }
+    TWydruk_Koszty& Wydruk_Koszty() { return m_koszty; }
+    TWydruk_Rachunkow& Wydruk_Rachunkow() { return m_rachunki; }
+    TWydruk_EwidencjaPrzebieguDlaVat& Wydruk_EwidencjaVat() { return m_vat; }
+
+private:
+    void buildControls();
+    int yearNumber();
+    QString vatOwnerLine();
+    void printVat(const PrintRequest& request, bool direct);
+
+    ui::Context& m_context;
+    report::ReportOutput& m_output;
+    TWydruk_Ewidencja m_ewidencja;
+    TWydruk_Koszty m_koszty;
+    TWydruk_Rachunkow m_rachunki;
+    TWydruk_EwidencjaPrzebieguDlaVat m_vat;
+    int m_vehicleNumber = 0;
+
+    QLabel* m_labelWybranyPojazd = nullptr;
+    QComboBox* m_comboBoxRok = nullptr;
+    QComboBox* m_comboBoxMiesiac = nullptr;
+    QButtonGroup* m_zestawienia = nullptr;
+    QRadioButton* m_zestawienieVat = nullptr;
+    QCheckBox* m_checkBoxDrukarka = nullptr;
+    QCheckBox* m_checkBoxZwiekszCzcionke = nullptr;
+    QCheckBox* m_checkBoxSchowajDane = nullptr;
+};
+
+} // namespace kilostan::reports

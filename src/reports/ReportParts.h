@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/report/Report.h"
+
+#include <QList>
+#include <QString>
+
+namespace kilostan::db {
+class Table;
+}
+
+namespace kilostan::reports {
+
+struct PrintRequest;
+
+// The pieces the register's printouts share, in report pixels.
+
+// A font of the printouts: Times New Roman (serif) or Arial (sans) in their Liberation twins.
+report::TextFont serif(double size, bool bold = false);
+report::TextFont sans(double size, bool bold = false);
+
+// The owner's name and address, each over a dashed line and its caption, at the top left.
+void ownerBlock(report::Band& band, double fontSize);
+// "Strona :" with the page number at the top right.
+void pageNumberTopRight(report::Band& band, double fontSize);
+// A caption and its value on one line; both named when the program hides or fills them.
+void captionWithValue(report::Band& band, double x, double y, const QString& caption,
+                      const QString& captionName, const QString& valueName, const report::TextFont& font);
+// Texts centred in the column between two separators, one below another from y on.
+void columnHeading(report::Band& band, double left, double right, double y, const QList<QString>& lines,
+                   const report::TextFont& font, double lineHeight = 15);
+// Vertical separators from y down through the height.
+void separators(report::Band& band, const QList<double>& xs, double y, double height);
+// The 6 pt line at the foot of every page.
+void footerLine(report::Report& report);
+
+// Sets a named label's text.
+void setText(report::Report& report, const QString& name, const QString& text);
+// Shows or hides named elements.
+void setVisible(report::Report& report, const QList<QString>& names, bool visible);
+// The owner, address and period lines of the headings, from the vehicle view's current record.
+void fillOwnerAndPeriod(report::Report& report, db::Table& vehicles, const PrintRequest& request);
+
+} // namespace kilostan::reports

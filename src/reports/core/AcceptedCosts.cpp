@@ -1,0 +1,49 @@
+#include "reports/core/AcceptedCosts.h"
+
+#include "platform/db/Table.h"
+
+#include <numeric>
+
+namespace kilostan::reports {
+namespace {
+
+double smaller(double a, double b) {
+    return a <= b ? a : b;
+}
+
+double sumBefore(const MonthAmounts& amounts, int month) {
+    return std::accumulate(amounts.begin(), amounts.begin() + (month - 1), 0.0);
+}
+
+} // namespace
+
+AcceptedCosts acceptedCosts(const MonthAmounts& costs, const MonthAmounts& tripValues, int month) {
+    AcceptedCosts result;
+    if (month < 1 || month > 12)
+        return result;
+    result.costsBefore = sumBefore(costs, month);
+    const double tripValueBefore = sumBefore(tripValues, month);
+    result.acceptedBefore = month == 1 ? 0.0 : smaller(result.costsBefore, tripValueBefore);
+    result.costsToDate = result.costsBefore + costs[month - 1];
+    result.tripValueToDate = tripValueBefore + tripValues[month - 1];
+    result.limitToDate = smaller(result.costsToDate, result.tripValueToDate);
+    result.acceptedNow = result.limitToDate - result.acceptedBefore;
+    return result;
+}
+
+MonthAmounts monthTotals(db::Table& view) {
+    MonthAmounts totals{};
+    std::array<bool, 12> found{};
+    const int month = view.fieldIndex(QStringLiteral("Miesiac"));
+    const int total = view.fieldIndex(QStringLiteral("WartoscSuma"));
+    for (int row = 0; row < view.recordCount(); ++row) {
+        const int m = view.rowValue(row, month).toInt();
+        if (m < 1 || m > 12 || found[m - 1])
+            continue;
+        found[m - 1] = true;
+        totals[m - 1] = view.rowValue(row, total).toDouble();
+    }
+    return totals;
+}
+
+} // namespace kilostan::reports

@@ -1,0 +1,50 @@
+#include "reports/core/ReportViews.h"
+
+#include "data/DataLocation.h"
+#include "platform/db/Table.h"
+#include "shell/core/Routines.h"
+
+namespace kilostan::reports {
+namespace {
+
+const QString kVehicleNumber = QStringLiteral("NrKol_Pojazdu");
+
+} // namespace
+
+void useDataTable(db::Table& view, const QString& fileName) {
+    view.setDatabaseName(data::kDataAlias);
+    view.setTableName(fileName);
+}
+
+bool openVehicle(db::Table& vehicles, int vehicleNumber) {
+    vehicles.close();
+    vehicles.setFilterFunction([vehicleNumber](db::Table& vehicle) {
+        return vehicle.field(kVehicleNumber).asInteger() == vehicleNumber;
+    });
+    vehicles.setFiltered(true);
+    vehicles.open();
+    vehicles.first();
+    return !vehicles.isEmpty();
+}
+
+void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int month) {
+    const auto [firstMonth, lastMonth] = shell::ZakresMiesiecy(month);
+    records.close();
+    records.setIndexName(QStringLiteral("NrKol_Pojazdu_DataInd"));
+    records.setFilterFunction([=](db::Table& record) {
+        const int recordMonth = record.field(QStringLiteral("Miesiac")).asInteger();
+        return record.field(kVehicleNumber).asInteger() == vehicleNumber &&
+               record.field(QStringLiteral("Rok")).asInteger() == year && recordMonth >= firstMonth &&
+               recordMonth <= lastMonth;
+    });
+    records.setRangeFunction([=] {
+        return QList<db::Table::KeyRange>{{kVehicleNumber, vehicleNumber, vehicleNumber},
+                                          {QStringLiteral("Rok"), year, year},
+                                          {QStringLiteral("Miesiac"), firstMonth, lastMonth}};
+    });
+    records.setFiltered(true);
+    records.open();
+    records.first();
+}
+
+} // namespace kilostan::reports

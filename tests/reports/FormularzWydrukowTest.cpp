@@ -1,0 +1,232 @@
+#include "ReportData.h"
+
+#include "platform/report/ReportOutput.h"
+#include "reports/Formularz_wyboru_wydruku.h"
+#include "reports/core/PrintRequest.h"
+#include "reports/core/VatFigures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+using reports::TFormularzWydrukow;
+
+namespace {
+
+struct FormularzWydrukowTest : ::testing::Test {
+    test::ReportData data;
+    QPrinter printer;
+    report::ScriptedPrintDialogs dialogs;
+    report::ReportOutput output{printer, dialogs, data.app.prompter};
+    TFormularzWydrukow window{data.app.context, output};
+    QTemporaryDir out;
+
+    FormularzWydrukowTest() { window.Przygotuj(opening()); }
+
+    static reports::WyborWydrukuOtwarcie opening() {
+        reports::WyborWydrukuOtwarcie opening;
+        opening.vehicleNumber = test::ReportData::kVehicle;
+        opening.vehicleDescription = "Skoda Octavia WA 12345";
+        opening.years = {"2015", "2016"};
+        opening.yearText = "2016";
+        opening.months = {"Wszystko", "Styczeń", "Luty", "Marzec"};
+        opening.monthText = "Marzec";
+        opening.vatOffered = true;
+        return opening;
+    }
+    template <class W> W& find(const char* name) {
+        W* widget = window.findChild<W*>(name);
+        if (!widget)
+            throw std::runtime_error(std::string("no widget ") + name);
+        return *widget;
+    }
+    void choose(int report) {
+        find<QRadioButton>(QStringLiteral("RadioGroupJakieZestawienie_%1").arg(report).toLatin1()).click();
+    }
+    void press(const char* button) { find<QPushButton>(button).click(); }
+    QStringList lastPreview() { return test::textsOf(dialogs.previews().last()); }
+};
+
+TEST_F(FormularzWydrukowTest, OpensWithTheRegistersVehicleAndPeriod) {
+    EXPECT_EQ(window.windowTitle(), "FormularzWydrukow");
+    EXPECT_EQ(find<QLabel>("LabelWybranyPojazd").text(), "Skoda Octavia WA 12345");
+    EXPECT_EQ(find<QComboBox>("ComboBoxRok").currentText(), "2016");
+    EXPECT_EQ(find<QComboBox>("ComboBoxMiesiac").currentText(), "Marzec");
+    EXPECT_EQ(find<QComboBox>("ComboBoxMiesiac").count(), 4);
+    EXPECT_EQ(find<QGroupBox>("RadioGroupJakieZestawienie").title(), "Wybór zestawienia do wydruku");
+    EXPECT_TRUE(find<QRadioButton>("RadioGroupJakieZestawienie_0").isChecked());
+    EXPECT_EQ(find<QRadioButton>("RadioGroupJakieZestawienie_3").text(),
+              "Ewidencja przebiegu Pojazdu dla celów VAT");
+
+    find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
+    choose(TFormularzWydrukow::EwidencjaVat);
+    auto withoutParameters = opening();
+    withoutParameters.vatOffered = false;
+    window.Przygotuj(withoutParameters);
+    EXPECT_FALSE(find<QCheckBox>("CheckBoxDrukarka").isChecked()); // cleared on every opening
+    EXPECT_EQ(find<QRadioButton>("RadioGroupJakieZestawienie_3").text(), "");
+    EXPECT_EQ(window.wybraneZestawienie(), TFormularzWydrukow::Ewidencja);
+}
+
+TEST_F(FormularzWydrukowTest, DrukujPreviewsEachOfTheFourReports) {
+    bool tripsShown = false;
+    window.pokazPrzejazdy = [&] { tripsShown = true; };
+    data.addOwner("123-456-78-90");
+    const struct {
+        int choice;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {TFormularzWydrukow::Ewidencja, "Przebieg_Pojazdu_Ewidencja_2016_03", "Warszawa - Łódź"},
+        {TFormularzWydrukow::Koszty, "Zestawienie_Wydatkow_2016_03", "FV 31/2016"},
+        {TFormularzWydrukow::Rachunki, "Zestawienie_Rachunkow_2016_03",
+         "Limit wydatków, które mogą być zaliczone w ciężar kosztów od początku roku"},
+        {TFormularzWydrukow::EwidencjaVat, "Ewidencja_Przebiegu_VAT_2016_03",
+         "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-78-90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(c.choice);
+        press("Drukuj");
+        ASSERT_FALSE(dialogs.previews().isEmpty());
+        EXPECT_EQ(dialogs.previews().last().name, c.name);
+        EXPECT_TRUE(lastPreview().contains(c.expected));
+    }
+    EXPECT_EQ(dialogs.previews().size(), 4);
+    EXPECT_TRUE(tripsShown);
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+}
+
+TEST_F(FormularzWydrukowTest, OptionsReachTheReports) {
+    find<QCheckBox>("CheckBoxSchowajDanePojazdy").setChecked(true);
+    find<QCheckBox>("CheckBoxZwiekszCzcionkeWydruku").click();
+    press("Drukuj");
+    const report::Pages& pages = dialogs.previews().last();
+    EXPECT_FALSE(test::textsOf(pages).contains("WA 12345"));
+    bool sawRoute = false;
+    for (const report::PageItem& item : pages.pages[0].items)
+        if (item.text == "Warszawa - Łódź") {
+            sawRoute = true;
+            EXPECT_EQ(item.font.pointSize, 8);
+        }
+    EXPECT_TRUE(sawRoute);
+    EXPECT_EQ(
+        window.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
+        8);
+    find<QCheckBox>("CheckBoxZwiekszCzcionkeWydruku").click();
+    EXPECT_EQ(
+        window.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
+        7);
+}
+
+TEST_F(FormularzWydrukowTest, RegisterPrintsWithTheWindowsOptions) {
+    find<QCheckBox>("CheckBoxSchowajDanePojazdy").setChecked(true);
+    find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
+    const reports::PrintRequest request = window.requestFor(3, 2016, 0);
+    EXPECT_EQ(request.vehicleNumber, 3);
+    EXPECT_EQ(request.year, 2016);
+    EXPECT_EQ(request.month, 0);
+    EXPECT_TRUE(request.hideVehicleData);
+    EXPECT_FALSE(request.enlargedFont);
+    EXPECT_TRUE(window.wydrukBezPrzegladu());
+    const QStringList texts = test::textsOf(window.Wydruk_Ewidencja().layOut(request));
+    EXPECT_TRUE(texts.contains("Za miesiąc Wszystko 2016r."));
+    EXPECT_TRUE(texts.contains("Kraków - Tarnów"));
+}
+
+TEST_F(FormularzWydrukowTest, VatRegisterOfAMonthWithoutTripsIsNotPrinted) {
+    choose(TFormularzWydrukow::EwidencjaVat);
+    window.ComboBoxMiesiac().addItem("Kwiecień");
+    window.ComboBoxMiesiac().setCurrentText("Kwiecień");
+    press("Drukuj");
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_TRUE(data.app.prompter.shown()[0].text.contains("nie ma przejazdów"));
+}
+
+TEST_F(FormularzWydrukowTest, VatOwnerLineIsEmptyWithoutNip) {
+    data.addOwner("");
+    choose(TFormularzWydrukow::EwidencjaVat);
+    press("Drukuj");
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    EXPECT_FALSE(lastPreview().filter("KOWALSKI TRANS").size());
+    EXPECT_EQ(reports::vatOwnerLine({"F", "N", "I", "A", ""}), "");
+    EXPECT_EQ(reports::vatOwnerLine({"F", "N", "I", "A", "1"}), "F N I A Nip:1");
+}
+
+TEST_F(FormularzWydrukowTest, YearChangeListsThePeriodsOfTheYear) {
+    db::Table periods(data.app.env.engine);
+    data.openInto(periods, "Okresy.db");
+    for (const auto& [year, month] : {std::pair{2016, 1}, {2015, 12}, {2016, 2}}) {
+        periods.append();
+        periods.setValue("Rok", year);
+        periods.setValue("Miesiac", month);
+        periods.post();
+    }
+    QComboBox& rok = find<QComboBox>("ComboBoxRok");
+    rok.setEditText("2016");
+    window.ComboBoxRokChange();
+    QStringList months;
+    for (int i = 0; i < window.ComboBoxMiesiac().count(); ++i)
+        months << window.ComboBoxMiesiac().itemText(i);
+    EXPECT_EQ(months, QStringList({"Wszystko", "Styczeń", "Luty"}));
+
+    rok.setEditText("20x6");
+    window.ComboBoxRokChange();
+    EXPECT_EQ(data.app.prompter.texts(), QStringList({"Nieprawidłowa wartość roku"}));
+    EXPECT_EQ(rok.currentText(), "2006"); // the fixture's today
+}
+
+TEST_F(FormularzWydrukowTest, YearThatIsNoNumberStopsThePrint) {
+    find<QComboBox>("ComboBoxRok").setEditText("dwa");
+    press("Drukuj");
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].kind, ui::ScriptedPrompter::Kind::StandardError);
+
+    find<QComboBox>("ComboBoxRok").setEditText("");
+    window.DrukujClick(); // an empty year is the current one
+    EXPECT_EQ(find<QComboBox>("ComboBoxRok").currentText(), "2006");
+}
+
+TEST_F(FormularzWydrukowTest, DirectPrintWithoutPrinterOffersThePdf) {
+    if (output.printerAvailable())
+        GTEST_SKIP() << "a printer is installed here";
+    find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
+    const QString file = out.filePath("ewidencja.pdf");
+    dialogs.answerFileName(file);
+    press("Drukuj");
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].caption, "WYBIERZ");
+    EXPECT_TRUE(data.app.prompter.shown()[0].text.contains("drukarki"));
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Przebieg_Pojazdu_Ewidencja_2016_03.pdf"));
+    EXPECT_TRUE(QFileInfo(file).size() > 1000);
+}
+
+TEST_F(FormularzWydrukowTest, DirectPrintGoesToTheCurrentPrinter) {
+    const QString file = out.filePath("drukarka.pdf");
+    printer.setOutputFileName(file); // the current printer writes a file
+    find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
+    choose(TFormularzWydrukow::Koszty);
+    press("Drukuj");
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+    EXPECT_TRUE(QFileInfo(file).size() > 1000);
+}
+
+TEST_F(FormularzWydrukowTest, ZamknijClosesTheWindow) {
+    window.show();
+    press("Zamknij");
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "ReportData.h"
+
+#include "platform/print/CanvasLines.h"
+#include "platform/report/ReportOutput.h"
+#include "register/SummaryPrintout.h"
+#include "reports/Druk_ewidencja.h"
+#include "reports/Druk_rachunki.h"
+#include "reports/core/PrintRequest.h"
+#include "shell/Ustawienia_Drukarka.h"
+
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+
+namespace {
+
+struct PdfTest : ::testing::Test {
+    test::ReportData data;
+    QPrinter printer;
+    report::ScriptedPrintDialogs dialogs;
+    report::ReportOutput output{printer, dialogs, data.app.prompter};
+    QTemporaryDir out;
+
+    static reports::PrintRequest march() {
+        reports::PrintRequest request;
+        request.vehicleNumber = test::ReportData::kVehicle;
+        request.year = 2016;
+        request.month = 3;
+        return request;
+    }
+};
+
+// The text of a PDF as a reader of it gets it.
+QString pdfText(const QString& file) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        return {};
+    QProcess process;
+    process.start("pdftotext", {"-layout", file, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(PdfTest, SavedPdfHoldsHeadingsTripsAndSums) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup-packages installs it)";
+    reports::TWydruk_Ewidencja report(data.app.env.engine);
+    const QString file = out.filePath("marzec"); // ".pdf" is added
+    dialogs.answerFileName(file);
+    dialogs.saveFromNextPreview();
+    output.preview(report.layOut(march()));
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    const QString text = pdfText(file + ".pdf");
+    for (const char* expected : {"Ewidencja przebiegu pojazdu", "Za miesiąc Marzec 2016r.", "Jan Kowalski",
+                                 "Numer rejestracyjny pojazdu:", "WA 12345", "Warszawa - Łódź",
+                                 "Łódź - Warszawa", "Spotkanie z klientem", "01.03.2016", "15.03.2016",
+                                 "0,9000", "450,00", "Razem", "1000,00", "900,00", "Strona :1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(PdfTest, BillsStatementReadsRightToTheGrosz) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup-packages installs it)";
+    reports::TWydruk_Rachunkow report(data.app.env.engine);
+    const QString file = out.filePath("rachunki.pdf");
+    ASSERT_TRUE(report::writePdf(report.layOut(march()), file));
+    const QString text = pdfText(file).replace(QChar(0x00A0), ' ');
+    for (const char* expected : {"Zestawienie rachunków", "FV 31/2016", "Naprawa", "300,00", "1 200,00",
+                                 "1 500,00", "1 900,00", "1 000,00", "500,00", "Wymiana", "klocków"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(PdfTest, CancelledOrUnwritableFileSavesNothing) {
+    reports::TWydruk_Ewidencja report(data.app.env.engine);
+    const report::Pages pages = report.layOut(march());
+    EXPECT_FALSE(output.savePdf(pages)); // the dialog was cancelled
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+    dialogs.answerFileName(out.filePath("brak/folderu/plik.pdf"));
+    EXPECT_FALSE(output.savePdf(pages));
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].caption, "Błąd");
+}
+
+TEST_F(PdfTest, PreviewDialogPaintsThePagesAndOffersThePdf) {
+    reports::TWydruk_Ewidencja report(data.app.env.engine);
+    const report::Pages pages = report.layOut(march());
+    int saves = 0;
+    auto dialog = report::makePreviewDialog(printer, pages, [&] { ++saves; });
+    QAction* save = dialog->findChild<QAction*>("ZapiszJakoPdf");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->text(), "Zapisz jako PDF");
+    save->trigger();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(dialog->windowTitle(), "Przebieg_Pojazdu_Ewidencja_2016_03");
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PdfTest, SummaryWithoutPrinterGoesIntoAOneLandscapePagePdf) {
+    if (output.printerAvailable() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "a printer is installed here, or poppler-utils are not";
+    const QString file = out.filePath("zestawienie.pdf");
+    dialogs.answerFileName(file);
+    print::LineState state;
+    EXPECT_TRUE(output.printCanvas("Zestawienie_2016", [&](print::Canvas& canvas) {
+        return reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda"});
+    }));
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].caption, "WYBIERZ");
+    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Zestawienie_2016.pdf"));
+    QProcess info;
+    info.start("pdfinfo", {file});
+    info.waitForFinished(30000);
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(details.contains(QRegularExpression("Pages:\\s+1\\n"))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595")))
+        << details.toStdString();
+    EXPECT_TRUE(pdfText(file).contains("ZESTAWIENIE DANYCH DLA EWIDENCJI PRZEJAZDÓW"));
+
+    data.app.prompter.answer(false); // no PDF either: nothing is printed
+    EXPECT_FALSE(output.printCanvas("Zestawienie_2016", [](print::Canvas&) { return true; }));
+}
+
+// The printer set-up's choice stays with the one printer every printout uses.
+TEST_F(PdfTest, PrinterSetupChoiceAppliesToLaterPrinting) {
+    report::ScriptedPrintDialogs setupDialogs;
+    shell::TUstawieniaDrukarki holder(setupDialogs);
+    const QString file = out.filePath("wybrana.pdf");
+    setupDialogs.chooseInPrinterSetup([&](QPrinter& chosen) { chosen.setOutputFileName(file); });
+    holder.PrinterSetupDialog(nullptr);
+    EXPECT_EQ(setupDialogs.printerSetups(), 1);
+    report::ReportOutput shared(holder.printer(), holder.dialogs(), data.app.prompter);
+    reports::TWydruk_Ewidencja report(data.app.env.engine);
+    shared.print(report.layOut(march()));
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+}
+
+} // namespace

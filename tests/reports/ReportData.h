@@ -1,0 +1,198 @@
+#pragma once
+
+#include "data/Catalogue.h"
+#include "platform/db/Table.h"
+#include "platform/report/Pages.h"
+#include "support/AppFixture.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace kilostan::test {
+
+// A data folder in the program's full layout with one vehicle of a business owner, its trips of
+// February and March 2016 and its bills of January to March 2016, their month totals stored as
+// the saves store them:
+//   costs K = 500, 700, 300 and trip values P = 600, 400, 900 for January to March.
+struct ReportData {
+    static constexpr int kVehicle = 7;
+    AppFixture app;
+
+    ReportData() {
+        for (const char* table : {"Pojazdy", "Przejazdy", "Koszty"})
+            app.env.engine.executeSql(app.env.folder, data::tableInfo(table).alterStatement);
+        addVehicle();
+        addTrips();
+        addCosts();
+    }
+
+    void addVehicle() {
+        db::Table vehicles(app.env.engine);
+        openInto(vehicles, "Pojazdy.db");
+        for (int number : {3, kVehicle}) {
+            vehicles.append();
+            vehicles.setValue("NrKol_Pojazdu", number);
+            vehicles.setValue("Marka_Poj", number == kVehicle ? "Skoda Octavia" : "Fiat");
+            vehicles.setValue("Nazwa_Poj", number == kVehicle ? "Skoda" : "Fiat");
+            vehicles.setValue("Nr_rej", number == kVehicle ? "WA 12345" : "KR 1111");
+            vehicles.setValue("Dane_Poj_Wszystko", "Skoda Octavia WA 12345");
+            vehicles.setValue("Wlasciciel", "Jan Kowalski");
+            vehicles.setValue("Adr_Wlasciciela", "ul. Polna 5, 00-950 Warszawa");
+            vehicles.setValue("Pojemnosc", 1896);
+            vehicles.post();
+        }
+    }
+
+    struct Trip {
+        QDate date;
+        const char* route;
+        const char* purpose;
+        int before, after;
+        double rate;
+    };
+
+    // The trips with their month totals, kilometres and values as the trip save leaves them.
+    void writeTrips(int vehicle, const QList<Trip>& trips) {
+        db::Table view(app.env.engine);
+        openInto(view, "Przejazdy.db");
+        for (const Trip& trip : trips) {
+            int kmSum = 0;
+            double valueSum = 0;
+            for (const Trip& other : trips)
+                if (other.date.year() == trip.date.year() && other.date.month() == trip.date.month()) {
+                    kmSum += other.after - other.before;
+                    valueSum += monthValue(other);
+                }
+            view.append();
+            view.setValue("NrKol_Pojazdu", vehicle);
+            view.setValue("Rok", trip.date.year());
+            view.setValue("Miesiac", trip.date.month());
+            view.setValue("Data", trip.date);
+            view.setValue("Trasa", trip.route);
+            view.setValue("Cel_Wyj", trip.purpose);
+            view.setValue("Pom1", "Spotkanie");
+            view.setValue("Kilometry", trip.after - trip.before);
+            view.setValue("Stawka", trip.rate);
+            view.setValue("Wartosc", monthValue(trip));
+            view.setValue("KilometrySuma", kmSum);
+            view.setValue("WartoscSuma", valueSum);
+            view.setValue("StanLicznikaPrzed", trip.before);
+            view.setValue("StanLicznikaPo", trip.after);
+            view.setValue("Nazwisko", "Kowalski");
+            view.setValue("Imie", "Jan");
+            view.post();
+        }
+    }
+
+    static double monthValue(const Trip& trip) { return (trip.after - trip.before) * trip.rate; }
+
+    // February 2016: values 400; March 2016: 900 (trip values P of the worked example).
+    void addTrips() {
+        writeTrips(kVehicle, {
+                                 {{2016, 2, 3}, "Warszawa - Radom", "Dostawa towaru", 10000, 10250, 0.8},
+                                 {{2016, 2, 29}, "Radom - Warszawa", "Powrót", 10250, 10500, 0.8},
+                                 {{2016, 3, 1}, "Warszawa - Łódź", "Spotkanie z klientem", 10500, 11000, 0.9},
+                                 {{2016, 3, 15}, "Łódź - Warszawa", "Powrót", 11000, 11500, 0.9},
+                             });
+        writeTrips(3, {{{2016, 3, 2}, "Kraków - Tarnów", "Inny pojazd", 500, 600, 0.5}});
+        // January's trip value 600 without a January trip printed in March: a trip of 750 km.
+        writeTrips(kVehicle, {{{2016, 1, 20}, "Warszawa - Gdańsk", "Targi", 9000, 9750, 0.8}});
+    }
+
+    void addCosts() {
+        db::Table costs(app.env.engine);
+        openInto(costs, "Koszty.db");
+        const struct {
+            QDate date;
+            const char* number;
+            const char* kind;
+            double value;
+            double monthTotal;
+            const char* remarks;
+        } bills[] = {
+            {{2016, 1, 10}, "FV 1/2016", "Paliwo", 500, 500, ""},
+            {{2016, 2, 5}, "FV 12/2016", "Paliwo", 450.5, 700, "10 250"},
+            {{2016, 2, 20}, "FV 20/2016", "Myjnia", 249.5, 700, ""},
+            {{2016, 3, 8},
+             "FV 31/2016",
+             "Naprawa",
+             300,
+             300,
+             "Wymiana klocków hamulcowych i tarcz przednich wraz z robocizną w autoryzowanym serwisie"},
+        };
+        for (const auto& bill : bills) {
+            costs.append();
+            costs.setValue("NrKol_Pojazdu", kVehicle);
+            costs.setValue("Rok", bill.date.year());
+            costs.setValue("Miesiac", bill.date.month());
+            costs.setValue("Data", bill.date);
+            costs.setValue("Nr_Rachunku", bill.number);
+            costs.setValue("Rodzaj_Wyd", bill.kind);
+            costs.setValue("Wartosc", bill.value);
+            costs.setValue("WartoscSuma", bill.monthTotal);
+            costs.setValue("Uwagi", bill.remarks);
+            costs.post();
+        }
+    }
+
+    void addOwner(const QString& nip) {
+        const data::TableInfo& info = data::tableInfo("Wlasciciel.DB");
+        app.env.engine.createTable(app.env.folder, info.bareName, data::fullLayout(info));
+        db::Table owners(app.env.engine);
+        openInto(owners, "Wlasciciel.DB");
+        owners.append();
+        owners.setValue("NazwaFirmySkrot", "KOWALSKI TRANS");
+        owners.setValue("Nazwisko", "Kowalski");
+        owners.setValue("Imie", "Jan");
+        owners.setValue("AdresFirmy", "ul. Polna 5, Warszawa");
+        owners.setValue("Nip", nip);
+        owners.post();
+    }
+
+    void openInto(db::Table& table, const char* file) {
+        table.setDatabaseName("dane_kil");
+        table.setTableName(file);
+        table.open();
+    }
+};
+
+// Compares laid-out pages with the expected ones of tests/fixtures/<name>/pages.txt, item by item.
+// With KILOSTAN_UPDATE_GOLDEN set the file is written from the pages instead, to be reviewed.
+inline void expectPages(const report::Pages& pages, const QString& name) {
+    const QStringList actual = report::describe(pages);
+    const QString path = QStringLiteral(KILOSTAN_SOURCE_DIR "/tests/fixtures/%1/pages.txt").arg(name);
+    if (qEnvironmentVariableIsSet("KILOSTAN_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream(&file) << actual.join(QLatin1Char('\n')) << '\n';
+        return;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QStringList expected =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int mismatches = 0;
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()) && mismatches < 5; ++i) {
+        const QString want = i < expected.size() ? expected[i] : QStringLiteral("(none)");
+        const QString got = i < actual.size() ? actual[i] : QStringLiteral("(none)");
+        if (want != got)
+            ++mismatches;
+        EXPECT_EQ(want.toStdString(), got.toStdString()) << name.toStdString() << " item " << i + 1;
+    }
+}
+
+// The texts of the pages, in order, for checks that do not depend on positions.
+inline QStringList textsOf(const report::Pages& pages) {
+    QStringList texts;
+    for (const report::Page& page : pages.pages)
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::PageItem::Kind::Text)
+                texts << item.text;
+    return texts;
+}
+
+} // namespace kilostan::test

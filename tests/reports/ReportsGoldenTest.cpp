@@ -1,0 +1,166 @@
+#include "ReportData.h"
+
+#include "reports/Druk_ewidencja.h"
+#include "reports/Druk_koszty.h"
+#include "reports/Druk_rachunki.h"
+#include "reports/EwidencjaPrzebieguDlaVatUnit.h"
+#include "reports/core/PrintRequest.h"
+
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+using reports::PrintRequest;
+
+namespace {
+
+struct ReportsGoldenTest : ::testing::Test {
+    test::ReportData data;
+    db::Engine& engine = data.app.env.engine;
+
+    static PrintRequest request(int year, int month) {
+        PrintRequest request;
+        request.vehicleNumber = test::ReportData::kVehicle;
+        request.year = year;
+        request.month = month;
+        return request;
+    }
+};
+
+TEST_F(ReportsGoldenTest, MileageRegister) {
+    reports::TWydruk_Ewidencja report(engine);
+    const struct {
+        const char* golden;
+        PrintRequest request;
+    } cases[] = {
+        {"ewidencja_marzec_2016", request(2016, 3)},
+        {"ewidencja_wszystko_2016", request(2016, 0)},
+        {"ewidencja_pusty_kwiecien_2016", request(2016, 4)},
+        {"ewidencja_schowaj_dane_wieksza_czcionka",
+         [] {
+             PrintRequest r = request(2016, 2);
+             r.hideVehicleData = true;
+             r.enlargedFont = true;
+             return r;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        test::expectPages(report.layOut(c.request), c.golden);
+    }
+}
+
+TEST_F(ReportsGoldenTest, MileageRegisterReadsRight) {
+    reports::TWydruk_Ewidencja report(engine);
+    const report::Pages march = report.layOut(request(2016, 3));
+    EXPECT_EQ(march.name, "Przebieg_Pojazdu_Ewidencja_2016_03");
+    const QStringList texts = test::textsOf(march);
+    for (const char* text :
+         {"Jan Kowalski", "Za miesiąc Marzec 2016r.", "WA 12345", "1896 cm3", "01.03.2016", "Warszawa - Łódź",
+          "500,00", "0,9000", "450,00", "1000,00", "900,00", "Strona :1"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_FALSE(texts.contains("Kraków - Tarnów"));  // another vehicle's trip
+    EXPECT_FALSE(texts.contains("Radom - Warszawa")); // February's
+
+    const QStringList year = test::textsOf(report.layOut(request(2016, 0)));
+    EXPECT_TRUE(year.contains("Za miesiąc Wszystko 2016r."));
+    EXPECT_EQ(year.filter("Warszawa - Gdańsk").size(), 1);
+    EXPECT_TRUE(year.contains("2250,00")); // 750 + 250 + 250 + 500 + 500 km
+    EXPECT_TRUE(year.contains("1900,00"));
+
+    const QStringList hidden = test::textsOf([&] {
+        PrintRequest r = request(2016, 3);
+        r.hideVehicleData = true;
+        return report.layOut(r);
+    }());
+    EXPECT_FALSE(hidden.contains("Numer rejestracyjny pojazdu:"));
+    EXPECT_FALSE(hidden.contains("WA 12345"));
+    EXPECT_TRUE(hidden.contains("1896 cm3")); // the engine capacity stays
+}
+
+TEST_F(ReportsGoldenTest, EmptyMonthPrintsHeadingsAndZeroSums) {
+    reports::TWydruk_Ewidencja mileage(engine);
+    const QStringList texts = test::textsOf(mileage.layOut(request(2016, 4)));
+    EXPECT_TRUE(texts.contains("Ewidencja przebiegu pojazdu"));
+    EXPECT_TRUE(texts.contains("Razem"));
+    EXPECT_EQ(texts.count("0,00"), 2);
+    reports::TWydruk_Koszty costs(engine);
+    const QStringList costTexts = test::textsOf(costs.layOut(request(2016, 4)));
+    EXPECT_TRUE(costTexts.contains("RAZEM"));
+    EXPECT_TRUE(costTexts.contains("0,00"));
+}
+
+TEST_F(ReportsGoldenTest, StatementOfExpenses) {
+    reports::TWydruk_Koszty report(engine);
+    test::expectPages(report.layOut(request(2016, 3)), "koszty_marzec_2016");
+    PrintRequest hidden = request(2016, 0);
+    hidden.hideVehicleData = true;
+    test::expectPages(report.layOut(hidden), "koszty_wszystko_schowaj_dane");
+    const QStringList texts = test::textsOf(report.layOut(request(2016, 2)));
+    for (const char* text : {"FV 12/2016", "FV 20/2016", "450,50", "249,50", "700,00", "Skoda Octavia"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+}
+
+TEST_F(ReportsGoldenTest, StatementOfBills) {
+    reports::TWydruk_Rachunkow report(engine);
+    test::expectPages(report.layOut(request(2016, 3)), "rachunki_marzec_2016");
+    const QStringList march = test::textsOf(report.layOut(request(2016, 3)));
+    const QString nbsp(QChar(0x00A0));
+    for (const QString& amount : {QString("300,00"), "1" + nbsp + "200,00", "1" + nbsp + "500,00",
+                                  "1" + nbsp + "900,00", "1" + nbsp + "000,00", QString("500,00")})
+        EXPECT_TRUE(march.contains(amount)) << amount.toStdString();
+    EXPECT_TRUE(march.contains("Razem wydatki za aktualny miesiąc  (Marzec 2016r.)"));
+    EXPECT_TRUE(
+        march.contains("Kwota wydatków do zaliczenia w ciężar kosztów aktualnego miesiąca (m-c Marzec)"));
+
+    // The whole year: every bill and the year's sum, all six computed amounts 0.
+    test::expectPages(report.layOut(request(2016, 0)), "rachunki_wszystko_2016");
+    const QStringList year = test::textsOf(report.layOut(request(2016, 0)));
+    EXPECT_EQ(year.count("0,00"), 6);
+    EXPECT_TRUE(year.contains("1" + nbsp + "500,00") || year.contains("1500,00"));
+}
+
+TEST_F(ReportsGoldenTest, VatRegisterTakesItsFiguresFromThePrintedTrips) {
+    reports::TWydruk_EwidencjaPrzebieguDlaVat report(engine);
+    const QString owner = "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-78-90";
+    const auto february = report.layOut(request(2016, 2), owner);
+    ASSERT_TRUE(february);
+    test::expectPages(*february, "vat_luty_2016");
+    const QStringList texts = test::textsOf(*february);
+    for (const char* text : {"Nr rejestracyjny pojazdu:", "EWIDENCJA PRZEBIEGU POJAZDU DLA CELÓW VAT", "29",
+                             "10000", "10500", "500", "Strona   1"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_FALSE(texts.contains("Nr rejestracyjnt pojazdu:"));
+
+    // March: opening and closing readings, kilometres and end day of March's trips only.
+    const QStringList march = test::textsOf(*report.layOut(request(2016, 3), owner));
+    EXPECT_EQ(march.count("10500"), 3); // title, opening line and the first trip's reading
+    EXPECT_EQ(march.count("11500"), 3); // title, footer and the last trip's reading
+    EXPECT_EQ(march.count("1000"), 2);  // kilometres in the title and the sum
+    EXPECT_TRUE(march.contains("31"));
+
+    EXPECT_FALSE(report.layOut(request(2016, 4), owner)); // no trips: no printout
+}
+
+TEST_F(ReportsGoldenTest, VatRegisterEndDayFollowsTheCalendar) {
+    test::ReportData& d = data;
+    d.writeTrips(test::ReportData::kVehicle, {{{2015, 2, 10}, "A - B", "C", 100, 150, 0.5}});
+    reports::TWydruk_EwidencjaPrzebieguDlaVat report(engine);
+    const auto endDay = [&](int year, int month) {
+        return report.layOut(request(year, month), {})->pages[0].items;
+    };
+    const auto dayOf = [](const QList<report::PageItem>& items) {
+        for (int i = 0; i + 1 < items.size(); ++i)
+            if (items[i].text == "Dzień zakończenia prowadzenia ewidencji:")
+                return items[i + 1].text;
+        return QString();
+    };
+    EXPECT_EQ(dayOf(endDay(2016, 2)), "29");
+    EXPECT_EQ(dayOf(endDay(2015, 2)), "28");
+}
+
+TEST_F(ReportsGoldenTest, VatRegisterWithoutOwnerLine) {
+    reports::TWydruk_EwidencjaPrzebieguDlaVat report(engine);
+    test::expectPages(*report.layOut(request(2016, 3), {}), "vat_marzec_bez_wlasciciela");
+}
+
+} // namespace
