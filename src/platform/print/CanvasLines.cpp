@@ -63,4 +63,10 @@ void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells) {
     state.y += 2 * state.gap;
 }
 
+void centredLine(Canvas& canvas, LineState& state, const QString& text, int y) {
+    if (!canvas.aborted())
+        canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, y, text);
+    state.y += state.lineHeight + state.gap;
+}
+
 } // namespace kilostan::print

@@ -40,5 +40,8 @@ void subtitleLine(Canvas& canvas, LineState& state, const QString& text);
 // The cells left to right at the current position, each cut off at its width; nothing once the
 // job was aborted.
 void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells);
+// A line centred on the page at the given height in the current font, such as the dashes and the
+// names under the signatures; the position moves one line on, also once the job was aborted.
+void centredLine(Canvas& canvas, LineState& state, const QString& text, int y);
 
 } // namespace kilostan::print

@@ -47,8 +47,11 @@ void paintItem(QPainter& painter, const DeviceScale& scale, const PageItem& item
         break;
     }
     painter.setFont(item.font.toFont());
-    const int flags = int(alignment(item.align)) | Qt::AlignTop |
-                      (item.wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextDontClip));
+    int flags = int(alignment(item.align)) | Qt::AlignTop;
+    if (item.wordWrap)
+        flags |= Qt::TextWordWrap;
+    else if (!item.clipped)
+        flags |= Qt::TextDontClip;
     painter.drawText(box, flags, item.text);
 }
 
