@@ -40,14 +40,16 @@ void titleLine(Canvas& canvas, LineState& state, const QString& text) {
     heading.setBold(true);
     heading.setUnderline(true);
     canvas.setFont(heading);
-    canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, 0, text);
+    if (!canvas.aborted())
+        canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, 0, text);
     state.y += state.lineHeight + state.gap;
     canvas.setFont(remembered);
 }
 
 void subtitleLine(Canvas& canvas, LineState& state, const QString& text) {
     canvas.setFont(regular10());
-    canvas.drawText(15, state.lineHeight + 50, text);
+    if (!canvas.aborted())
+        canvas.drawText(15, state.lineHeight + 50, text);
     state.y += 2 * state.lineHeight + state.gap;
 }
 

@@ -32,6 +32,8 @@ struct RowCell {
 // The family the direct printouts print in (standing in for Times New Roman CE).
 QString printoutFontFamily();
 
+// Nothing is drawn once the job was aborted.
+
 // The title: 10 pt bold underlined, centred at the top of the page; the font goes back to
 // 10 pt regular afterwards.
 void titleLine(Canvas& canvas, LineState& state, const QString& text);
