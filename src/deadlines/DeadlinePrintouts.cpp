@@ -10,8 +10,8 @@
 
 namespace kilostan::deadlines {
 
-void podlaczWydrukiTerminow(TOpcjeDlaTerminow& terminy, TInformacjeNotatki& notatki,
-                            report::ReportOutput& output, ui::Prompter& prompter) {
+void connectDeadlinePrintouts(TOpcjeDlaTerminow& terminy, TInformacjeNotatki& notatki,
+                              report::ReportOutput& output, ui::Prompter& prompter) {
     terminy.links.drukuj = [&terminy, &output, &prompter](bool wszystkiePojazdy, bool wszystkieLata) {
         const std::optional<report::Pages> pages =
             wszystkiePojazdy

@@ -83,17 +83,15 @@ bool DrukujZestawienieRyczaltu(print::Canvas& canvas, print::LineState& state,
     return true;
 }
 
-report::Pages zestawienieRyczaltuStrony(const ZestawienieDoDruku& input) {
+report::Pages summaryPages(const ZestawienieDoDruku& input) {
     report::PageCanvas canvas(QStringLiteral("Ryczalt_Zestawienie_") + input.rok.trimmed());
     print::LineState state;
     DrukujZestawienieRyczaltu(canvas, state, input);
     return canvas.pages();
 }
 
-void podlaczWydrukZestawienia(TRyczaltEwidencja& window, report::ReportOutput& output) {
-    window.drukuj = [&output](const ZestawienieDoDruku& input) {
-        output.preview(zestawienieRyczaltuStrony(input));
-    };
+void connectSummaryPrintout(TRyczaltEwidencja& window, report::ReportOutput& output) {
+    window.drukuj = [&output](const ZestawienieDoDruku& input) { output.preview(summaryPages(input)); };
 }
 
 } // namespace kilostan::lumpsum

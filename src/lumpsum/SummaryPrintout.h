@@ -32,10 +32,10 @@ bool DrukujZestawienieRyczaltu(print::Canvas& canvas, print::LineState& state,
                                const ZestawienieDoDruku& input);
 
 // The same page laid out for the preview, the printer and PDF.
-report::Pages zestawienieRyczaltuStrony(const ZestawienieDoDruku& input);
+report::Pages summaryPages(const ZestawienieDoDruku& input);
 
 // "&Drukuj" of the summary page shows the page in the preview, from which it is printed or saved
 // as PDF.
-void podlaczWydrukZestawienia(TRyczaltEwidencja& window, report::ReportOutput& output);
+void connectSummaryPrintout(TRyczaltEwidencja& window, report::ReportOutput& output);
 
 } // namespace kilostan::lumpsum

@@ -45,7 +45,7 @@ struct DeadlinePrintouts : ::testing::Test {
         session.addDeadline(deadline(1, 2023, 1000.0, 0.0));
         session.addDeadline(deadline(1, 2024, 1234.567, 200.0));
         session.addDeadline(deadline(2, 2023, 900.0, 150.5));
-        deadlines::podlaczWydrukiTerminow(*session.window, *session.notes, output, session.app.prompter);
+        deadlines::connectDeadlinePrintouts(*session.window, *session.notes, output, session.app.prompter);
         session.window->OpcjeiTerminy1Click();
     }
 

@@ -285,7 +285,7 @@ TEST(LumpSumWindow, PrintShowsTheSummaryPageInThePreview) {
     QPrinter printer;
     report::ScriptedPrintDialogs dialogs;
     report::ReportOutput output(printer, dialogs, session.app.prompter);
-    lumpsum::podlaczWydrukZestawienia(*session.window, output);
+    lumpsum::connectSummaryPrintout(*session.window, output);
     session.open();
     session.save("Styczeń", "300", "0,8358", "2", "1");
     session.save("Marzec", "1500", "0,2");

@@ -101,7 +101,7 @@ TEST_F(LumpSumPrintoutTest, NoJobNoDrawingAndAnAbortedJobDrawsNothingMore) {
 }
 
 TEST(LumpSumPrintoutPages, ThePageGoesIntoAOneLandscapePagePdf) {
-    const report::Pages pages = lumpsum::zestawienieRyczaltuStrony(januaryAndMarch());
+    const report::Pages pages = lumpsum::summaryPages(januaryAndMarch());
     EXPECT_EQ(pages.name, "Ryczalt_Zestawienie_2024");
     EXPECT_TRUE(pages.landscape);
     ASSERT_EQ(pages.pages.size(), 1);
