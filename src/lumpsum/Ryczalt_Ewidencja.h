@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumpsum/SummaryPrintout.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -37,14 +39,6 @@ struct RegisterPeriod {
     QStringList months; // the register's month items after "Wszystko", in its order
     QString year;       // the chosen year and month texts
     QString month;
-};
-
-// What the summary printout draws: the heading data and twelve month rows of eleven texts.
-struct ZestawienieDoDruku {
-    QString rok;
-    QString wlasciciel;
-    QString danePojazdu;
-    std::array<QStringList, 12> wiersze;
 };
 
 // "RYCZAŁT - PRZEJAZDY LOKALNE SAMOCHODAMI PRACOWNIKÓW": the monthly lump sums of employees'

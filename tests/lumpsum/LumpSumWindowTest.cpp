@@ -1,15 +1,19 @@
 #include "data/Catalogue.h"
 #include "lumpsum/Ryczalt_Ewidencja.h"
+#include "lumpsum/SummaryPrintout.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/ui/HelpViewer.h"
 #include "reference/ReferenceFixture.h"
 #include "support/AppFixture.h"
+#include "support/PrintoutChecks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -273,6 +277,30 @@ TEST(LumpSumWindow, YearChangesRebuildTheMonthsAndRefuseBadYears) {
     session.typeYear("2024");
     EXPECT_TRUE(session.app.prompter.texts().contains("Przy zmianie roku wybierz konkretny miesiąc"));
     EXPECT_EQ(months.count(), 4);
+}
+
+// "&Drukuj" wired to the printout shows the summary as one landscape page in the preview.
+TEST(LumpSumWindow, PrintShowsTheSummaryPageInThePreview) {
+    LumpSumSession session;
+    QPrinter printer;
+    report::ScriptedPrintDialogs dialogs;
+    report::ReportOutput output(printer, dialogs, session.app.prompter);
+    lumpsum::connectSummaryPrintout(*session.window, output);
+    session.open();
+    session.save("Styczeń", "300", "0,8358", "2", "1");
+    session.save("Marzec", "1500", "0,2");
+    child<QTabWidget>(*session.window, "PageControl1").setCurrentIndex(1);
+    click(*session.window, "Drukuj");
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    const report::Pages& pages = dialogs.previews().first();
+    EXPECT_TRUE(pages.landscape);
+    ASSERT_EQ(pages.pages.size(), 1);
+    const QStringList texts = test::textsOf(pages);
+    for (const QString& expected : {QString("Styczeń"), QString("31.01.2024"), QString("216,55"),
+                                    QString("1" + nbsp + "500,00"), QString("516,55"),
+                                    QString("Właściciel: Jan Nowak     Dane pojazdu:Opel Astra   Rok "
+                                            "księgowania: 2024")})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
 }
 
 TEST(LumpSumWindow, DeleteShowAndTheSummaryPage) {

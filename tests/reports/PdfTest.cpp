@@ -39,15 +39,7 @@ struct PdfTest : ::testing::Test {
     }
 };
 
-// The text of a PDF as a reader of it gets it.
-QString pdfText(const QString& file) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        return {};
-    QProcess process;
-    process.start("pdftotext", {"-layout", file, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::pdfText;
 
 TEST_F(PdfTest, SavedPdfHoldsHeadingsTripsAndSums) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())

@@ -40,14 +40,16 @@ void titleLine(Canvas& canvas, LineState& state, const QString& text) {
     heading.setBold(true);
     heading.setUnderline(true);
     canvas.setFont(heading);
-    canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, 0, text);
+    if (!canvas.aborted())
+        canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, 0, text);
     state.y += state.lineHeight + state.gap;
     canvas.setFont(remembered);
 }
 
 void subtitleLine(Canvas& canvas, LineState& state, const QString& text) {
     canvas.setFont(regular10());
-    canvas.drawText(15, state.lineHeight + 50, text);
+    if (!canvas.aborted())
+        canvas.drawText(15, state.lineHeight + 50, text);
     state.y += 2 * state.lineHeight + state.gap;
 }
 
@@ -61,6 +63,12 @@ void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells) {
         x += width;
     }
     state.y += 2 * state.gap;
+}
+
+void centredLine(Canvas& canvas, LineState& state, const QString& text, int y) {
+    if (!canvas.aborted())
+        canvas.drawText(canvas.pageSize().width() / 2 - canvas.textWidth(text) / 2, y, text);
+    state.y += state.lineHeight + state.gap;
 }
 
 } // namespace kilostan::print

@@ -32,6 +32,8 @@ struct RowCell {
 // The family the direct printouts print in (standing in for Times New Roman CE).
 QString printoutFontFamily();
 
+// Nothing is drawn once the job was aborted.
+
 // The title: 10 pt bold underlined, centred at the top of the page; the font goes back to
 // 10 pt regular afterwards.
 void titleLine(Canvas& canvas, LineState& state, const QString& text);
@@ -40,5 +42,8 @@ void subtitleLine(Canvas& canvas, LineState& state, const QString& text);
 // The cells left to right at the current position, each cut off at its width; nothing once the
 // job was aborted.
 void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells);
+// A line centred on the page at the given height in the current font, such as the dashes and the
+// names under the signatures; the position moves one line on, also once the job was aborted.
+void centredLine(Canvas& canvas, LineState& state, const QString& text, int y);
 
 } // namespace kilostan::print

@@ -42,6 +42,8 @@ QString fontName(const PageItem& item) {
         name += QStringLiteral("/r");
     if (item.wordWrap)
         name += QStringLiteral("/w");
+    if (item.clipped)
+        name += QStringLiteral("/k");
     return name;
 }
 

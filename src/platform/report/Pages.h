@@ -35,6 +35,7 @@ struct PageItem {
     TextFont font;
     Align align = Align::Left;
     bool wordWrap = false;
+    bool clipped = false; // cut off at its box, as a printer canvas cuts a table cell
 };
 
 struct Page {

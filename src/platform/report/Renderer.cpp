@@ -55,8 +55,9 @@ public:
             break;
         }
         useFont(item.font);
-        if (item.wordWrap) {
-            m_painter.drawText(box, int(alignment(item.align)) | Qt::AlignTop | Qt::TextWordWrap, item.text);
+        if (item.wordWrap || item.clipped) {
+            const int wrap = item.wordWrap ? Qt::TextWordWrap : 0;
+            m_painter.drawText(box, int(alignment(item.align)) | Qt::AlignTop | wrap, item.text);
             return;
         }
         // One line from the top of its box, as wide as it is: no layout of a box is needed.

@@ -48,10 +48,11 @@ Element& Band::runningNumber(const Place& place, const TextFont& font, Align ali
 }
 
 Element& Band::sum(const Place& place, const QString& field, const TextFont& font, Align align,
-                   const QString& mask) {
+                   const QString& mask, db::Table* source) {
     Element& element = add(ElementKind::Sum, place, font, align);
     element.field = field;
     element.mask = mask;
+    element.source = source;
     return element;
 }
 
@@ -106,10 +107,12 @@ class Layout {
 public:
     Layout(const QList<std::shared_ptr<Band>>& bands, db::Table* table) : m_table(table) {
         for (const auto& band : bands) {
+            if (!band->enabled())
+                continue;
             m_bands.append(band.get());
             for (const Element& element : band->elements())
                 if (element.kind == ElementKind::Sum)
-                    m_sums.insert(element.field, 0.0);
+                    m_sums.insert(&element, 0.0);
         }
         const Band* footer = first(BandKind::PageFooter);
         m_bottom = kA4Portrait.height() - kPageMargin - (footer ? footer->height() : 0.0);
@@ -144,8 +147,11 @@ private:
         db::Table::ControlsDisabled quiet(*m_table);
         for (m_table->first(); !m_table->atEnd(); m_table->next()) {
             ++m_running;
-            for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum)
-                sum.value() += m_table->field(sum.key()).asFloat();
+            for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum) {
+                db::Table* source = sum.key()->source ? sum.key()->source : m_table;
+                if (hasRecords(source))
+                    sum.value() += source->field(sum.key()->field).asFloat();
+            }
             placeAll(BandKind::Detail, m_table);
             for (const Band* band : m_bands)
                 if (band->kind() == BandKind::SubDetail && hasRecords(band->records()))
@@ -230,7 +236,7 @@ private:
         case ElementKind::RunningNumber:
             return QString::number(m_running);
         case ElementKind::Sum: {
-            const double total = m_sums.value(element.field);
+            const double total = m_sums.value(&element);
             return element.mask.isEmpty() ? text::floatToText(total) : maskedNumber(total, element.mask);
         }
         case ElementKind::Line:
@@ -267,7 +273,7 @@ private:
 
     QList<const Band*> m_bands;
     db::Table* m_table;
-    QHash<QString, double> m_sums;
+    QHash<const Element*, double> m_sums;
     Pages m_pages;
     double m_y = 0;
     double m_pageTop = 0;

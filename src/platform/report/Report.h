@@ -27,6 +27,7 @@ struct Element {
     Align align = Align::Left;
     bool wordWrap = false;
     bool visible = true;
+    db::Table* source = nullptr; // the view a sum adds from, when not the report's own
 };
 
 enum class BandKind { Title, ColumnHeader, Detail, SubDetail, Summary, PageFooter };
@@ -45,6 +46,9 @@ public:
     Band(BandKind kind, double heightInReportPixels);
 
     BandKind kind() const { return m_kind; }
+    // A disabled band is left out of the printout altogether.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool enabled() const { return m_enabled; }
     double height() const { return m_height; } // millimetres
     QList<Element>& elements() { return m_elements; }
     const QList<Element>& elements() const { return m_elements; }
@@ -59,8 +63,10 @@ public:
     Element& pageNumber(const Place& place, const QString& prefix, const TextFont& font,
                         Align align = Align::Left);
     Element& runningNumber(const Place& place, const TextFont& font, Align align = Align::Left);
+    // A total that adds the field once each time the report moves on to its next record: from the
+    // report's own view, or from the current record of another view (a detail view) when given.
     Element& sum(const Place& place, const QString& field, const TextFont& font, Align align,
-                 const QString& mask);
+                 const QString& mask, db::Table* source = nullptr);
     void horizontalLine(double x, double y, double width);
     void verticalLine(double x, double y, double height);
     void frame(const Place& place);
@@ -72,6 +78,7 @@ private:
     double m_height;
     QList<Element> m_elements;
     db::Table* m_records = nullptr;
+    bool m_enabled = true;
 };
 
 // A banded report over one table view, whose filter and master link decide the records printed.

@@ -33,4 +33,35 @@ double TextMeasure::width(const QString& text, const TextFont& font) {
     return metrics.horizontalAdvance(text) * kMillimetresPerDot;
 }
 
+double TextMeasure::height(const QString& text, const TextFont& font) {
+    const QFontMetricsF metrics(font.toFont(), &measuringPage());
+    return metrics.boundingRect(text).height() * kMillimetresPerDot;
+}
+
+double TextMeasure::lineSpacing(const TextFont& font) {
+    const QFontMetricsF metrics(font.toFont(), &measuringPage());
+    return metrics.lineSpacing() * kMillimetresPerDot;
+}
+
+QStringList TextMeasure::wrappedLines(const QString& text, const TextFont& font, double width) {
+    const QFontMetricsF metrics(font.toFont(), &measuringPage());
+    const double limit = width / kMillimetresPerDot;
+    QStringList lines;
+    for (const QString& paragraph :
+         QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > limit) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 } // namespace kilostan::report

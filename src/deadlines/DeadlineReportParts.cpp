@@ -1,0 +1,117 @@
+#include "deadlines/DeadlineReportParts.h"
+
+#include "platform/db/Table.h"
+
+#include <array>
+
+namespace kilostan::deadlines {
+
+using report::Align;
+
+namespace {
+
+constexpr double kWidth = 718;
+constexpr int kDateColumns = 7;
+
+struct Column {
+    const char* field;
+    const char* heading1;
+    const char* heading2;
+};
+
+// The year, then the deadlines, then the costs.
+const std::array<Column, 14> kColumns{{
+    {"Rok", "ROK", ""},
+    {"TerminOC", "TERM", "OC"},
+    {"TerminAC", "TERM. ", "AC"},
+    {"TerminPrzegTechnicznego", "PRZEG", "TECH"},
+    {"TerminPrzegGwarancyjnego", "PRZEG", "GWAR"},
+    {"TerminNaprawy", "TERM.", "NAPR"},
+    {"TerminWymianyWyposazenia", "TERM.", "WYM."},
+    {"TerminWaznosciDokumentu", "TERM", "DOK."},
+    {"KosztOC", "KOSZT", "OC"},
+    {"KosztAC", "KOSZT", "AC"},
+    {"KosztPrzegTech", "KOSZT", "TECH"},
+    {"KosztPrzegGwar", "KOSZT", "GWAR"},
+    {"KosztNapraw", "KOSZT", "NAPR"},
+    {"KosztyCalkowite", "KOSZT", "CAL"},
+}};
+
+// The left edges of the columns and the right edge of the last.
+const std::array<double, 15> kEdges{0, 39, 94, 149, 204, 259, 314, 369, 424, 473, 522, 571, 620, 669, kWidth};
+
+constexpr double kHeadingHeight = 36;
+constexpr double kRowHeight = 16;
+constexpr double kTotalsHeight = 18;
+
+bool isCost(int column) {
+    return column > kDateColumns;
+}
+
+void ruleColumns(report::Band& band, double height, int fromColumn) {
+    for (int column = fromColumn; column < int(kColumns.size()) - 1; ++column)
+        band.verticalLine(kEdges[column + 1], 0, height);
+}
+
+report::Place cell(int column, double y, double height) {
+    return {kEdges[column] + 2, y, kEdges[column + 1] - kEdges[column] - 4, height};
+}
+
+} // namespace
+
+report::TextFont serif(double size, bool bold) {
+    report::TextFont font;
+    font.family = report::TextFont::serif();
+    font.pointSize = size;
+    font.bold = bold;
+    return font;
+}
+
+void frameBand(report::Band& band, double height) {
+    band.frame({0, 0, kWidth, height});
+}
+
+void columnHeadings(report::Band& band) {
+    frameBand(band, kHeadingHeight);
+    ruleColumns(band, kHeadingHeight, 0);
+    for (int column = 0; column < int(kColumns.size()); ++column) {
+        band.label(cell(column, 2, 15), QString::fromUtf8(kColumns[column].heading1), serif(10, true),
+                   Align::Center);
+        band.label(cell(column, 18, 15), QString::fromUtf8(kColumns[column].heading2), serif(10, true),
+                   Align::Center);
+    }
+}
+
+void deadlineRow(report::Band& band) {
+    frameBand(band, kRowHeight);
+    ruleColumns(band, kRowHeight, 0);
+    for (int column = 0; column < int(kColumns.size()); ++column) {
+        const QString field = QString::fromLatin1(kColumns[column].field);
+        if (isCost(column))
+            band.data(cell(column, 2, 12), field, serif(8), Align::Right, QStringLiteral("0.00"));
+        else
+            band.data(cell(column, 2, 12), field, serif(8), Align::Center);
+    }
+}
+
+void costTotals(report::Band& band, db::Table* source) {
+    frameBand(band, kTotalsHeight);
+    ruleColumns(band, kTotalsHeight, kDateColumns);
+    band.label({2, 2, kEdges[kDateColumns + 1] - 4, 14}, QStringLiteral("KOSZTY RAZEM"), serif(9, true),
+               Align::Center);
+    for (int column = kDateColumns + 1; column < int(kColumns.size()); ++column)
+        band.sum(cell(column, 2, 14), QString::fromLatin1(kColumns[column].field), serif(9, true),
+                 Align::Right, QStringLiteral("0.00"), source);
+}
+
+KeepPlace::KeepPlace(db::Table& table) : m_table(table), m_row(table.currentRow()) {
+    m_table.disableControls();
+}
+
+KeepPlace::~KeepPlace() {
+    if (m_table.isOpen() && m_row >= 0)
+        m_table.moveTo(m_row);
+    m_table.enableControls();
+}
+
+} // namespace kilostan::deadlines
