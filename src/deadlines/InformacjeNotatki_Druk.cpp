@@ -53,7 +53,7 @@ void noteArea(report::Report& report, const QStringList& lines, const report::Te
 TInformacjeNotatkiDruk::TInformacjeNotatkiDruk(db::Table& vehicles) : m_vehicles(vehicles) {}
 
 report::Pages TInformacjeNotatkiDruk::layOut(const QString& notes) {
-    report::Report report(QStringLiteral("Informacje_Notatki"));
+    report::Report report(QStringLiteral("Informacje_Notatki"), QStringLiteral("INFORMACJE I NOTATKI"));
     report::Band& title = report.addBand(BandKind::Title, 52);
     title.label({0, 3, 718, 20}, QStringLiteral("Informacje i Notatki"), serif(12, true), Align::Center);
     const QString vehicle = m_vehicles.isOpen() && !m_vehicles.isEmpty()

@@ -15,7 +15,8 @@ const QString kDanePojazdu = QStringLiteral("Dane_Poj_Wszystko");
 } // namespace
 
 TTerminyDruk::TTerminyDruk(db::Table& terminy, db::Table& vehicles)
-    : m_terminy(terminy), m_vehicles(vehicles), m_report(QStringLiteral("Terminy_Pojazdu")) {
+    : m_terminy(terminy), m_vehicles(vehicles),
+      m_report(QStringLiteral("Terminy_Pojazdu"), QStringLiteral("TERMINY I KOSZTY POJAZDÓW")) {
     m_report.setTable(&m_terminy);
     report::Band& title = m_report.addBand(BandKind::Title, 44);
     frameBand(title, 44);

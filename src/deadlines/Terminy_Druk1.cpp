@@ -9,7 +9,8 @@ using report::Align;
 using report::BandKind;
 
 TTerminyDruk1::TTerminyDruk1(db::Table& vehicles, db::Table& terminy)
-    : m_vehicles(vehicles), m_terminy(terminy), m_report(QStringLiteral("Terminy_Pojazdow")) {
+    : m_vehicles(vehicles), m_terminy(terminy),
+      m_report(QStringLiteral("Terminy_Pojazdow"), QStringLiteral("TERMINY I KOSZTY POJAZDÓW")) {
     m_report.setTable(&m_vehicles);
     report::Band& title = m_report.addBand(BandKind::Title, 28);
     frameBand(title, 28);
