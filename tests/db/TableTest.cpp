@@ -1,5 +1,6 @@
 #include "platform/db/Table.h"
 #include "platform/db/AliasConfig.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "support/TempEngine.h"
 
@@ -169,6 +170,62 @@ TEST_F(TableTest, EngineErrors) {
     missing.setDatabaseName(env.folder);
     missing.setTableName("Brak.db");
     EXPECT_THROW(missing.open(), db::DbError);
+}
+
+// Every failure of SQLite reaches the user in Polish, never in SQLite's own English.
+TEST(EngineMessagesTest, SqliteFailuresAreToldInPolish) {
+    const struct {
+        int code;
+        const char* polish;
+    } cases[] = {{SQLITE_BUSY, "zablokowany"},
+                 {SQLITE_LOCKED, "zablokowany"},
+                 {SQLITE_FULL, "brak miejsca"},
+                 {SQLITE_READONLY, "tylko do odczytu"},
+                 {SQLITE_NOTADB, "nie jest tablicą"},
+                 {SQLITE_CORRUPT, "uszkodzony"},
+                 {SQLITE_CANTOPEN, "nie można otworzyć"},
+                 {SQLITE_IOERR_WRITE, "zapisu dysku"},
+                 {SQLITE_IOERR_FSYNC, "zapisu dysku"},
+                 {SQLITE_PERM, "uprawnień"},
+                 {SQLITE_NOMEM, "pamięci"},
+                 {SQLITE_CONSTRAINT_UNIQUE, "ograniczenie"}};
+    for (const auto& c : cases) {
+        const QString reason = db::failureReason(nullptr, c.code);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.polish))) << c.code << ": " << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QString::fromUtf8(sqlite3_errstr(c.code)), Qt::CaseInsensitive))
+            << c.code;
+    }
+}
+
+TEST_F(TableTest, AFileThatIsNoTableAndALockedFileAreReportedInPolish) {
+    const QString file = env.engine.tableFile(env.folder, "Pojazdy");
+    auto trips = open("Przejazdy");
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    try {
+        open("Pojazdy");
+        ADD_FAILURE() << "a file that is no table opened";
+    } catch (const db::DbError& error) {
+        EXPECT_TRUE(error.message().contains("nie jest tablicą")) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains("file is not a database")) << error.message().toStdString();
+    }
+
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(env.engine.tableFile(env.folder, "Przejazdy").toUtf8().constData(), &other,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        addTrips(*trips, {{1, 2005, 1, {}, "A"}});
+        ADD_FAILURE() << "a post into a locked file succeeded";
+    } catch (const db::DbError& error) {
+        EXPECT_TRUE(error.message().contains("zablokowany")) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains("database is locked")) << error.message().toStdString();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(TableTest, WritesConvertToTheFieldType) {

@@ -12,14 +12,74 @@
 
 namespace kilostan::db {
 
+namespace {
+
+// SQLite's own messages of a general error name the table or column after these words.
+QString generalErrorReason(const QString& detail) {
+    const std::pair<const char*, const char*> named[] = {
+        {"no such table: ", "brak tablicy %1"},
+        {"no such column: ", "brak pola %1"},
+        {"duplicate column name: ", "pole %1 już istnieje"},
+        {"too many attached databases", "zbyt wiele tablic w jednym zapisie%1"},
+    };
+    for (const auto& [english, polish] : named) {
+        const QString prefix = QString::fromLatin1(english);
+        if (detail.startsWith(prefix))
+            return QString::fromUtf8(polish).arg(detail.mid(prefix.size()));
+    }
+    return QStringLiteral("błędne polecenie bazy danych");
+}
+
+} // namespace
+
+QString failureReason(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("plik tablicy jest zablokowany przez inny program");
+    case SQLITE_FULL:
+        return QStringLiteral("brak miejsca na dysku");
+    case SQLITE_READONLY:
+        return QStringLiteral("plik tablicy jest tylko do odczytu");
+    case SQLITE_NOTADB:
+        return QStringLiteral("plik nie jest tablicą bazy danych");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("plik tablicy jest uszkodzony");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("nie można otworzyć pliku tablicy");
+    case SQLITE_IOERR:
+        return QStringLiteral("błąd odczytu lub zapisu dysku");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("brak uprawnień do pliku tablicy");
+    case SQLITE_NOMEM:
+        return QStringLiteral("brak pamięci");
+    case SQLITE_PROTOCOL:
+        return QStringLiteral("nie można zablokować pliku tablicy");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("zapis narusza ograniczenie tablicy");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("wartość jest zbyt duża");
+    case SQLITE_MISMATCH:
+        return QStringLiteral("wartość nie pasuje do typu pola");
+    case SQLITE_SCHEMA:
+        return QStringLiteral("układ tablicy zmienił się w trakcie pracy");
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return QStringLiteral("operacja została przerwana");
+    case SQLITE_RANGE:
+        return QStringLiteral("błędny numer parametru polecenia");
+    case SQLITE_ERROR:
+        return generalErrorReason(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+    default:
+        return QStringLiteral("błąd bazy danych (kod %1)").arg(rc);
+    }
+}
+
 void checkSqlite(sqlite3* db, int rc, const QString& what) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
         return;
-    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        throw DbError(
-            QStringLiteral("%1: plik tablicy jest zablokowany przez inny program (%2)").arg(what, detail));
-    throw DbError(QStringLiteral("%1: %2").arg(what, detail));
+    throw DbError(QStringLiteral("%1: %2").arg(what, failureReason(db, rc)));
 }
 
 Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
@@ -168,10 +228,10 @@ Connection::Connection(const QString& file) : m_file(file) {
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const QString reason = failureReason(m_db, rc);
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("Nie można otworzyć tablicy %1: %2").arg(file, detail));
+        throw DbError(QStringLiteral("Nie można otworzyć tablicy %1: %2").arg(file, reason));
     }
     sqlite3_busy_timeout(m_db, 3000);
     try {
@@ -272,7 +332,7 @@ void Connection::commitBatches(const QList<Connection*>& connections) {
         if (results[i] == SQLITE_OK)
             continue;
         Connection* connection = committing[i];
-        const QString detail = QString::fromUtf8(sqlite3_errstr(results[i]));
+        const QString detail = failureReason(nullptr, results[i]);
         ++connection->m_batchDepth;
         connection->rollbackBatch();
         if (!failure)

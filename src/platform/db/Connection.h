@@ -85,7 +85,9 @@ private:
 // A table or column name as an SQL identifier.
 QString quoteName(const QString& name);
 
-// Throws DbError with SQLite's message for the given result code.
+// Throws DbError with the Polish reason for the given result code.
 void checkSqlite(sqlite3* db, int rc, const QString& what);
+// What went wrong, in Polish, for an SQLite result code (and the handle's last message).
+QString failureReason(sqlite3* db, int rc);
 
 } // namespace kilostan::db

@@ -130,8 +130,10 @@ void Engine::createTable(const QString& database, const QString& tableName, cons
         std::error_code error;
         std::filesystem::rename(building.toStdString(), file.toStdString(), error);
         if (error)
-            throw DbError(QStringLiteral("Nie można zapisać tablicy %1: %2")
-                              .arg(file, QString::fromStdString(error.message())));
+            throw DbError(QStringLiteral("Nie można zapisać tablicy %1: nie można przenieść pliku na jego "
+                                         "miejsce (błąd systemu %2)")
+                              .arg(file)
+                              .arg(error.value()));
     } catch (...) {
         sqlite3_close(db);
         QFile::remove(building);
