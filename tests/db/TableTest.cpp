@@ -569,36 +569,49 @@ TEST_F(TableTest, PostsReachTheFileAtOnceAndBatchesCommitTogether) {
     EXPECT_EQ(routes(*t), QStringList({"A", "B", "C"}));
 }
 
-TEST_F(TableTest, BatchesOfSeveralFilesCommitTogetherEachAllOrNothing) {
+TEST_F(TableTest, ABatchOfSeveralFilesCommitsThemAllOrNone) {
     auto trips = open("Przejazdy");
     auto vehicles = open("Pojazdy");
     const QString tripFile = env.engine.tableFile(env.folder, "Przejazdy");
     const QString vehicleFile = env.engine.tableFile(env.folder, "Pojazdy");
     {
-        Table::Batch tripBatch(*trips), vehicleBatch(*vehicles);
+        Table::Batch batch({trips.get(), vehicles.get()});
         addTrips(*trips, {{1, 2005, 1, {}, "A"}, {1, 2005, 1, {}, "B"}});
         vehicles->append();
         vehicles->setValue("NrKol_Pojazdu", 1);
         vehicles->post();
         EXPECT_EQ(countRows(tripFile), 0);
-        Table::Batch::commitTogether({&tripBatch, &vehicleBatch});
+        EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 0);
+        auto another = open("Pojazdy");
+        EXPECT_EQ(another->recordCount(), 1) << "a view opened within the batch sees its posts";
+        batch.commit();
     }
     EXPECT_EQ(countRows(tripFile), 2);
     EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 1);
 
     {
-        Table::Batch tripBatch(*trips), vehicleBatch(*vehicles);
+        Table::Batch batch({trips.get(), vehicles.get()});
         addTrips(*trips, {{1, 2005, 1, {}, "C"}});
         {
             Table::Batch failed(*vehicles);
             vehicles->append();
             vehicles->post();
-        } // an inner batch that failed spoils its file's outer one
-        EXPECT_THROW(Table::Batch::commitTogether({&tripBatch, &vehicleBatch}), db::DbError);
+        } // an inner batch that failed spoils the whole outer one, in every file
+        EXPECT_THROW(batch.commit(), db::DbError);
     }
-    EXPECT_EQ(countRows(tripFile), 3) << "the other file's batch is committed";
+    EXPECT_EQ(countRows(tripFile), 2);
     EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 1);
-    EXPECT_EQ(vehicles->recordCount(), 1) << "the view shows its file as it is";
+    EXPECT_EQ(vehicles->recordCount(), 1) << "the views show their files as they are";
+    EXPECT_EQ(routes(*trips), QStringList({"A", "B"}));
+
+    // After the batch each file commits its posts on its own again.
+    addTrips(*trips, {{1, 2005, 1, {}, "D"}});
+    vehicles->append();
+    vehicles->post();
+    EXPECT_EQ(countRows(tripFile), 3);
+    EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 2);
+    EXPECT_FALSE(QDir(env.folder).entryList(QDir::Files).join(' ').contains("journal"))
+        << "no journal stays beside the tables";
 }
 
 } // namespace

@@ -5,10 +5,7 @@
 #include "platform/db/Values.h"
 
 #include <QFileInfo>
-#include <exception>
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace kilostan::db {
 
@@ -251,6 +248,9 @@ Connection::Connection(const QString& file) : m_file(file) {
 }
 
 sqlite3_stmt* Connection::keptStatement(const QString& sql) {
+    // A joined file's statements name it by its place on the host; they go when it leaves.
+    if (m_host)
+        return nullptr;
     if (sqlite3_stmt* kept = m_kept.value(sql))
         return sqlite3_stmt_busy(kept) ? nullptr : kept;
     sqlite3_stmt* prepared = nullptr;
@@ -263,6 +263,10 @@ sqlite3_stmt* Connection::keptStatement(const QString& sql) {
 }
 
 Connection::~Connection() {
+    if (m_host)
+        m_host->leave(*this);
+    for (Connection* guest : QList<Connection*>(m_guests))
+        leave(*guest);
     for (sqlite3_stmt* kept : std::as_const(m_kept))
         sqlite3_finalize(kept);
     if (m_batchDepth > 0)
@@ -270,95 +274,158 @@ Connection::~Connection() {
     sqlite3_close(m_db);
 }
 
+QString Connection::qualifiedName(const QString& table) const {
+    return m_host ? quoteName(m_schema) + QLatin1Char('.') + quoteName(table) : quoteName(table);
+}
+
 void Connection::exec(const QString& sql) {
-    Statement statement(m_db, sql);
+    Statement statement(handle(), sql);
     while (statement.step()) {
     }
 }
 
 void Connection::beginBatch() {
-    if (m_batchDepth++ == 0) {
-        m_rollbackOnly = false;
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-}
-
-void Connection::commitBatch() {
-    if (--m_batchDepth > 0)
+    if (m_host)
+        return m_host->beginBatch();
+    if (m_batchDepth++ > 0)
         return;
-    if (m_rollbackOnly) {
-        ++m_batchDepth;
-        rollbackBatch();
-        throw DbError(QStringLiteral("Zmiany w tablicy %1 zostały wycofane").arg(m_file));
-    }
+    m_rollbackOnly = false;
     try {
-        exec(QStringLiteral("COMMIT"));
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
     } catch (...) {
-        ++m_batchDepth;
-        rollbackBatch();
+        // No batch began: the posts that follow must still commit on their own.
+        m_batchDepth = 0;
         throw;
     }
 }
 
-void Connection::commitBatches(const QList<Connection*>& connections) {
-    QList<Connection*> committing;
-    std::exception_ptr failure;
-    for (Connection* connection : connections) {
-        if (connection->m_batchDepth > 1 || connection->m_rollbackOnly) {
-            try {
-                connection->commitBatch();
-            } catch (...) {
-                if (!failure)
-                    failure = std::current_exception();
+void Connection::commitBatch() {
+    if (m_host)
+        return m_host->commitBatch();
+    if (--m_batchDepth > 0)
+        return;
+    if (m_rollbackOnly) {
+        rollBackAndReload();
+        throw DbError(QStringLiteral("Zmiany w %1 zostały wycofane").arg(transactionFiles()));
+    }
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        failCommit(rc);
+}
+
+namespace {
+
+// Whether some other program holds the file, now that this one has let go of it.
+bool heldByAnother(const QString& file) {
+    sqlite3* probe = nullptr;
+    bool held = false;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_exec(probe, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        held = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        if (rc == SQLITE_OK)
+            sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(probe);
+    return held;
+}
+
+} // namespace
+
+void Connection::failCommit(int rc) {
+    QString reason = failureReason(m_db, rc);
+    rollBackAndReload();
+    const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    const QList<Connection*> members = transactionMembers();
+    if (busy && members.size() > 1)
+        for (const Connection* member : members)
+            if (heldByAnother(member->m_file)) {
+                reason = QStringLiteral("tablica %1 jest zablokowana przez inny program")
+                             .arg(QFileInfo(member->m_file).fileName());
+                break;
             }
-            continue;
-        }
-        --connection->m_batchDepth;
-        committing << connection;
-    }
-    // Only SQLite runs on the helper threads: a failed commit is rolled back, and the views of
-    // its file re-read, here on the calling thread.
-    std::vector<int> results(committing.size(), SQLITE_OK);
-    std::vector<std::thread> helpers;
-    for (qsizetype i = 1; i < committing.size(); ++i)
-        helpers.emplace_back([&results, &committing, i] {
-            results[i] = sqlite3_exec(committing[i]->m_db, "COMMIT", nullptr, nullptr, nullptr);
-        });
-    if (!committing.isEmpty())
-        results[0] = sqlite3_exec(committing[0]->m_db, "COMMIT", nullptr, nullptr, nullptr);
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (qsizetype i = 0; i < committing.size(); ++i) {
-        if (results[i] == SQLITE_OK)
-            continue;
-        Connection* connection = committing[i];
-        const QString detail = failureReason(nullptr, results[i]);
-        ++connection->m_batchDepth;
-        connection->rollbackBatch();
-        if (!failure)
-            failure = std::make_exception_ptr(DbError(
-                QStringLiteral("Zmiany w tablicy %1 zostały wycofane: %2").arg(connection->m_file, detail)));
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    if (members.size() > 1)
+        throw DbError(QStringLiteral("Nic nie zostało zapisane, zmiany w %1 zostały wycofane w całości: %2")
+                          .arg(transactionFiles(), reason));
+    throw DbError(QStringLiteral("Zmiany w %1 zostały wycofane: %2").arg(transactionFiles(), reason));
 }
 
 void Connection::rollbackBatch() {
+    if (m_host)
+        return m_host->rollbackBatch();
     if (--m_batchDepth > 0) {
         // An inner batch that failed spoils the whole outer one.
         m_rollbackOnly = true;
         return;
     }
+    rollBackAndReload();
+}
+
+void Connection::rollBackAndReload() {
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    const auto views = m_views;
-    for (Table* view : views) {
-        // Runs while a failed batch unwinds: a view that cannot re-read keeps its rows
-        // until its next refresh rather than ending the program.
-        try {
-            view->reload();
-        } catch (...) {
+    for (Connection* member : transactionMembers()) {
+        const auto views = member->m_views;
+        for (Table* view : views) {
+            // Runs while a failed batch unwinds: a view that cannot re-read keeps its rows
+            // until its next refresh rather than ending the program.
+            try {
+                view->reload();
+            } catch (...) {
+            }
         }
     }
+}
+
+QList<Connection*> Connection::transactionMembers() {
+    return QList<Connection*>{this} + m_guests;
+}
+
+QString Connection::transactionFiles() {
+    QStringList names;
+    for (const Connection* member : transactionMembers())
+        names << QFileInfo(member->m_file).fileName();
+    return names.size() == 1 ? QStringLiteral("tablicy %1").arg(names.first())
+                             : QStringLiteral("tablicach %1").arg(names.join(QStringLiteral(", ")));
+}
+
+void Connection::join(Connection& guest) {
+    if (&guest == this || guest.m_host == this)
+        return;
+    if (m_host || m_batchDepth > 0 || guest.m_host || guest.m_batchDepth > 0 || !guest.m_guests.isEmpty())
+        throw DbError(QStringLiteral("Tablice %1 i %2 nie mogą być teraz zapisane razem")
+                          .arg(QFileInfo(m_file).fileName(), QFileInfo(guest.m_file).fileName()));
+    QString schema;
+    for (int n = 1; schema.isEmpty(); ++n) {
+        schema = QStringLiteral("plik%1").arg(n);
+        for (const Connection* other : std::as_const(m_guests))
+            if (other->m_schema == schema)
+                schema.clear();
+    }
+    Statement attach(m_db, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(schema)));
+    attach.bind(1, guest.m_file);
+    attach.step();
+    guest.m_host = this;
+    guest.m_schema = schema;
+    m_guests << &guest;
+    try {
+        // Atomic commits of several files need the rollback journal, synced, on each of them.
+        exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(schema)));
+        exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoteName(schema)));
+    } catch (...) {
+        leave(guest);
+        throw;
+    }
+}
+
+void Connection::leave(Connection& guest) {
+    if (guest.m_host != this)
+        return;
+    // Fails only while a statement is still busy on the file; it then stays attached unused.
+    sqlite3_exec(m_db,
+                 QStringLiteral("DETACH DATABASE %1").arg(quoteName(guest.m_schema)).toUtf8().constData(),
+                 nullptr, nullptr, nullptr);
+    guest.m_host = nullptr;
+    guest.m_schema.clear();
+    m_guests.removeAll(&guest);
 }
 
 QString Connection::tableName() const {

@@ -121,14 +121,14 @@ void TripStore::derive(const TripEntryInput& input) {
 }
 
 TripSaved TripStore::post(const TripEntryInput& input) {
-    db::Table::Batch tripBatch(m_trips);
-    db::Table::Batch costBatch(m_costs);
-    db::Table::Batch vehicleBatch(m_vehicles);
+    // The trip, its month and year, the month's costs and the vehicle's odometer are one save:
+    // stored whole or not at all.
+    db::Table::Batch batch({&m_trips, &m_costs, &m_vehicles});
     m_trips.post();
     TripSaved saved{recomputeMonth(input.period, input.extended), std::nullopt};
     recomputeYear();
     saved.odometer = storeOdometer();
-    db::Table::Batch::commitTogether({&tripBatch, &costBatch, &vehicleBatch});
+    batch.commit();
     return saved;
 }
 
