@@ -387,9 +387,9 @@ QString Connection::transactionFiles() {
                              : QStringLiteral("tablicach %1").arg(names.join(QStringLiteral(", ")));
 }
 
-void Connection::join(Connection& guest) {
+bool Connection::join(Connection& guest) {
     if (&guest == this || guest.m_host == this)
-        return;
+        return false;
     if (m_host || m_batchDepth > 0 || guest.m_host || guest.m_batchDepth > 0 || !guest.m_guests.isEmpty())
         throw DbError(QStringLiteral("Tablice %1 i %2 nie mogą być teraz zapisane razem")
                           .arg(QFileInfo(m_file).fileName(), QFileInfo(guest.m_file).fileName()));
@@ -414,6 +414,7 @@ void Connection::join(Connection& guest) {
         leave(guest);
         throw;
     }
+    return true;
 }
 
 void Connection::leave(Connection& guest) {

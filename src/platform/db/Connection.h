@@ -66,7 +66,8 @@ public:
 
     // Attaches the guest's file to this connection until leave(): the statements of the guest's
     // views then run here, so that one batch takes in both files. Neither may be in a batch.
-    void join(Connection& guest);
+    // False when there was nothing to attach: the guest is this file or has joined it already.
+    bool join(Connection& guest);
     void leave(Connection& guest);
 
     // The single table of the file and its layout as declared.

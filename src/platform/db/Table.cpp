@@ -826,11 +826,8 @@ Table::Batch::Batch(std::initializer_list<Table*> tables) {
         table->requireOpen();
         if (!m_connection)
             m_connection = table->m_connection;
-        else if (table->m_connection != m_connection &&
-                 std::find(m_guests.begin(), m_guests.end(), table->m_connection) == m_guests.end()) {
-            m_connection->join(*table->m_connection);
+        else if (m_connection->join(*table->m_connection))
             m_guests.push_back(table->m_connection);
-        }
     }
     try {
         m_connection->beginBatch();

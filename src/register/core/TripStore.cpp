@@ -133,7 +133,7 @@ TripSaved TripStore::post(const TripEntryInput& input) {
 }
 
 TripMonthResult TripStore::removeCurrent(const TripPeriod& period, bool extended) {
-    db::Table::Batch batch(m_trips);
+    db::Table::Batch batch({&m_trips, &m_costs});
     m_trips.remove();
     const TripMonthResult result = recomputeMonth(period, extended);
     batch.commit();
@@ -141,13 +141,11 @@ TripMonthResult TripStore::removeCurrent(const TripPeriod& period, bool extended
 }
 
 TripMonthResult TripStore::recomputeMonth(const TripPeriod& period, bool extended) {
-    db::Table::Batch tripBatch(m_trips);
-    db::Table::Batch costBatch(m_costs);
+    db::Table::Batch batch({&m_trips, &m_costs});
     TripMonthResult result;
     result.totals = writeMonthSums(extended);
     result.deductible = writeDeductible(period, result.totals.value);
-    tripBatch.commit();
-    costBatch.commit();
+    batch.commit();
     return result;
 }
 
