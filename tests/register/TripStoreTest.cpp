@@ -123,6 +123,17 @@ TEST_F(TripStoreTest, TheEntryModeDerivesTheOtherReadingAndTheValueIsRoundedToGr
     }
 }
 
+TEST_F(TripStoreTest, ATripFromAHigherToALowerReadingIsRefusedAndNothingIsStored) {
+    const auto outcome = save(QDate(2006, 3, 10), TripEntry::Odometer, 5000, 1000);
+    const auto* refusal = std::get_if<reg::TripRefusal>(&outcome);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->text.contains("mniejszy")) << refusal->text.toStdString();
+    EXPECT_EQ(refusal->caption, "Błąd");
+    EXPECT_FALSE(trips.isEditing());
+    EXPECT_TRUE(column("Przejazdy", "Kilometry").isEmpty());
+    EXPECT_EQ(vehicles.value("StanAktLicznika"), QVariant());
+}
+
 TEST_F(TripStoreTest, ASaveRecomputesItsMonthAndTheYearFromJanuaryUpToTheChosenMonthOnly) {
     stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
     stored("Przejazdy", 1, QDate(2006, 4, 10), {{"Kilometry", 40}, {"Kilometry_NarastajacaRok", 999}});

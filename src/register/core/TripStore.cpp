@@ -98,6 +98,8 @@ std::optional<TripRefusal> TripStore::check(const TripEntryInput& input) {
                           input.date.isValid() && !input.rateText.isEmpty();
     if (!complete)
         return TripRefusal{kIncomplete, QStringLiteral("Błąd")};
+    if (const std::optional<QString> refusal = readingsRefusal(input.entry, typed))
+        return TripRefusal{*refusal, QStringLiteral("Błąd")};
     if (input.date.month() != input.period.month)
         return TripRefusal{kWrongMonth, {}};
     if (input.date.year() != input.period.year)

@@ -49,7 +49,7 @@ struct TripSaved {
 
 // The stored month totals of one year, January first; 0 for a month without trips.
 struct TripYearTotals {
-    std::array<int, 12> km{};
+    std::array<qint64, 12> km{};
     std::array<double, 12> value{};
 };
 
