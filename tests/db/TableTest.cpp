@@ -261,6 +261,40 @@ TEST_F(TableTest, WritesConvertToTheFieldType) {
     }
 }
 
+// A text longer than its field is cut between whole characters as the user sees them, and a date
+// the file cannot hold as a date is refused: neither is changed into something else unnoticed.
+TEST_F(TableTest, NoValueIsChangedWithoutNotice) {
+    auto t = open("Przejazdy");
+    const struct {
+        QString written, stored;
+    } texts[] = {
+        {QString("Warszawa-") + QString::fromUtf8("\xF0\x9F\x9A\x97"), "Warszawa-"}, // a surrogate pair at 10
+        {QString("Kraków-Nie") + QChar(0x0301), "Kraków-Ni"},                        // a combining accent
+        {"Zażółć gęślą", "Zażółć gęś"},
+    };
+    for (const auto& c : texts) {
+        t->append();
+        t->setValue("Trasa", c.written);
+        t->post();
+        EXPECT_EQ(t->field("Trasa").asString(), c.stored);
+    }
+    EXPECT_EQ(routes(*open("Przejazdy")), QStringList({texts[0].stored, texts[1].stored, texts[2].stored}));
+
+    t->append();
+    for (const QVariant& date : {QVariant(QDate(10000, 1, 1)), QVariant(QDate(-1, 12, 31)),
+                                 QVariant(3000000.0), QVariant(QDateTime(QDate(12000, 5, 1), QTime(8, 0)))}) {
+        EXPECT_THROW(t->setValue("Data", date), db::ConversionError) << date.toString().toStdString();
+        EXPECT_THROW(t->setValue("Wyjazd", date), db::ConversionError) << date.toString().toStdString();
+    }
+    t->setValue("Data", QDate(9999, 12, 31));
+    t->setValue("Wyjazd", QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    t->post();
+    auto again = open("Przejazdy");
+    again->last();
+    EXPECT_EQ(again->field("Data").asDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(again->field("Wyjazd").asDateTime(), QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+}
+
 TEST_F(TableTest, LocateOnEachKeyList) {
     auto t = open("Przejazdy");
     addTrips(*t,
