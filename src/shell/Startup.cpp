@@ -3,8 +3,12 @@
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "deadlines/TerminyTable.h"
+#include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Prompter.h"
+
+#include <QDir>
 
 namespace kilostan::shell {
 
@@ -29,6 +33,15 @@ void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context) {
     } else if (found.terminyExists && !found.deadlinesExtended) {
         step(&data::TParametry1::RozszerzTabliceTerminyClick);
     }
+}
+
+bool claimDataFolder(files::FolderLock& lock, ui::Prompter& prompter) {
+    if (lock.take() != files::FolderLock::Outcome::HeldByAnother)
+        return true;
+    prompter.information(QStringLiteral("Program KILOSTAN jest już uruchomiony na folderze danych %1. "
+                                        "Można pracować tylko w jednym programie naraz.")
+                             .arg(QDir::toNativeSeparators(lock.folder())));
+    return false;
 }
 
 } // namespace kilostan::shell

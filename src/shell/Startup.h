@@ -3,9 +3,13 @@
 namespace kilostan::data {
 class TParametry1;
 }
+namespace kilostan::files {
+class FolderLock;
+}
 namespace kilostan::ui {
 struct Context;
-}
+class Prompter;
+} // namespace kilostan::ui
 
 namespace kilostan::shell {
 
@@ -13,5 +17,10 @@ namespace kilostan::shell {
 // all six steps and Terminy.db when the flags table was missing, otherwise only the extension
 // of an existing, not yet extended Terminy.db.
 void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context);
+
+// Takes the data folder for this run before any table is opened. False, after saying so, when
+// another program already works on it: this one must end. Where no lock can be made (the folder
+// does not exist yet) the run goes on, as no table of that folder can be open either.
+bool claimDataFolder(files::FolderLock& lock, ui::Prompter& prompter);
 
 } // namespace kilostan::shell

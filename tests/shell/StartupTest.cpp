@@ -1,12 +1,19 @@
 #include "shell/Startup.h"
 #include "data/Catalogue.h"
+#include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace kilostan;
@@ -150,6 +157,55 @@ TEST_F(StartupTest, StepsRunByHandShowTheirButtonsAndBoxesAsTheFlagsSay) {
     parametry->RozszerzTabliceTerminyClick();
     EXPECT_EQ(app.prompter.texts(),
               QStringList({"Utwórz najpierw tablice TERMINY w Formatce TERMINY I KOSZTY POJAZDÓW"}));
+}
+
+// One program per data folder: a second one is told so and must end; where the folder does not
+// exist yet there is nothing to keep apart and the start goes on.
+TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
+    QTemporaryDir folder;
+    ui::ScriptedPrompter prompter;
+    files::FolderLock first(folder.path());
+    ASSERT_TRUE(shell::claimDataFolder(first, prompter));
+    EXPECT_TRUE(shell::claimDataFolder(first, prompter)) << "the holder keeps the folder";
+    EXPECT_TRUE(prompter.shown().isEmpty());
+
+    files::FolderLock second(folder.path());
+    EXPECT_FALSE(shell::claimDataFolder(second, prompter));
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_TRUE(prompter.shown().first().text.contains("jest już uruchomiony"))
+        << prompter.texts().join("").toStdString();
+    EXPECT_TRUE(prompter.shown().first().text.contains(QDir::toNativeSeparators(folder.path())));
+
+    prompter.clear();
+    files::FolderLock nowhere(folder.filePath("brak"));
+    EXPECT_TRUE(shell::claimDataFolder(nowhere, prompter));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
+// The running program holds its data folder; once it has been killed, its lock is taken over.
+TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOver) {
+    QTemporaryDir home;
+    const QString folder = data::dataFolder(home.path() + "/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(KILOSTAN_EXE), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString lockFile = QDir(folder).filePath(files::FolderLock::fileName());
+    for (QDeadlineTimer deadline(20000); !QFile::exists(lockFile) && !deadline.hasExpired();)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(lockFile)) << "the program took no lock";
+
+    files::FolderLock mine(folder);
+    EXPECT_EQ(mine.take(), files::FolderLock::Outcome::HeldByAnother);
+    program.kill();
+    program.waitForFinished();
+    EXPECT_EQ(mine.take(), files::FolderLock::Outcome::Taken);
 }
 
 } // namespace
