@@ -14,8 +14,9 @@ class Prompter;
 namespace kilostan::shell {
 
 // The table check at start and whatever creation and extension steps the data folder needs:
-// all six steps and Terminy.db when the flags table was missing, otherwise only the extension
-// of an existing, not yet extended Terminy.db.
+// all six steps and Terminy.db when the flags table was missing, the steps not yet recorded as
+// done when an earlier set-up was cut short, otherwise only the extension of an existing, not
+// yet extended Terminy.db.
 void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context);
 
 // Takes the data folder for this run before any table is opened. False, after saying so, when

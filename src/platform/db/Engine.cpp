@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 
 namespace kilostan::db {
@@ -167,6 +168,17 @@ void Engine::executeSql(const QString& database, const QString& statement) {
         target->rollbackBatch();
         throw;
     }
+}
+
+bool Engine::holdsColumnsOf(const QString& database, const QString& statement) {
+    const AlterStatement alter = parseAlterStatement(statement);
+    const TableLayout layout = readLayout(database, alter.table);
+    return std::all_of(alter.columns.begin(), alter.columns.end(), [&layout](const FieldDef& column) {
+        return std::any_of(layout.fields.begin(), layout.fields.end(), [&column](const FieldDef& field) {
+            return field.name.compare(column.name, Qt::CaseInsensitive) == 0 && field.type == column.type &&
+                   field.size == column.size;
+        });
+    });
 }
 
 std::shared_ptr<Connection> Engine::connection(const QString& file) {
