@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kilostan::bench {
 
@@ -62,6 +63,49 @@ void BaselineFile::commitOneRow() {
         sqlite3_reset(insert);
     }
     exec("COMMIT");
+}
+
+BaselineRead::BaselineRead(const QString& folder, int vehicle, int year) {
+    // The fields the summary shows or computes its figures from.
+    const std::pair<const char*, const char*> reads[] = {
+        {"Przejazdy", "Miesiac, KilometrySuma, WartoscSuma"},
+        {"Koszty", "Data, Miesiac, WartoscSuma, SumaWartPaliwo, SumaIloscPaliwo, Wartosc, Pom2, CzyPaliwo, "
+                   "IloscPaliwa, Pom1"}};
+    for (const auto& [table, fields] : reads) {
+        sqlite3* file = nullptr;
+        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(table) + QStringLiteral(".db");
+        check(file, sqlite3_open_v2(path.toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr));
+        m_files.push_back(file);
+        // NrKol_Pojazdu_OkresInd: the vehicle, then the year.
+        const std::string sql =
+            std::string("SELECT ") + fields + " FROM " + table + " WHERE NrKol_Pojazdu = ?1 AND Rok = ?2";
+        sqlite3_stmt* select = nullptr;
+        check(file, sqlite3_prepare_v2(file, sql.c_str(), -1, &select, nullptr));
+        sqlite3_bind_int(select, 1, vehicle);
+        sqlite3_bind_int(select, 2, year);
+        m_selects.push_back(select);
+    }
+}
+
+BaselineRead::~BaselineRead() {
+    for (sqlite3_stmt* select : m_selects)
+        sqlite3_finalize(select);
+    for (sqlite3* file : m_files)
+        sqlite3_close(file);
+}
+
+long long BaselineRead::readYear() {
+    long long taken = 0;
+    for (sqlite3_stmt* select : m_selects) {
+        while (sqlite3_step(select) == SQLITE_ROW)
+            for (int column = 0; column < sqlite3_column_count(select); ++column)
+                if (sqlite3_column_type(select, column) == SQLITE_TEXT)
+                    taken += sqlite3_column_bytes(select, column);
+                else
+                    taken += static_cast<long long>(sqlite3_column_double(select, column));
+        sqlite3_reset(select);
+    }
+    return taken;
 }
 
 } // namespace kilostan::bench

@@ -31,4 +31,22 @@ private:
     long long m_rows = 0;
 };
 
+// The floor of a read: one indexed SELECT of a vehicle's year of trips and one of its costs, of
+// the fields a yearly summary shows or computes its figures from, every value taken: what any
+// summary of that year must read at least.
+class BaselineRead {
+public:
+    BaselineRead(const QString& folder, int vehicle, int year);
+    ~BaselineRead();
+    BaselineRead(const BaselineRead&) = delete;
+    BaselineRead& operator=(const BaselineRead&) = delete;
+
+    // The number of rows read, so that the reading cannot be optimised away.
+    long long readYear();
+
+private:
+    std::vector<sqlite3*> m_files;
+    std::vector<sqlite3_stmt*> m_selects;
+};
+
 } // namespace kilostan::bench

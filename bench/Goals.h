@@ -35,6 +35,8 @@ inline constexpr double kTimesBaseline = 5;
 // A save that writes several table files commits them as one transaction: it may cost little more
 // than that commit itself.
 inline constexpr double kTimesAtomicCommit = 1.5;
+// The summary reads a vehicle's year: it may cost a few times the reading of it from the files.
+inline constexpr double kTimesRead = 3;
 // Cost must not grow with the size of the data folder.
 inline constexpr double kTimesSmallFolder = 2;
 

@@ -179,6 +179,12 @@ int main(int argc, char** argv) {
             for (auto _ : state)
                 baseline.commitOneRow();
         }));
+    // The floor of the summary: reading the year of the vehicle it shows, in the same run.
+    configure(benchmark::RegisterBenchmark("baseline_read", [&large](benchmark::State& state) {
+        bench::BaselineRead read(large.folder(), large.shape().vehicles / 2 + 1, large.shape().lastYear);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(read.readYear());
+    }));
     const struct {
         std::string name;
         Operation operation;
@@ -186,7 +192,7 @@ int main(int argc, char** argv) {
         double timesBaseline;
     } operations[] = {{"trip_save", tripSave, "baseline_atomic_commit", bench::kTimesAtomicCommit},
                       {"cost_save", costSave, "baseline_commit", bench::kTimesBaseline},
-                      {"LiczZestawienie", summaryPage, "baseline_commit", bench::kTimesBaseline}};
+                      {"LiczZestawienie", summaryPage, "baseline_read", bench::kTimesRead}};
     std::vector<bench::Measured> measured;
     for (const auto& op : operations) {
         measured.push_back({op.name, benchmarkName(op.name, large), benchmarkName(op.name, small),
