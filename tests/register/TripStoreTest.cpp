@@ -238,6 +238,25 @@ TEST_P(HeldFileTest, ASaveThatCannotWriteOneFileStoresNothingAndNamesThatFile) {
     EXPECT_EQ(column("Pojazdy", "StanAktLicznika"), QVariantList({QVariant(), QVariant()}));
 }
 
+TEST_F(TripStoreTest, ADeletionThatCannotWriteTheTripsLeavesTheCostsAsTheyWere) {
+    stored("Koszty", 1, QDate(2006, 3, 5), {{"WartoscSuma", 80.0}, {"Wartosc_Zaliczona", 7.0}});
+    saved(QDate(2006, 3, 10), TripEntry::Odometer, 10000, 10120);
+    const QString held = env.engine.tableFile(env.folder, "Przejazdy");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(held.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(reader, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+
+    trips.first();
+    EXPECT_THROW(store.removeCurrent(period, true), db::DbError);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    EXPECT_EQ(column("Przejazdy", "Kilometry"), QVariantList({120})) << "the trip is not deleted";
+    EXPECT_EQ(column("Koszty", "Wartosc_Zaliczona"), QVariantList({80.0}));
+    EXPECT_EQ(trips.recordCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, HeldFileTest, ::testing::Values("Przejazdy", "Koszty", "Pojazdy"));
 
 } // namespace
