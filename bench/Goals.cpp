@@ -1,6 +1,7 @@
 #include "Goals.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace kilostan::bench {
 
@@ -33,33 +34,28 @@ std::optional<double> FigureReporter::figure(const std::string& name) const {
     return found == m_figures.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
-bool printGoals(const FigureReporter& figures, const std::string& baseline,
-                const std::vector<Measured>& operations) {
-    const std::optional<double> unit = figures.figure(baseline);
-    if (!unit) {
-        std::printf("no baseline figure: goals not checked\n");
-        return false;
-    }
-    std::printf("\nfigure %-40s %12.1f us\n", baseline.c_str(), *unit);
+bool printGoals(const FigureReporter& figures, const std::vector<Measured>& operations) {
     bool met = true;
-    std::vector<std::pair<std::string, double>> goals;
+    std::vector<std::tuple<std::string, double, double>> goals;
+    std::printf("\n");
     for (const Measured& op : operations) {
+        const std::optional<double> unit = figures.figure(op.baseline);
         const std::optional<double> large = figures.figure(op.large);
         const std::optional<double> small = figures.figure(op.small);
-        if (!large || !small) {
+        if (!unit || !large || !small) {
             std::printf("%s was not measured\n", op.operation.c_str());
             met = false;
             continue;
         }
+        std::printf("figure %-40s %12.1f us\n", op.baseline.c_str(), *unit);
         printFigure(op.large, *large, *unit);
         printFigure(op.small, *small, *unit);
-        goals.emplace_back(op.operation, *large / *unit);
-        goals.emplace_back(op.operation + "_scaling", *large / *small);
+        goals.emplace_back(op.operation, *large / *unit, op.timesBaseline);
+        goals.emplace_back(op.operation + "_scaling", *large / *small, kTimesSmallFolder);
     }
     std::printf("\n");
-    for (const auto& [name, measured] : goals)
-        met =
-            printGoal(name, measured, name.ends_with("_scaling") ? kTimesSmallFolder : kTimesBaseline) && met;
+    for (const auto& [name, measured, limit] : goals)
+        met = printGoal(name, measured, limit) && met;
     return met;
 }
 

@@ -20,24 +20,31 @@ private:
     std::map<std::string, double> m_figures;
 };
 
-// An operation measured on the large and on the small data folder, under these benchmark names.
+// An operation measured on the large and on the small data folder, under these benchmark names,
+// and the floor it is held to: at most timesBaseline times the figure of that baseline.
 struct Measured {
     std::string operation;
     std::string large;
     std::string small;
+    std::string baseline;
+    double timesBaseline;
 };
 
 // A save or summary may cost a few disk commits, never more.
 inline constexpr double kTimesBaseline = 5;
+// A save that writes several table files commits them as one transaction: it may cost little more
+// than that commit itself.
+inline constexpr double kTimesAtomicCommit = 1.5;
+// The summary reads a vehicle's year: it may cost a few times the reading of it from the files.
+inline constexpr double kTimesRead = 3;
 // Cost must not grow with the size of the data folder.
 inline constexpr double kTimesSmallFolder = 2;
 
 // Prints "goal <name> <measured> <limit> ok|over"; whether the goal is met.
 bool printGoal(const std::string& name, double measured, double limit);
 
-// Prints each figure with its ratio to the baseline, then one line per goal:
+// Prints each figure with its ratio to its baseline, then one line per goal:
 // "goal <name> <measured> <limit> ok|over". Returns whether every goal was met.
-bool printGoals(const FigureReporter& figures, const std::string& baseline,
-                const std::vector<Measured>& operations);
+bool printGoals(const FigureReporter& figures, const std::vector<Measured>& operations);
 
 } // namespace kilostan::bench

@@ -1,5 +1,6 @@
 // Speed of the trip save, the cost save and the register's summary page on a data folder of
-// 100 000 trips and on one of 1 000, against one committed single-row transaction.
+// 100 000 trips and on one of 1 000, against the disk commit each needs at least; the backup and the
+// printed register against plain copying and painting.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
@@ -59,15 +60,17 @@ int lastYear(const bench::GeneratedFolder& folder) {
     return folder.shape().lastYear;
 }
 
-// A new trip of December, typed as the user types it after "Nowy przejazd".
-void typeTrip(db::Table& trips) {
+// A new trip of December, typed as the user types it after "Nowy przejazd". Its length changes
+// from one save to the next, so that each moves the vehicle's odometer and the month's totals
+// as a new trip does.
+void typeTrip(db::Table& trips, int km) {
     trips.last();
     const int start = trips.field(QStringLiteral("StanLicznikaPo")).asInteger();
     trips.append();
     trips.setValue(QStringLiteral("Trasa"), kMeasured);
     trips.setValue(QStringLiteral("Cel_Wyj"), QStringLiteral("Spotkanie z klientem"));
     trips.setValue(QStringLiteral("StanLicznikaPrzed"), start);
-    trips.setValue(QStringLiteral("StanLicznikaPo"), start + 35);
+    trips.setValue(QStringLiteral("StanLicznikaPo"), start + km);
 }
 
 // Each iteration saves one new trip; between iterations the trip is deleted again, untimed, so
@@ -85,7 +88,8 @@ void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     input.period = december;
     input.extended = true;
     db::Table& trips = window.TablePrzejazdy();
-    typeTrip(trips);
+    int km = 35;
+    typeTrip(trips, km);
     for (auto _ : state) {
         if (std::holds_alternative<reg::TripRefusal>(store.save(input)))
             state.SkipWithError("the trip save refused the trip");
@@ -94,7 +98,8 @@ void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
         trips.locate(QStringLiteral("Trasa"), {kMeasured});
         store.removeCurrent(december, true);
         trips.refresh();
-        typeTrip(trips);
+        km = km == 35 ? 36 : 35;
+        typeTrip(trips, km);
         state.ResumeTiming();
     }
     trips.cancel();
@@ -162,21 +167,43 @@ int main(int argc, char** argv) {
     bench::GeneratedFolder small(QDir(root.path()).filePath(QStringLiteral("small")) + QDir::separator(),
                                  kSmall);
 
-    const std::string baseline = "baseline_commit";
-    configure(benchmark::RegisterBenchmark(baseline.c_str(), [&large](benchmark::State& state) {
-        bench::BaselineFile file(QDir(large.folder()).filePath(QStringLiteral("Pomiar.db")));
+    // The floors: one committed row in one file, and one row in each of the three files a trip
+    // save writes, committed as one transaction.
+    const std::pair<std::string, QStringList> baselines[] = {
+        {"baseline_commit", {QStringLiteral("Pomiar.db")}},
+        {"baseline_atomic_commit",
+         {QStringLiteral("Pomiar1.db"), QStringLiteral("Pomiar2.db"), QStringLiteral("Pomiar3.db")}}};
+    for (const auto& [name, files] : baselines)
+        configure(benchmark::RegisterBenchmark(name.c_str(), [&large, files](benchmark::State& state) {
+            QStringList paths;
+            for (const QString& file : files)
+                paths << QDir(large.folder()).filePath(file);
+            bench::BaselineFile baseline(paths);
+            for (auto _ : state)
+                baseline.commitOneRow();
+        }));
+    // The floor of the summary: reading the year of the vehicle it shows, in the same run.
+    configure(benchmark::RegisterBenchmark("baseline_read", [&large](benchmark::State& state) {
+        bench::BaselineRead read(large.folder(), large.shape().vehicles / 2 + 1, large.shape().lastYear);
         for (auto _ : state)
-            file.commitOneRow();
+            benchmark::DoNotOptimize(read.readYear());
     }));
-    const std::pair<std::string, Operation> operations[] = {
-        {"trip_save", tripSave}, {"cost_save", costSave}, {"LiczZestawienie", summaryPage}};
+    const struct {
+        std::string name;
+        Operation operation;
+        std::string baseline;
+        double timesBaseline;
+    } operations[] = {{"trip_save", tripSave, "baseline_atomic_commit", bench::kTimesAtomicCommit},
+                      {"cost_save", costSave, "baseline_commit", bench::kTimesBaseline},
+                      {"LiczZestawienie", summaryPage, "baseline_read", bench::kTimesRead}};
     std::vector<bench::Measured> measured;
-    for (const auto& [name, operation] : operations) {
-        measured.push_back({name, benchmarkName(name, large), benchmarkName(name, small)});
+    for (const auto& op : operations) {
+        measured.push_back({op.name, benchmarkName(op.name, large), benchmarkName(op.name, small),
+                            op.baseline, op.timesBaseline});
         for (bench::GeneratedFolder* folder : {&large, &small})
             configure(benchmark::RegisterBenchmark(
-                benchmarkName(name, *folder).c_str(),
-                [folder, op = operation](benchmark::State& state) { op(*folder, state); }));
+                benchmarkName(op.name, *folder).c_str(),
+                [folder, run = op.operation](benchmark::State& state) { run(*folder, state); }));
     }
 
     bench::registerBackupBenchmarks(large);
@@ -188,5 +215,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const bool backupMet = bench::printBackupGoal(reporter);
     const bool reportGoals = reportBench.printGoals(reporter);
-    return bench::printGoals(reporter, baseline, measured) && backupMet && reportGoals ? 0 : 1;
+    return bench::printGoals(reporter, measured) && backupMet && reportGoals ? 0 : 1;
 }

@@ -33,6 +33,13 @@ Settings readSettings(const QStringList& args, const QString& programFolder) {
     return settings;
 }
 
+// The folder and driver type go into the parameter text between quotes of its own: one that
+// closes them would add entries of its own choosing, so each setting must fit as it is.
+bool isSafe(const Settings& settings) {
+    return db::fitsAliasFile(settings.alias) && db::fitsAliasFile(settings.folder) &&
+           db::fitsAliasFile(settings.driverType);
+}
+
 bool isDriverType(const QString& driverType, const char* name) {
     return driverType.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
@@ -67,6 +74,8 @@ QString aliasParamText(const QString& driverType, const QString& folder) {
 
 int runAliasTool(const QStringList& args, const QString& aliasFile, const QString& programFolder) {
     const Settings settings = readSettings(args, programFolder);
+    if (!isSafe(settings))
+        return 0;
     try {
         db::AliasConfig config(aliasFile);
         config.load();

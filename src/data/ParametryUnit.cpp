@@ -48,6 +48,11 @@ bind::BoundCheckBox* flagBox(QWidget* parent, const char* name, const QString& c
     return box;
 }
 
+// A step's message with what went wrong, so that a step failing again tells why.
+QString withReason(const QString& message, const db::DbError& error) {
+    return QStringLiteral("%1: %2").arg(message, error.message());
+}
+
 } // namespace
 
 TParametry1::TParametry1(ui::Context& context, std::function<void(const QString&)> closeView, QWidget* parent)
@@ -215,8 +220,8 @@ void TParametry1::UtworzTabliceParametryClick() {
         for (auto* button : {m_rozszerzPrzejazdy, m_rozszerzKoszty, m_rozszerzPojazdy})
             button->show();
         PowiazZnacznikiParametrow();
-    } catch (const db::DbError&) {
-        m_context.prompter.information(QStringLiteral("Błąd tworzenia tablicy Parametry"));
+    } catch (const db::DbError& error) {
+        m_context.prompter.information(withReason(QStringLiteral("Błąd tworzenia tablicy Parametry"), error));
     }
 }
 
@@ -224,9 +229,13 @@ void TParametry1::extend(const Extension& step) {
     m_flags.*step.flag = false;
     m_closeView(step.fileName);
     try {
-        m_context.engine.executeSql(kDataAlias, tableInfo(step.fileName).alterStatement);
-    } catch (const db::DbError&) {
-        m_context.prompter.information(QStringLiteral("Błąd tworzenia pól"));
+        const QString statement = tableInfo(step.fileName).alterStatement;
+        // Columns already there as the statement would make them (a step cut short before its
+        // flag was stored): the step is done and only its flag is missing.
+        if (!m_context.engine.holdsColumnsOf(kDataAlias, statement))
+            m_context.engine.executeSql(kDataAlias, statement);
+    } catch (const db::DbError& error) {
+        m_context.prompter.information(withReason(QStringLiteral("Błąd tworzenia pól"), error));
         return;
     }
     if (!m_flags.parametryExists)
@@ -280,8 +289,9 @@ void TParametry1::create(const Creation& step) {
             step.button->hide();
         setParametryFlags(step.parametryFields);
         step.button->hide();
-    } catch (const db::DbError&) {
-        m_context.prompter.information(QStringLiteral("Błąd tworzenia tablicy %1").arg(step.bareName));
+    } catch (const db::DbError& error) {
+        m_context.prompter.information(
+            withReason(QStringLiteral("Błąd tworzenia tablicy %1").arg(step.bareName), error));
     }
 }
 

@@ -2,7 +2,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "register/Ewid_pojazdy.h"
-#include "register/core/SummaryRules.h"
+#include "register/core/SummaryRead.h"
 #include "shell/core/Routines.h"
 
 #include <QCheckBox>
@@ -78,70 +78,16 @@ QTableWidget* summaryGrid(QWidget* page) {
     return grid;
 }
 
-struct MonthKey {
-    int vehicle = 0;
-    int year = 0;
-    int month = 0;
-};
-
-// The first record of the vehicle's month in the view, or none. The view is only read, not moved:
-// the summary writes nothing, and the trip and cost pages keep the record they stand on.
-std::optional<int> firstOfMonth(const db::Table& view, const MonthKey& key) {
-    const int vehicleField = view.fieldIndex(QStringLiteral("NrKol_Pojazdu"));
-    const int yearField = view.fieldIndex(QStringLiteral("Rok"));
-    const int monthField = view.fieldIndex(QStringLiteral("Miesiac"));
-    const auto holds = [&view](int row, int field, int wanted) {
-        const QVariant value = view.rowValue(row, field);
-        return !value.isNull() && value.toInt() == wanted;
-    };
-    for (int row = 0; row < view.recordCount(); ++row)
-        if (holds(row, monthField, key.month) && holds(row, yearField, key.year) &&
-            holds(row, vehicleField, key.vehicle))
-            return row;
-    return std::nullopt;
-}
-
-// An empty stored figure counts as 0.
-QVariant stored(const db::Table& view, int row, const char* field) {
-    return view.rowValue(row, view.fieldIndex(QString::fromLatin1(field)));
-}
-
-std::optional<TripTotals> tripTotals(const db::Table& trips, const MonthKey& key) {
-    const std::optional<int> row = firstOfMonth(trips, key);
-    if (!row)
-        return std::nullopt;
-    return TripTotals{stored(trips, *row, "KilometrySuma").toInt(),
-                      stored(trips, *row, "WartoscSuma").toDouble()};
-}
-
-std::optional<CostTotals> costTotals(const db::Table& costs, const MonthKey& key) {
-    const std::optional<int> row = firstOfMonth(costs, key);
-    if (!row)
-        return std::nullopt;
-    return CostTotals{stored(costs, *row, "WartoscSuma").toDouble(),
-                      stored(costs, *row, "SumaWartPaliwo").toDouble(),
-                      stored(costs, *row, "SumaIloscPaliwo").toDouble()};
-}
-
-// The stored month totals of the active vehicle's trips and costs in the chosen year: on this page
-// the period filters leave the views holding that year, and one record per month carries the
-// month's totals.
+// The active vehicle's year: on this page the period filters leave the views holding that year.
 SummaryInput summaryInput(TEwidencja_przejazdow& window) {
     const db::FieldDef yearField{QStringLiteral("Rok"), db::FieldType::Integer, 0, false};
-    MonthKey key{window.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).asInteger(),
-                 db::toFieldValue(yearField, window.ComboBoxRok().currentText()).toInt(), 0};
-    SummaryInput input;
-    for (key.month = 1; key.month <= 12; ++key.month) {
-        SummaryMonth& month = input.months[key.month - 1];
-        month.trips = tripTotals(window.TablePrzejazdy(), key);
-        month.costs = costTotals(window.TableKoszty(), key);
-        month.countedVat = window.VatMiesiace[key.month];
-    }
-    if (window.CheckBoxSpalanie().isChecked()) {
-        input.consumption.emplace();
-        for (int month = 1; month <= 12; ++month)
-            (*input.consumption)[month - 1] = window.SpalanieMiesiaca(month);
-    }
+    SummaryInput input =
+        readSummaryInput(window.TablePrzejazdy(), window.TableKoszty(),
+                         window.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).asInteger(),
+                         db::toFieldValue(yearField, window.ComboBoxRok().currentText()).toInt(),
+                         window.CheckBoxSpalanie().isChecked());
+    for (int month = 1; month <= 12; ++month)
+        input.months[month - 1].countedVat = window.VatMiesiace[month];
     return input;
 }
 

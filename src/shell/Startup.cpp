@@ -3,8 +3,15 @@
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "deadlines/TerminyTable.h"
+#include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Prompter.h"
+
+#include <QDir>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace kilostan::shell {
 
@@ -14,21 +21,38 @@ void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context) {
     };
     step(&data::TParametry1::SprawdzTablice);
     const data::TableFlags found = parametry.flags();
-    if (!found.parametryExists) {
-        for (auto handler :
-             {&data::TParametry1::UtworzTabliceParametryClick,
-              &data::TParametry1::RozszerzTablicePrzejazdyClick,
-              &data::TParametry1::RozszerzTabliceKosztyClick, &data::TParametry1::RozszerzTablicePojazdyClick,
-              &data::TParametry1::UtworzTabliceKierowcyClick,
-              &data::TParametry1::UtworzTabliceWlascicielClick})
-            step(handler);
-        if (!found.terminyExists)
+    const std::pair<bool, void (data::TParametry1::*)()> steps[] = {
+        {found.parametryExists, &data::TParametry1::UtworzTabliceParametryClick},
+        {found.tripsExtended, &data::TParametry1::RozszerzTablicePrzejazdyClick},
+        {found.costsExtended, &data::TParametry1::RozszerzTabliceKosztyClick},
+        {found.vehiclesExtended, &data::TParametry1::RozszerzTablicePojazdyClick},
+        {found.driversTableExists, &data::TParametry1::UtworzTabliceKierowcyClick},
+        {found.ownerTableExists, &data::TParametry1::UtworzTabliceWlascicielClick}};
+    // A set-up cut short (a full disk, a killed program) goes on at the next start from the first
+    // step not recorded as done, up to and including the deadlines table.
+    const bool finished =
+        std::all_of(std::begin(steps), std::end(steps), [](const auto& s) { return s.first; });
+    if (!finished) {
+        for (const auto& [done, handler] : steps)
+            if (!done)
+                step(handler);
+        if (!found.terminyExists && !found.deadlinesExtended)
             deadlines::TworzTabTerminy(context.engine, data::dataFolder(context.drivePrefix),
                                        context.prompter);
-        step(&data::TParametry1::RozszerzTabliceTerminyClick);
+        if (!found.deadlinesExtended)
+            step(&data::TParametry1::RozszerzTabliceTerminyClick);
     } else if (found.terminyExists && !found.deadlinesExtended) {
         step(&data::TParametry1::RozszerzTabliceTerminyClick);
     }
+}
+
+bool claimDataFolder(files::FolderLock& lock, ui::Prompter& prompter) {
+    if (lock.take() != files::FolderLock::Outcome::HeldByAnother)
+        return true;
+    prompter.information(QStringLiteral("Program KILOSTAN jest już uruchomiony na folderze danych %1. "
+                                        "Można pracować tylko w jednym programie naraz.")
+                             .arg(QDir::toNativeSeparators(lock.folder())));
+    return false;
 }
 
 } // namespace kilostan::shell

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
+#include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
@@ -30,6 +31,11 @@ int main(int argc, char* argv[]) {
                         drivePrefix,
                         [] { return QDate::currentDate(); },
                         [](QDialog& window) { window.exec(); }};
+
+    // Two programs on one data folder would each store running sums that miss the other's trips.
+    files::FolderLock lock(data::dataFolder(drivePrefix));
+    if (!shell::claimDataFolder(lock, prompter))
+        return 1;
 
     shell::Windows windows(context);
     windows.meniProgramu->move(0, 0);

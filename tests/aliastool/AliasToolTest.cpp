@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -160,6 +161,12 @@ TEST_F(AliasToolRun, UnsafeOrUnreadableInputChangesNothing) {
         {threeAliases, {QStringLiteral("-dane_kil\n[inne]")}},
         {threeAliases, {QStringLiteral("-dane_kil=x")}},
         {threeAliases, {QStringLiteral("-")}},
+        // A folder or type that closes its own quotes would add an entry of its own choosing.
+        {"", {QStringLiteral("dane_kil"), QStringLiteral(R"(C:\dane";X:"b)")}},
+        {"", {QStringLiteral("nowy"), QStringLiteral(R"(srv";X:"b)"), QStringLiteral("INTRBASE")}},
+        {"", {QStringLiteral("nowy"), QStringLiteral(R"(baza";X:"b)"), QStringLiteral("MSSQL")}},
+        {"", {QStringLiteral("nowy"), folder, QStringLiteral(R"(PARADOX";X:"b)")}},
+        {threeAliases, {dash, QStringLiteral(R"(C:\dane";ENABLE BCD:"TRUE)")}},
         {"[dane_kil]\nPATH /stare\n", {}},
         {"PATH=/stare\n", {QStringLiteral("nowy")}},
     };
@@ -189,6 +196,23 @@ TEST(AddAliasProgram, RegistersTheDefaultAliasSilently) {
     EXPECT_EQ(program.readAllStandardOutput(), QByteArray());
     EXPECT_EQ(program.readAllStandardError(), QByteArray());
     EXPECT_EQ(contentsOf(configHome + QStringLiteral("/kilostan/aliases.cfg")), defaultAlias);
+}
+
+// Without HOME the home folder falls back on the root of the file system: the tool refuses with a
+// message instead of writing its alias file there.
+TEST(AddAliasProgram, RefusesWithAMessageWhenTheHomeFolderIsUnknown) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KILOSTAN_ADDALIAS_EXE), QStringList());
+    ASSERT_TRUE(program.waitForFinished(30000));
+
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(program.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("HOME")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.config/kilostan")));
 }
 
 } // namespace

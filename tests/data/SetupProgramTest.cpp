@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <functional>
@@ -156,6 +157,23 @@ TEST_F(SetupProgram, FailsNamingTheFolderItCannotCreate) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(dataFolder(blockedHome + QLatin1Char('/')))) << run.err.toStdString();
     EXPECT_TRUE(createdLines(run).isEmpty());
+}
+
+// Without HOME the drive prefix would be the root of the file system: the program refuses with a
+// message instead of creating its data folder there.
+TEST(SetupProgramWithoutHome, RefusesWithAMessage) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KILOSTAN_SETUP_EXE), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("HOME")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/kilostan")));
 }
 
 } // namespace

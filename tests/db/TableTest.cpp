@@ -1,5 +1,6 @@
 #include "platform/db/Table.h"
 #include "platform/db/AliasConfig.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "support/TempEngine.h"
 
@@ -171,6 +172,62 @@ TEST_F(TableTest, EngineErrors) {
     EXPECT_THROW(missing.open(), db::DbError);
 }
 
+// Every failure of SQLite reaches the user in Polish, never in SQLite's own English.
+TEST(EngineMessagesTest, SqliteFailuresAreToldInPolish) {
+    const struct {
+        int code;
+        const char* polish;
+    } cases[] = {{SQLITE_BUSY, "zablokowany"},
+                 {SQLITE_LOCKED, "zablokowany"},
+                 {SQLITE_FULL, "brak miejsca"},
+                 {SQLITE_READONLY, "tylko do odczytu"},
+                 {SQLITE_NOTADB, "nie jest tablicą"},
+                 {SQLITE_CORRUPT, "uszkodzony"},
+                 {SQLITE_CANTOPEN, "nie można otworzyć"},
+                 {SQLITE_IOERR_WRITE, "zapisu dysku"},
+                 {SQLITE_IOERR_FSYNC, "zapisu dysku"},
+                 {SQLITE_PERM, "uprawnień"},
+                 {SQLITE_NOMEM, "pamięci"},
+                 {SQLITE_CONSTRAINT_UNIQUE, "ograniczenie"}};
+    for (const auto& c : cases) {
+        const QString reason = db::failureReason(nullptr, c.code);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.polish))) << c.code << ": " << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QString::fromUtf8(sqlite3_errstr(c.code)), Qt::CaseInsensitive))
+            << c.code;
+    }
+}
+
+TEST_F(TableTest, AFileThatIsNoTableAndALockedFileAreReportedInPolish) {
+    const QString file = env.engine.tableFile(env.folder, "Pojazdy");
+    auto trips = open("Przejazdy");
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    try {
+        open("Pojazdy");
+        ADD_FAILURE() << "a file that is no table opened";
+    } catch (const db::DbError& error) {
+        EXPECT_TRUE(error.message().contains("nie jest tablicą")) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains("file is not a database")) << error.message().toStdString();
+    }
+
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(env.engine.tableFile(env.folder, "Przejazdy").toUtf8().constData(), &other,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        addTrips(*trips, {{1, 2005, 1, {}, "A"}});
+        ADD_FAILURE() << "a post into a locked file succeeded";
+    } catch (const db::DbError& error) {
+        EXPECT_TRUE(error.message().contains("zablokowany")) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains("database is locked")) << error.message().toStdString();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
 TEST_F(TableTest, WritesConvertToTheFieldType) {
     auto t = open("Przejazdy");
     t->append();
@@ -202,6 +259,40 @@ TEST_F(TableTest, WritesConvertToTheFieldType) {
         again->post();
         EXPECT_EQ(open("Przejazdy")->field("Kilometry").asInteger(), r.stored) << r.written;
     }
+}
+
+// A text longer than its field is cut between whole characters as the user sees them, and a date
+// the file cannot hold as a date is refused: neither is changed into something else unnoticed.
+TEST_F(TableTest, NoValueIsChangedWithoutNotice) {
+    auto t = open("Przejazdy");
+    const struct {
+        QString written, stored;
+    } texts[] = {
+        {QString("Warszawa-") + QString::fromUtf8("\xF0\x9F\x9A\x97"), "Warszawa-"}, // a surrogate pair at 10
+        {QString("Kraków-Nie") + QChar(0x0301), "Kraków-Ni"},                        // a combining accent
+        {"Zażółć gęślą", "Zażółć gęś"},
+    };
+    for (const auto& c : texts) {
+        t->append();
+        t->setValue("Trasa", c.written);
+        t->post();
+        EXPECT_EQ(t->field("Trasa").asString(), c.stored);
+    }
+    EXPECT_EQ(routes(*open("Przejazdy")), QStringList({texts[0].stored, texts[1].stored, texts[2].stored}));
+
+    t->append();
+    for (const QVariant& date : {QVariant(QDate(10000, 1, 1)), QVariant(QDate(-1, 12, 31)),
+                                 QVariant(3000000.0), QVariant(QDateTime(QDate(12000, 5, 1), QTime(8, 0)))}) {
+        EXPECT_THROW(t->setValue("Data", date), db::ConversionError) << date.toString().toStdString();
+        EXPECT_THROW(t->setValue("Wyjazd", date), db::ConversionError) << date.toString().toStdString();
+    }
+    t->setValue("Data", QDate(9999, 12, 31));
+    t->setValue("Wyjazd", QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    t->post();
+    auto again = open("Przejazdy");
+    again->last();
+    EXPECT_EQ(again->field("Data").asDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(again->field("Wyjazd").asDateTime(), QDateTime(QDate(1, 1, 1), QTime(0, 0)));
 }
 
 TEST_F(TableTest, LocateOnEachKeyList) {
@@ -512,36 +603,49 @@ TEST_F(TableTest, PostsReachTheFileAtOnceAndBatchesCommitTogether) {
     EXPECT_EQ(routes(*t), QStringList({"A", "B", "C"}));
 }
 
-TEST_F(TableTest, BatchesOfSeveralFilesCommitTogetherEachAllOrNothing) {
+TEST_F(TableTest, ABatchOfSeveralFilesCommitsThemAllOrNone) {
     auto trips = open("Przejazdy");
     auto vehicles = open("Pojazdy");
     const QString tripFile = env.engine.tableFile(env.folder, "Przejazdy");
     const QString vehicleFile = env.engine.tableFile(env.folder, "Pojazdy");
     {
-        Table::Batch tripBatch(*trips), vehicleBatch(*vehicles);
+        Table::Batch batch({trips.get(), vehicles.get()});
         addTrips(*trips, {{1, 2005, 1, {}, "A"}, {1, 2005, 1, {}, "B"}});
         vehicles->append();
         vehicles->setValue("NrKol_Pojazdu", 1);
         vehicles->post();
         EXPECT_EQ(countRows(tripFile), 0);
-        Table::Batch::commitTogether({&tripBatch, &vehicleBatch});
+        EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 0);
+        auto another = open("Pojazdy");
+        EXPECT_EQ(another->recordCount(), 1) << "a view opened within the batch sees its posts";
+        batch.commit();
     }
     EXPECT_EQ(countRows(tripFile), 2);
     EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 1);
 
     {
-        Table::Batch tripBatch(*trips), vehicleBatch(*vehicles);
+        Table::Batch batch({trips.get(), vehicles.get()});
         addTrips(*trips, {{1, 2005, 1, {}, "C"}});
         {
             Table::Batch failed(*vehicles);
             vehicles->append();
             vehicles->post();
-        } // an inner batch that failed spoils its file's outer one
-        EXPECT_THROW(Table::Batch::commitTogether({&tripBatch, &vehicleBatch}), db::DbError);
+        } // an inner batch that failed spoils the whole outer one, in every file
+        EXPECT_THROW(batch.commit(), db::DbError);
     }
-    EXPECT_EQ(countRows(tripFile), 3) << "the other file's batch is committed";
+    EXPECT_EQ(countRows(tripFile), 2);
     EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 1);
-    EXPECT_EQ(vehicles->recordCount(), 1) << "the view shows its file as it is";
+    EXPECT_EQ(vehicles->recordCount(), 1) << "the views show their files as they are";
+    EXPECT_EQ(routes(*trips), QStringList({"A", "B"}));
+
+    // After the batch each file commits its posts on its own again.
+    addTrips(*trips, {{1, 2005, 1, {}, "D"}});
+    vehicles->append();
+    vehicles->post();
+    EXPECT_EQ(countRows(tripFile), 3);
+    EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 2);
+    EXPECT_FALSE(QDir(env.folder).entryList(QDir::Files).join(' ').contains("journal"))
+        << "no journal stays beside the tables";
 }
 
 } // namespace

@@ -17,7 +17,7 @@ Rows texts(const std::array<QString, 3>& rows) {
     return shown;
 }
 
-const std::array<int, 12> kKilometres = {100, 50, 30, 0, 0, 0, 0, 0, 0, 0, 0, 40};
+const std::array<qint64, 12> kKilometres = {100, 50, 30, 0, 0, 0, 0, 0, 0, 0, 0, 40};
 const std::array<double, 12> kValues = {100.00, 50.00, 30.00, 0, 0, 0, 0, 0, 0, 0, 0, 0.10};
 const std::array<double, 12> kLargeValues = {1000.10, 50.20};
 
@@ -25,6 +25,10 @@ TEST(TotalsRules, MonthsBeforeTheMonthAndTogether) {
     EXPECT_EQ(texts(kilometreTotalsRows(kKilometres, 3)), (Rows{"150", "30", "180"}));
     EXPECT_EQ(texts(valueTotalsRows(kValues, 3)), (Rows{"150,00", "30,00", "180,00"}));
     EXPECT_EQ(texts(kilometreTotalsRows(kKilometres, 4)), (Rows{"180", "0", "180"}));
+    // Months of the longest trips a field holds add up without wrapping round.
+    std::array<qint64, 12> longest;
+    longest.fill(2147483647);
+    EXPECT_EQ(texts(kilometreTotalsRows(longest, 3)), (Rows{"4294967294", "2147483647", "6442450941"}));
     EXPECT_EQ(texts(valueTotalsRows(kLargeValues, 2)), (Rows{"1_000,10", "50,20", "1_050,30"}));
 }
 

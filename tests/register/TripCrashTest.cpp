@@ -15,6 +15,7 @@ namespace {
 struct TripRow {
     int km, running, monthKm;
     double value, runningValue, monthValue;
+    int end;
 };
 
 // The trips of the month in view order (date, then record number).
@@ -29,13 +30,24 @@ QList<TripRow> marchTrips(test::TempEngine& env) {
         rows << TripRow{
             trips.field("Kilometry").asInteger(),         trips.field("Kilometry_Narastajaca").asInteger(),
             trips.field("KilometrySuma").asInteger(),     trips.field("Wartosc").asFloat(),
-            trips.field("Wartosc_Narastajaco").asFloat(), trips.field("WartoscSuma").asFloat()};
+            trips.field("Wartosc_Narastajaco").asFloat(), trips.field("WartoscSuma").asFloat(),
+            trips.field("StanLicznikaPo").asInteger()};
     return rows;
 }
 
+// A field of the first record of a table file.
+QVariant firstValue(test::TempEngine& env, const char* table, const char* field) {
+    db::Table file(env.engine);
+    file.setDatabaseName(env.folder);
+    file.setTableName(table);
+    file.open();
+    return file.value(field);
+}
+
 // A process saving trips, killed at random moments again and again, leaves every saved trip in
-// the file and the month's running sums and totals agreeing with its trips.
-TEST(TripCrashTest, KilledSavesLoseNoTripAndLeaveTheMonthConsistent) {
+// the file and the month's running sums and totals, the deductible value in the month's costs and
+// the vehicle's odometer all agreeing with its trips.
+TEST(TripCrashTest, KilledSavesLoseNoTripAndLeaveTheThreeFilesConsistent) {
     test::TempEngine env;
     for (const char* name : {"Pojazdy", "Przejazdy", "Koszty"}) {
         const data::TableInfo& info = data::tableInfo(name);
@@ -50,6 +62,17 @@ TEST(TripCrashTest, KilledSavesLoseNoTripAndLeaveTheMonthConsistent) {
         vehicles.setValue("NrKol_Pojazdu", 1);
         vehicles.setValue("Nazwa_Poj", "Auto");
         vehicles.post();
+        db::Table costs(env.engine);
+        costs.setDatabaseName(env.folder);
+        costs.setTableName("Koszty");
+        costs.open();
+        costs.append();
+        costs.setValue("NrKol_Pojazdu", 1);
+        costs.setValue("Data", QDate(2006, 3, 1));
+        costs.setValue("Rok", 2006);
+        costs.setValue("Miesiac", 3);
+        costs.setValue("WartoscSuma", 1e6); // above any month of trips: the deductible is their total
+        costs.post();
     }
     QRandomGenerator random(20261215);
     int acknowledged = 0;
@@ -77,6 +100,12 @@ TEST(TripCrashTest, KilledSavesLoseNoTripAndLeaveTheMonthConsistent) {
             ASSERT_EQ(row.monthKm, km) << "round " << round;
             ASSERT_NEAR(row.monthValue, value, 0.005) << "round " << round;
         }
+        if (rows.isEmpty())
+            continue;
+        ASSERT_NEAR(firstValue(env, "Koszty", "Wartosc_Zaliczona").toDouble(), value, 0.005)
+            << "round " << round;
+        ASSERT_EQ(firstValue(env, "Pojazdy", "StanAktLicznika").toInt(), rows.last().end)
+            << "round " << round;
     }
 }
 

@@ -29,6 +29,42 @@ TEST(TripRules, ReadingsAndValueOfATrip) {
     }
 }
 
+// Readings that make no trip are refused before anything is derived from them; readings near the
+// largest a field holds neither overflow nor wrap round into negative kilometres.
+TEST(TripRules, ReadingsThatMakeNoTripAreRefused) {
+    constexpr int kTop = 2147483647;
+    const struct {
+        TripEntry entry;
+        TripReadings typed;
+        bool refused;
+    } cases[] = {
+        {TripEntry::Odometer, {5000, 1000, 0}, true},              // end below the start
+        {TripEntry::Odometer, {-2000000000, 2000000000, 0}, true}, // 4e9 km does not fit
+        {TripEntry::Kilometres, {5000, 0, -10}, true},             // a negative distance
+        {TripEntry::Kilometres, {kTop - 10, 0, 20}, true},         // the end reading would not fit
+        {TripEntry::Odometer, {kTop - 10, kTop, 0}, false},
+        {TripEntry::Kilometres, {kTop - 20, 0, 20}, false},
+        {TripEntry::Odometer, {0, kTop, 0}, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> refusal = readingsRefusal(c.entry, c.typed);
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.typed.start << " " << c.typed.end << " " << c.typed.km;
+        if (refusal)
+            continue;
+        const TripReadings readings = completedReadings(c.entry, c.typed);
+        EXPECT_GE(readings.km, 0);
+        EXPECT_EQ(static_cast<qint64>(readings.start) + readings.km, readings.end);
+    }
+}
+
+TEST(TripRules, SumsOfLongTripsDoNotOverflow) {
+    const std::vector<TripRow> trips = {{QDate(2006, 3, 1), 2147483647, 0.0},
+                                        {QDate(2006, 3, 2), 2147483647, 0.0}};
+    const std::vector<TripMonthSums> month = tripMonthSums(trips);
+    EXPECT_EQ(month.back().month.km, 4294967294LL);
+    EXPECT_EQ(tripYearSums(trips).back().km, 4294967294LL);
+}
+
 TEST(TripRules, MonthSumsRunInViewOrderAndRestartEachMonth) {
     const std::vector<TripRow> trips = {{QDate(2006, 3, 1), 10, 0.1},
                                         {QDate(2006, 3, 5), 20, 0.2},

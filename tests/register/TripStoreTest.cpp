@@ -5,7 +5,9 @@
 #include "platform/db/Table.h"
 #include "support/TempEngine.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace kilostan;
 using reg::TripEntry;
@@ -121,6 +123,17 @@ TEST_F(TripStoreTest, TheEntryModeDerivesTheOtherReadingAndTheValueIsRoundedToGr
     }
 }
 
+TEST_F(TripStoreTest, ATripFromAHigherToALowerReadingIsRefusedAndNothingIsStored) {
+    const auto outcome = save(QDate(2006, 3, 10), TripEntry::Odometer, 5000, 1000);
+    const auto* refusal = std::get_if<reg::TripRefusal>(&outcome);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->text.contains("mniejszy")) << refusal->text.toStdString();
+    EXPECT_EQ(refusal->caption, "Błąd");
+    EXPECT_FALSE(trips.isEditing());
+    EXPECT_TRUE(column("Przejazdy", "Kilometry").isEmpty());
+    EXPECT_EQ(vehicles.value("StanAktLicznika"), QVariant());
+}
+
 TEST_F(TripStoreTest, ASaveRecomputesItsMonthAndTheYearFromJanuaryUpToTheChosenMonthOnly) {
     stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
     stored("Przejazdy", 1, QDate(2006, 4, 10), {{"Kilometry", 40}, {"Kilometry_NarastajacaRok", 999}});
@@ -195,5 +208,55 @@ TEST_F(TripStoreTest, AFailureWhileRecomputingLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(trips.recordCount(), 0) << "the view holds the chosen month as stored";
     EXPECT_EQ(vehicles.value("StanAktLicznika"), QVariant());
 }
+
+// Another program (a second reader, a backup tool) reads one table file while a trip is saved: the
+// file cannot be written, so nothing of the save may be stored in the other two either, and the
+// message names the held file.
+struct HeldFileTest : TripStoreTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HeldFileTest, ASaveThatCannotWriteOneFileStoresNothingAndNamesThatFile) {
+    stored("Koszty", 1, QDate(2006, 3, 5), {{"WartoscSuma", 80.0}, {"Wartosc_Zaliczona", 7.0}});
+    const QString held = env.engine.tableFile(env.folder, GetParam());
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(held.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(reader, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+
+    QString message;
+    try {
+        save(QDate(2006, 3, 10), TripEntry::Odometer, 10000, 10120);
+        ADD_FAILURE() << "the save reported success";
+    } catch (const db::DbError& error) {
+        message = error.message();
+    }
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    EXPECT_TRUE(message.contains(QFileInfo(held).fileName() + " jest zablokowana")) << message.toStdString();
+    EXPECT_TRUE(column("Przejazdy", "Kilometry").isEmpty()) << "the trip is not stored";
+    EXPECT_EQ(column("Koszty", "Wartosc_Zaliczona"), QVariantList({7.0}));
+    EXPECT_EQ(column("Pojazdy", "StanAktLicznika"), QVariantList({QVariant(), QVariant()}));
+}
+
+TEST_F(TripStoreTest, ADeletionThatCannotWriteTheTripsLeavesTheCostsAsTheyWere) {
+    stored("Koszty", 1, QDate(2006, 3, 5), {{"WartoscSuma", 80.0}, {"Wartosc_Zaliczona", 7.0}});
+    saved(QDate(2006, 3, 10), TripEntry::Odometer, 10000, 10120);
+    const QString held = env.engine.tableFile(env.folder, "Przejazdy");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(held.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(reader, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+
+    trips.first();
+    EXPECT_THROW(store.removeCurrent(period, true), db::DbError);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    EXPECT_EQ(column("Przejazdy", "Kilometry"), QVariantList({120})) << "the trip is not deleted";
+    EXPECT_EQ(column("Koszty", "Wartosc_Zaliczona"), QVariantList({80.0}));
+    EXPECT_EQ(trips.recordCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeldFileTest, ::testing::Values("Przejazdy", "Koszty", "Pojazdy"));
 
 } // namespace

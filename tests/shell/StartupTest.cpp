@@ -1,12 +1,19 @@
 #include "shell/Startup.h"
 #include "data/Catalogue.h"
+#include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace kilostan;
@@ -87,20 +94,69 @@ TEST_F(StartupTest, FirstStartBringsANewFolderToTheFullLayoutWithOneMessagePerSt
     EXPECT_TRUE(parametry->flags().deadlinesExtended && parametry->flags().vehiclesExtended);
 }
 
-TEST_F(StartupTest, AnOldFolderAlreadyExtendedButWithoutFlagsTableKeepsThoseFlagsFalse) {
+TEST_F(StartupTest, AnOldFolderAlreadyExtendedButWithoutFlagsTableGetsItsFlagsSet) {
     extendCoreTablesByHand();
     start();
     EXPECT_EQ(
         app.prompter.texts(),
-        QStringList({"Tablica \"Parametry\" została utworzona", "Błąd tworzenia pól", "Błąd tworzenia pól",
-                     "Błąd tworzenia pól", "Tablica \"Kierowcy\" została utworzona",
-                     "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
-                     "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
+        QStringList(
+            {"Tablica \"Parametry\" została utworzona", "TABLICA Przejazdów ZOSTAŁA ROZSZERZONA POPRAWNIE",
+             "TABLICA Kosztów ZOSTAŁA ROZSZERZONA POPRAWNIE",
+             "TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE", "Tablica \"Kierowcy\" została utworzona",
+             "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
+             "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
     auto flags = parametryFlags();
     for (const char* name : {"RozszerzonoTabPrzejazdy", "RozszerzonoTabKoszty", "RozszerzonoTabPojazdy"})
-        EXPECT_FALSE(flags[name]) << name;
-    EXPECT_EQ(visibleStepButtons(),
-              QStringList({"RozszerzTablicePrzejazdy", "RozszerzTabliceKoszty", "RozszerzTablicePojazdy"}));
+        EXPECT_TRUE(flags[name]) << name;
+    EXPECT_EQ(app.env.engine.readLayout(app.env.folder, "Przejazdy.db"),
+              data::fullLayout(data::tableInfo("Przejazdy")));
+}
+
+// A first start cut short after the flags table and the extension of the trips, before the trips'
+// flag was stored: the next start finishes the set-up instead of failing the same step for ever.
+TEST_F(StartupTest, ASetUpCutShortIsFinishedAtTheNextStart) {
+    const data::TableInfo& flagsTable = data::tableInfo("Parametry");
+    app.env.engine.createTable(app.env.folder, flagsTable.fileName, flagsTable.baseLayout);
+    {
+        db::Table table(app.env.engine);
+        table.setDatabaseName(app.env.folder);
+        table.setTableName("Parametry");
+        table.open();
+        table.append();
+        table.setValue("JestTabParametry", true);
+        table.post();
+    }
+    app.env.engine.executeSql(app.env.folder, data::tableInfo("Przejazdy").alterStatement);
+
+    start();
+    EXPECT_EQ(app.prompter.texts(),
+              QStringList(
+                  {"TABLICA Przejazdów ZOSTAŁA ROZSZERZONA POPRAWNIE",
+                   "TABLICA Kosztów ZOSTAŁA ROZSZERZONA POPRAWNIE",
+                   "TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE", "Tablica \"Kierowcy\" została utworzona",
+                   "Tablica \"Wlasciciel\" została utworzona", "Tablica \"Terminy\" została utworzona",
+                   "TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
+    for (const char* file : {"Kierowcy.DB", "Wlasciciel.DB", "Terminy.db"})
+        EXPECT_TRUE(app.env.engine.tableExists(app.env.folder, file)) << file;
+    auto flags = parametryFlags();
+    flags.erase("JestTabTerminy");
+    for (const auto& [name, value] : flags)
+        EXPECT_TRUE(value) << name.toStdString();
+
+    start();
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
+}
+
+// A column of the same name but another type is not the step's own: the step fails, and says why.
+TEST_F(StartupTest, AStepThatCannotFinishKeepsItsMessageAndAddsTheReason) {
+    app.env.engine.executeSql(app.env.folder, "Alter Table Koszty Add VatProcent Char(5)");
+    start();
+    const QStringList texts = app.prompter.texts().filter("Błąd tworzenia pól");
+    ASSERT_EQ(texts.size(), 1) << app.prompter.texts().join('|').toStdString();
+    EXPECT_TRUE(texts.first().startsWith("Błąd tworzenia pól: ")) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains("VatProcent")) << texts.first().toStdString();
+    EXPECT_FALSE(parametryFlags()["RozszerzonoTabKoszty"]);
+    EXPECT_TRUE(parametryFlags()["RozszerzonoTabPojazdy"]);
 }
 
 TEST_F(StartupTest, WithEveryFlagSetOnlyTheCheckRunsEvenWhenTerminyWasDeleted) {
@@ -139,17 +195,66 @@ TEST_F(StartupTest, StepsRunByHandShowTheirButtonsAndBoxesAsTheFlagsSay) {
     parametry->SprawdzTablice();
     auto* trips = parametry->findChild<QCheckBox*>("DBCheckRozTabPrzejazdy");
     auto* owner = parametry->findChild<QCheckBox*>("DBCheckBoxUtwTabWlasciciel");
-    EXPECT_EQ(trips->checkState(), Qt::Unchecked) << "an unbound box shows unticked";
+    EXPECT_EQ(trips->checkState(), Qt::Checked);
     EXPECT_EQ(owner->checkState(), Qt::Checked);
 
     app.prompter.clear();
-    parametry->RozszerzTabliceTerminyClick(); // already extended: the statement fails
-    EXPECT_EQ(app.prompter.texts(), QStringList({"Błąd tworzenia pól"}));
+    parametry->RozszerzTabliceTerminyClick(); // already extended: only the flag is stored again
+    EXPECT_EQ(app.prompter.texts(), QStringList({"TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"}));
     QFile::remove(app.env.engine.tableFile(app.env.folder, "Terminy.db"));
     app.prompter.clear();
     parametry->RozszerzTabliceTerminyClick();
     EXPECT_EQ(app.prompter.texts(),
               QStringList({"Utwórz najpierw tablice TERMINY w Formatce TERMINY I KOSZTY POJAZDÓW"}));
+}
+
+// One program per data folder: a second one is told so and must end; where the folder does not
+// exist yet there is nothing to keep apart and the start goes on.
+TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
+    QTemporaryDir folder;
+    ui::ScriptedPrompter prompter;
+    files::FolderLock first(folder.path());
+    ASSERT_TRUE(shell::claimDataFolder(first, prompter));
+    EXPECT_TRUE(shell::claimDataFolder(first, prompter)) << "the holder keeps the folder";
+    EXPECT_TRUE(prompter.shown().isEmpty());
+
+    files::FolderLock second(folder.path());
+    EXPECT_FALSE(shell::claimDataFolder(second, prompter));
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_TRUE(prompter.shown().first().text.contains("jest już uruchomiony"))
+        << prompter.texts().join("").toStdString();
+    EXPECT_TRUE(prompter.shown().first().text.contains(QDir::toNativeSeparators(folder.path())));
+
+    prompter.clear();
+    files::FolderLock nowhere(folder.filePath("brak"));
+    EXPECT_TRUE(shell::claimDataFolder(nowhere, prompter));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
+// The running program holds its data folder; once it has been killed, its lock is taken over.
+TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOver) {
+    QTemporaryDir home;
+    const QString folder = data::dataFolder(home.path() + "/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(KILOSTAN_EXE), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString lockFile = QDir(folder).filePath(files::FolderLock::fileName());
+    for (QDeadlineTimer deadline(20000); !QFile::exists(lockFile) && !deadline.hasExpired();)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(lockFile)) << "the program took no lock";
+
+    files::FolderLock mine(folder);
+    EXPECT_EQ(mine.take(), files::FolderLock::Outcome::HeldByAnother);
+    program.kill();
+    program.waitForFinished();
+    EXPECT_EQ(mine.take(), files::FolderLock::Outcome::Taken);
 }
 
 } // namespace

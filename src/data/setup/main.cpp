@@ -15,6 +15,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (!kilostan::files::homeFolderKnown()) {
+        err << kilostan::files::unknownHomeMessage() << Qt::endl;
+        return 1;
+    }
     const QString drivePrefix = kilostan::files::drivePrefix();
     const QString folder = kilostan::data::dataFolder(drivePrefix);
     try {

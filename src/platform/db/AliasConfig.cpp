@@ -19,12 +19,6 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Each of these could end a line or a value early and so create or alter another entry.
-bool fitsOnOneLine(const QString& text) {
-    static const QString breaking = QStringLiteral("\";=[]\r\n");
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return breaking.contains(c); });
-}
-
 DbError badParamText(const QString& text) {
     return DbError(QStringLiteral("Parametry aliasu %1 nie mają postaci NAZWA:\"WARTOŚĆ\";...").arg(text));
 }
@@ -60,15 +54,15 @@ void checkWritable(const Alias& alias) {
     const auto refuse = [&alias](const QString& what) {
         return DbError(QStringLiteral("Alias %1 nie może zostać zapisany: %2").arg(alias.name, what));
     };
-    if (alias.name.isEmpty() || !fitsOnOneLine(alias.name)) {
+    if (alias.name.isEmpty() || !fitsAliasFile(alias.name)) {
         throw refuse(QStringLiteral("nazwa jest pusta albo zawiera \" ; = [ ] lub koniec wiersza"));
     }
-    if (!fitsOnOneLine(alias.type)) {
+    if (!fitsAliasFile(alias.type)) {
         throw refuse(QStringLiteral("typ zawiera \" ; = [ ] lub koniec wiersza"));
     }
     for (const AliasEntry& entry : alias.entries) {
         // An entry named TYPE would be read back as the alias type.
-        if (sameName(entry.name, typeKey) || !fitsOnOneLine(entry.name) || !fitsOnOneLine(entry.value)) {
+        if (sameName(entry.name, typeKey) || !fitsAliasFile(entry.name) || !fitsAliasFile(entry.value)) {
             throw refuse(QStringLiteral("wpisu %1 nie da się zapisać").arg(entry.name));
         }
     }
@@ -133,6 +127,11 @@ bool isRootRelative(const QString& path) {
 }
 
 } // namespace
+
+bool fitsAliasFile(const QString& text) {
+    static const QString breaking = QStringLiteral("\";=[]\r\n");
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return breaking.contains(c); });
+}
 
 QString Alias::value(const QString& entryName) const {
     for (const AliasEntry& entry : entries) {

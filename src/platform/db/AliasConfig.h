@@ -57,6 +57,10 @@ private:
     QList<Alias> m_aliases;
 };
 
+// Whether a name, type or value can be written into the alias file or a parameter text as it is:
+// it holds none of " ; = [ ] CR LF, each of which could end it early and so make another entry.
+bool fitsAliasFile(const QString& text);
+
 // The real folder of an alias PATH. A path starting with a single backslash is relative to the
 // root of the drive and resolves against drivePrefix ("\kilostan\dane_kilostan" with "/home/u/"
 // gives "/home/u/kilostan/dane_kilostan"); any other relative path resolves against the current

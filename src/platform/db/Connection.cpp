@@ -5,21 +5,78 @@
 #include "platform/db/Values.h"
 
 #include <QFileInfo>
-#include <exception>
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace kilostan::db {
+
+namespace {
+
+// SQLite's own messages of a general error name the table or column after these words.
+QString generalErrorReason(const QString& detail) {
+    const std::pair<const char*, const char*> named[] = {
+        {"no such table: ", "brak tablicy %1"},
+        {"no such column: ", "brak pola %1"},
+        {"duplicate column name: ", "pole %1 już istnieje"},
+        {"too many attached databases", "zbyt wiele tablic w jednym zapisie%1"},
+    };
+    for (const auto& [english, polish] : named) {
+        const QString prefix = QString::fromLatin1(english);
+        if (detail.startsWith(prefix))
+            return QString::fromUtf8(polish).arg(detail.mid(prefix.size()));
+    }
+    return QStringLiteral("błędne polecenie bazy danych");
+}
+
+} // namespace
+
+QString failureReason(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("plik tablicy jest zablokowany przez inny program");
+    case SQLITE_FULL:
+        return QStringLiteral("brak miejsca na dysku");
+    case SQLITE_READONLY:
+        return QStringLiteral("plik tablicy jest tylko do odczytu");
+    case SQLITE_NOTADB:
+        return QStringLiteral("plik nie jest tablicą bazy danych");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("plik tablicy jest uszkodzony");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("nie można otworzyć pliku tablicy");
+    case SQLITE_IOERR:
+        return QStringLiteral("błąd odczytu lub zapisu dysku");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("brak uprawnień do pliku tablicy");
+    case SQLITE_NOMEM:
+        return QStringLiteral("brak pamięci");
+    case SQLITE_PROTOCOL:
+        return QStringLiteral("nie można zablokować pliku tablicy");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("zapis narusza ograniczenie tablicy");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("wartość jest zbyt duża");
+    case SQLITE_MISMATCH:
+        return QStringLiteral("wartość nie pasuje do typu pola");
+    case SQLITE_SCHEMA:
+        return QStringLiteral("układ tablicy zmienił się w trakcie pracy");
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return QStringLiteral("operacja została przerwana");
+    case SQLITE_RANGE:
+        return QStringLiteral("błędny numer parametru polecenia");
+    case SQLITE_ERROR:
+        return generalErrorReason(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+    default:
+        return QStringLiteral("błąd bazy danych (kod %1)").arg(rc);
+    }
+}
 
 void checkSqlite(sqlite3* db, int rc, const QString& what) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
         return;
-    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        throw DbError(
-            QStringLiteral("%1: plik tablicy jest zablokowany przez inny program (%2)").arg(what, detail));
-    throw DbError(QStringLiteral("%1: %2").arg(what, detail));
+    throw DbError(QStringLiteral("%1: %2").arg(what, failureReason(db, rc)));
 }
 
 Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
@@ -168,10 +225,10 @@ Connection::Connection(const QString& file) : m_file(file) {
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const QString reason = failureReason(m_db, rc);
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("Nie można otworzyć tablicy %1: %2").arg(file, detail));
+        throw DbError(QStringLiteral("Nie można otworzyć tablicy %1: %2").arg(file, reason));
     }
     sqlite3_busy_timeout(m_db, 3000);
     try {
@@ -191,6 +248,9 @@ Connection::Connection(const QString& file) : m_file(file) {
 }
 
 sqlite3_stmt* Connection::keptStatement(const QString& sql) {
+    // A joined file's statements name it by its place on the host; they go when it leaves.
+    if (m_host)
+        return nullptr;
     if (sqlite3_stmt* kept = m_kept.value(sql))
         return sqlite3_stmt_busy(kept) ? nullptr : kept;
     sqlite3_stmt* prepared = nullptr;
@@ -203,6 +263,10 @@ sqlite3_stmt* Connection::keptStatement(const QString& sql) {
 }
 
 Connection::~Connection() {
+    if (m_host)
+        m_host->leave(*this);
+    for (Connection* guest : QList<Connection*>(m_guests))
+        leave(*guest);
     for (sqlite3_stmt* kept : std::as_const(m_kept))
         sqlite3_finalize(kept);
     if (m_batchDepth > 0)
@@ -210,95 +274,159 @@ Connection::~Connection() {
     sqlite3_close(m_db);
 }
 
+QString Connection::qualifiedName(const QString& table) const {
+    return m_host ? quoteName(m_schema) + QLatin1Char('.') + quoteName(table) : quoteName(table);
+}
+
 void Connection::exec(const QString& sql) {
-    Statement statement(m_db, sql);
+    Statement statement(handle(), sql);
     while (statement.step()) {
     }
 }
 
 void Connection::beginBatch() {
-    if (m_batchDepth++ == 0) {
-        m_rollbackOnly = false;
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-}
-
-void Connection::commitBatch() {
-    if (--m_batchDepth > 0)
+    if (m_host)
+        return m_host->beginBatch();
+    if (m_batchDepth++ > 0)
         return;
-    if (m_rollbackOnly) {
-        ++m_batchDepth;
-        rollbackBatch();
-        throw DbError(QStringLiteral("Zmiany w tablicy %1 zostały wycofane").arg(m_file));
-    }
+    m_rollbackOnly = false;
     try {
-        exec(QStringLiteral("COMMIT"));
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
     } catch (...) {
-        ++m_batchDepth;
-        rollbackBatch();
+        // No batch began: the posts that follow must still commit on their own.
+        m_batchDepth = 0;
         throw;
     }
 }
 
-void Connection::commitBatches(const QList<Connection*>& connections) {
-    QList<Connection*> committing;
-    std::exception_ptr failure;
-    for (Connection* connection : connections) {
-        if (connection->m_batchDepth > 1 || connection->m_rollbackOnly) {
-            try {
-                connection->commitBatch();
-            } catch (...) {
-                if (!failure)
-                    failure = std::current_exception();
+void Connection::commitBatch() {
+    if (m_host)
+        return m_host->commitBatch();
+    if (--m_batchDepth > 0)
+        return;
+    if (m_rollbackOnly) {
+        rollBackAndReload();
+        throw DbError(QStringLiteral("Zmiany w %1 zostały wycofane").arg(transactionFiles()));
+    }
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        failCommit(rc);
+}
+
+namespace {
+
+// Whether some other program holds the file, now that this one has let go of it.
+bool heldByAnother(const QString& file) {
+    sqlite3* probe = nullptr;
+    bool held = false;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_exec(probe, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        held = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        if (rc == SQLITE_OK)
+            sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(probe);
+    return held;
+}
+
+} // namespace
+
+void Connection::failCommit(int rc) {
+    QString reason = failureReason(m_db, rc);
+    rollBackAndReload();
+    const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    const QList<Connection*> members = transactionMembers();
+    if (busy && members.size() > 1)
+        for (const Connection* member : members)
+            if (heldByAnother(member->m_file)) {
+                reason = QStringLiteral("tablica %1 jest zablokowana przez inny program")
+                             .arg(QFileInfo(member->m_file).fileName());
+                break;
             }
-            continue;
-        }
-        --connection->m_batchDepth;
-        committing << connection;
-    }
-    // Only SQLite runs on the helper threads: a failed commit is rolled back, and the views of
-    // its file re-read, here on the calling thread.
-    std::vector<int> results(committing.size(), SQLITE_OK);
-    std::vector<std::thread> helpers;
-    for (qsizetype i = 1; i < committing.size(); ++i)
-        helpers.emplace_back([&results, &committing, i] {
-            results[i] = sqlite3_exec(committing[i]->m_db, "COMMIT", nullptr, nullptr, nullptr);
-        });
-    if (!committing.isEmpty())
-        results[0] = sqlite3_exec(committing[0]->m_db, "COMMIT", nullptr, nullptr, nullptr);
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (qsizetype i = 0; i < committing.size(); ++i) {
-        if (results[i] == SQLITE_OK)
-            continue;
-        Connection* connection = committing[i];
-        const QString detail = QString::fromUtf8(sqlite3_errstr(results[i]));
-        ++connection->m_batchDepth;
-        connection->rollbackBatch();
-        if (!failure)
-            failure = std::make_exception_ptr(DbError(
-                QStringLiteral("Zmiany w tablicy %1 zostały wycofane: %2").arg(connection->m_file, detail)));
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    if (members.size() > 1)
+        throw DbError(QStringLiteral("Nic nie zostało zapisane, zmiany w %1 zostały wycofane w całości: %2")
+                          .arg(transactionFiles(), reason));
+    throw DbError(QStringLiteral("Zmiany w %1 zostały wycofane: %2").arg(transactionFiles(), reason));
 }
 
 void Connection::rollbackBatch() {
+    if (m_host)
+        return m_host->rollbackBatch();
     if (--m_batchDepth > 0) {
         // An inner batch that failed spoils the whole outer one.
         m_rollbackOnly = true;
         return;
     }
+    rollBackAndReload();
+}
+
+void Connection::rollBackAndReload() {
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    const auto views = m_views;
-    for (Table* view : views) {
-        // Runs while a failed batch unwinds: a view that cannot re-read keeps its rows
-        // until its next refresh rather than ending the program.
-        try {
-            view->reload();
-        } catch (...) {
+    for (Connection* member : transactionMembers()) {
+        const auto views = member->m_views;
+        for (Table* view : views) {
+            // Runs while a failed batch unwinds: a view that cannot re-read keeps its rows
+            // until its next refresh rather than ending the program.
+            try {
+                view->reload();
+            } catch (...) {
+            }
         }
     }
+}
+
+QList<Connection*> Connection::transactionMembers() {
+    return QList<Connection*>{this} + m_guests;
+}
+
+QString Connection::transactionFiles() {
+    QStringList names;
+    for (const Connection* member : transactionMembers())
+        names << QFileInfo(member->m_file).fileName();
+    return names.size() == 1 ? QStringLiteral("tablicy %1").arg(names.first())
+                             : QStringLiteral("tablicach %1").arg(names.join(QStringLiteral(", ")));
+}
+
+bool Connection::join(Connection& guest) {
+    if (&guest == this || guest.m_host == this)
+        return false;
+    if (m_host || m_batchDepth > 0 || guest.m_host || guest.m_batchDepth > 0 || !guest.m_guests.isEmpty())
+        throw DbError(QStringLiteral("Tablice %1 i %2 nie mogą być teraz zapisane razem")
+                          .arg(QFileInfo(m_file).fileName(), QFileInfo(guest.m_file).fileName()));
+    QString schema;
+    for (int n = 1; schema.isEmpty(); ++n) {
+        schema = QStringLiteral("plik%1").arg(n);
+        for (const Connection* other : std::as_const(m_guests))
+            if (other->m_schema == schema)
+                schema.clear();
+    }
+    Statement attach(m_db, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(schema)));
+    attach.bind(1, guest.m_file);
+    attach.step();
+    guest.m_host = this;
+    guest.m_schema = schema;
+    m_guests << &guest;
+    try {
+        // Atomic commits of several files need the rollback journal, synced, on each of them.
+        exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(schema)));
+        exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoteName(schema)));
+    } catch (...) {
+        leave(guest);
+        throw;
+    }
+    return true;
+}
+
+void Connection::leave(Connection& guest) {
+    if (guest.m_host != this)
+        return;
+    // Fails only while a statement is still busy on the file; it then stays attached unused.
+    sqlite3_exec(m_db,
+                 QStringLiteral("DETACH DATABASE %1").arg(quoteName(guest.m_schema)).toUtf8().constData(),
+                 nullptr, nullptr, nullptr);
+    guest.m_host = nullptr;
+    guest.m_schema.clear();
+    m_guests.removeAll(&guest);
 }
 
 QString Connection::tableName() const {

@@ -43,6 +43,8 @@ private:
 
 // One open SQLite file, shared by every table view of that file. Posts outside a batch are
 // committed one by one; inside a batch they are committed together when the outermost batch ends.
+// For a save that writes several files, the other files join this connection for the time of
+// one batch: the batch then covers all of them and commits them as one transaction.
 class Connection {
 public:
     explicit Connection(const QString& file);
@@ -50,17 +52,23 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    sqlite3* handle() const { return m_db; }
+    // The handle the statements of this file run on: the host's while the file has joined one.
+    sqlite3* handle() const { return m_host ? m_host->m_db : m_db; }
     const QString& file() const { return m_file; }
+    // A table of this file as the statements on handle() name it.
+    QString qualifiedName(const QString& table) const;
 
     void exec(const QString& sql);
     void beginBatch();
     void commitBatch();
-    // Ends a batch of each connection as commitBatch does; the outermost ones commit at the same
-    // time, so the disk syncs of the different files overlap instead of following one another.
-    static void commitBatches(const QList<Connection*>& connections);
     void rollbackBatch();
-    bool inBatch() const { return m_batchDepth > 0; }
+    bool inBatch() const { return m_host ? m_host->inBatch() : m_batchDepth > 0; }
+
+    // Attaches the guest's file to this connection until leave(): the statements of the guest's
+    // views then run here, so that one batch takes in both files. Neither may be in a batch.
+    // False when there was nothing to attach: the guest is this file or has joined it already.
+    bool join(Connection& guest);
+    void leave(Connection& guest);
 
     // The single table of the file and its layout as declared.
     QString tableName() const;
@@ -74,18 +82,28 @@ public:
     void detach(Table* view) { m_views.remove(view); }
 
 private:
+    QList<Connection*> transactionMembers();
+    QString transactionFiles();
+    void rollBackAndReload();
+    [[noreturn]] void failCommit(int rc);
+
     QString m_file;
     sqlite3* m_db = nullptr;
     int m_batchDepth = 0;
     bool m_rollbackOnly = false;
     QSet<Table*> m_views;
     QHash<QString, sqlite3_stmt*> m_kept;
+    Connection* m_host = nullptr; // the connection this file has joined
+    QString m_schema;             // the file's name on the host's handle
+    QList<Connection*> m_guests;
 };
 
 // A table or column name as an SQL identifier.
 QString quoteName(const QString& name);
 
-// Throws DbError with SQLite's message for the given result code.
+// Throws DbError with the Polish reason for the given result code.
 void checkSqlite(sqlite3* db, int rc, const QString& what);
+// What went wrong, in Polish, for an SQLite result code (and the handle's last message).
+QString failureReason(sqlite3* db, int rc);
 
 } // namespace kilostan::db

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 
 namespace kilostan::db {
@@ -130,8 +131,10 @@ void Engine::createTable(const QString& database, const QString& tableName, cons
         std::error_code error;
         std::filesystem::rename(building.toStdString(), file.toStdString(), error);
         if (error)
-            throw DbError(QStringLiteral("Nie można zapisać tablicy %1: %2")
-                              .arg(file, QString::fromStdString(error.message())));
+            throw DbError(QStringLiteral("Nie można zapisać tablicy %1: nie można przenieść pliku na jego "
+                                         "miejsce (błąd systemu %2)")
+                              .arg(file)
+                              .arg(error.value()));
     } catch (...) {
         sqlite3_close(db);
         QFile::remove(building);
@@ -165,6 +168,17 @@ void Engine::executeSql(const QString& database, const QString& statement) {
         target->rollbackBatch();
         throw;
     }
+}
+
+bool Engine::holdsColumnsOf(const QString& database, const QString& statement) {
+    const AlterStatement alter = parseAlterStatement(statement);
+    const TableLayout layout = readLayout(database, alter.table);
+    return std::all_of(alter.columns.begin(), alter.columns.end(), [&layout](const FieldDef& column) {
+        return std::any_of(layout.fields.begin(), layout.fields.end(), [&column](const FieldDef& field) {
+            return field.name.compare(column.name, Qt::CaseInsensitive) == 0 && field.type == column.type &&
+                   field.size == column.size;
+        });
+    });
 }
 
 std::shared_ptr<Connection> Engine::connection(const QString& file) {

@@ -44,6 +44,9 @@ public:
     TableLayout readLayout(const QString& database, const QString& tableName);
     // Runs one "Alter Table <name> Add <col> <type>[, Add ...]" statement: all columns or none.
     void executeSql(const QString& database, const QString& statement);
+    // Whether the table already has every column such a statement adds, each of the type and size
+    // the statement would give it: running it again could only fail.
+    bool holdsColumnsOf(const QString& database, const QString& statement);
 
     // The shared connection of a table file, opened on first use.
     std::shared_ptr<Connection> connection(const QString& file);

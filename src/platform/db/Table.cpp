@@ -262,8 +262,8 @@ void Table::loadRows() {
             }
         }
     }
-    QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), quoteName(m_sqlName));
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(columns.join(QStringLiteral(", ")), m_connection->qualifiedName(m_sqlName));
     if (const QString index = narrowingIndex(conditionFields); !index.isEmpty())
         sql += QStringLiteral(" INDEXED BY ") + quoteName(index);
     if (!conditions.isEmpty())
@@ -573,10 +573,12 @@ void Table::storeRow(Row& row) {
             quotedNames << quoteName(name);
             marks << QStringLiteral("?");
         }
-        sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(m_sqlName))
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quoteName(m_sqlName), quotedNames.join(QStringLiteral(", ")),
-                                         marks.join(QStringLiteral(", ")));
+        sql =
+            names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_connection->qualifiedName(m_sqlName))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_connection->qualifiedName(m_sqlName), quotedNames.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", ")));
     } else {
         if (names.isEmpty())
             return;
@@ -584,7 +586,7 @@ void Table::storeRow(Row& row) {
         for (const QString& name : names)
             sets << quoteName(name) + QStringLiteral(" = ?");
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                  .arg(quoteName(m_sqlName), sets.join(QStringLiteral(", ")));
+                  .arg(m_connection->qualifiedName(m_sqlName), sets.join(QStringLiteral(", ")));
         values << row.rowid;
     }
     Statement statement(*m_connection, sql);
@@ -686,8 +688,9 @@ void Table::remove() {
         cancel();
     if (m_rows.isEmpty())
         throw DbError(QStringLiteral("Nie można usunąć rekordu: tablica %1 jest pusta").arg(m_tableName));
-    Statement statement(*m_connection,
-                        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(m_sqlName)));
+    Statement statement(
+        *m_connection,
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_connection->qualifiedName(m_sqlName)));
     statement.bind(1, m_rows[m_current].rowid);
     statement.step();
     m_rows.remove(m_current);
@@ -816,29 +819,45 @@ void Table::notifyCurrent() {
 
 // ---- Batch ----
 
-Table::Batch::Batch(Table& table) {
-    table.requireOpen();
-    m_connection = table.m_connection;
-    m_connection->beginBatch();
+Table::Batch::Batch(Table& table) : Batch({&table}) {}
+
+Table::Batch::Batch(std::initializer_list<Table*> tables) {
+    for (Table* table : tables) {
+        table->requireOpen();
+        if (!m_connection)
+            m_connection = table->m_connection;
+        else if (m_connection->join(*table->m_connection))
+            m_guests.push_back(table->m_connection);
+    }
+    try {
+        m_connection->beginBatch();
+    } catch (...) {
+        leaveAll();
+        throw;
+    }
 }
 
 Table::Batch::~Batch() {
     if (!m_done)
         m_connection->rollbackBatch();
+    leaveAll();
 }
 
 void Table::Batch::commit() {
     m_done = true;
-    m_connection->commitBatch();
+    try {
+        m_connection->commitBatch();
+    } catch (...) {
+        leaveAll();
+        throw;
+    }
+    leaveAll();
 }
 
-void Table::Batch::commitTogether(std::initializer_list<Batch*> batches) {
-    QList<Connection*> connections;
-    for (Batch* batch : batches) {
-        batch->m_done = true;
-        connections << batch->m_connection.get();
-    }
-    Connection::commitBatches(connections);
+void Table::Batch::leaveAll() {
+    for (const auto& guest : m_guests)
+        m_connection->leave(*guest);
+    m_guests.clear();
 }
 
 } // namespace kilostan::db

@@ -176,16 +176,19 @@ public:
     class Batch {
     public:
         explicit Batch(Table& table);
+        // A batch over the files of several tables (a save that writes trips, costs and the
+        // vehicle): their posts are committed as one transaction, all files or none.
+        Batch(std::initializer_list<Table*> tables);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         void commit();
-        // Commits batches of different files at the same time: the save waits for about one
-        // disk sync instead of one after another. Each file stays all-or-nothing on its own.
-        static void commitTogether(std::initializer_list<Batch*> batches);
 
     private:
+        void leaveAll();
+
         std::shared_ptr<Connection> m_connection;
+        std::vector<std::shared_ptr<Connection>> m_guests; // files joined to m_connection
         bool m_done = false;
     };
 

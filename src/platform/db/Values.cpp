@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,6 +68,22 @@ double toFloat(const FieldDef& field, const QVariant& value) {
     return value.toDouble();
 }
 
+// A text cut to a field's size ends between two characters as the user sees them: never inside a
+// surrogate pair (which the file could only store as "?") nor between a letter and its accent.
+QString cutToSize(const QString& text, int size) {
+    if (size <= 0 || text.size() <= size)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(size);
+    const qsizetype end = characters.isAtBoundary() ? size : characters.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(end, 0));
+}
+
+// The years a date field holds in the file ("YYYY-MM-DD").
+bool storableYear(const QDate& date) {
+    return date.year() >= 1 && date.year() <= 9999;
+}
+
 QDate parseDate(const QString& text) {
     for (const auto* format : {"dd.MM.yyyy", "yyyy-MM-dd", "d.M.yyyy"}) {
         const QDate date = QDate::fromString(text, QString::fromLatin1(format));
@@ -87,6 +105,8 @@ QDate toDate(const FieldDef& field, const QVariant& value) {
         date = dateFromDayNumber(value.toDouble());
     if (!date.isValid())
         conversionFailed(value, field, QStringLiteral("poprawną datą"));
+    if (!storableYear(date))
+        conversionFailed(value, field, QStringLiteral("datą z lat 1-9999"));
     return date;
 }
 
@@ -107,6 +127,8 @@ QDateTime toDateTime(const FieldDef& field, const QVariant& value) {
     }
     if (!stamp.isValid())
         conversionFailed(value, field, QStringLiteral("poprawną datą i czasem"));
+    if (!storableYear(stamp.date()))
+        conversionFailed(value, field, QStringLiteral("datą z lat 1-9999"));
     return stamp;
 }
 
@@ -164,7 +186,7 @@ QVariant toFieldValue(const FieldDef& field, const QVariant& value) {
             value.typeId() == QMetaType::Double ? floatToText(value.toDouble()) : value.toString();
         if (text.isEmpty())
             return {};
-        return field.size > 0 ? text.left(field.size) : text;
+        return cutToSize(text, field.size);
     }
     case FieldType::Memo: {
         const QString text = value.toString();

@@ -93,4 +93,17 @@ DriveList systemDrives(const QString& drivePrefix) {
     return drives;
 }
 
+bool homeFolderKnown() {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return !qEnvironmentVariableIsEmpty("HOME");
+#endif
+}
+
+QString unknownHomeMessage() {
+    return QStringLiteral("Nie ustalono folderu domowego użytkownika (zmienna HOME nie jest ustawiona): "
+                          "nic nie zostało zapisane");
+}
+
 } // namespace kilostan::files

@@ -57,4 +57,10 @@ using DriveSource = std::function<DriveList()>;
 // removable and mounted volumes under /media, /run/media and /mnt elsewhere.
 DriveList systemDrives(const QString& drivePrefix);
 
+// False where the drive prefix and the configuration folder would hang from an unknown home:
+// without HOME, Qt takes the root of the file system for it, and nothing may be written there.
+bool homeFolderKnown();
+// What a program that refuses to start without a home folder says.
+QString unknownHomeMessage();
+
 } // namespace kilostan::files

@@ -17,15 +17,26 @@ QVariant valueAt(const db::Table& costs, int row, const char* field) {
     return costs.rowValue(row, costs.fieldIndex(QString::fromLatin1(field)));
 }
 
-CostRow costAt(const db::Table& costs, int row) {
+// The positions of the fields a cost row is read from, found once for a walk over many rows.
+struct CostFields {
+    explicit CostFields(const db::Table& costs)
+        : date(costs.fieldIndex(QStringLiteral("Data"))), value(costs.fieldIndex(QStringLiteral("Wartosc"))),
+          countedVat(costs.fieldIndex(QStringLiteral("Pom2"))),
+          fuel(costs.fieldIndex(QStringLiteral("CzyPaliwo"))),
+          litres(costs.fieldIndex(QStringLiteral("IloscPaliwa"))),
+          km(costs.fieldIndex(QStringLiteral("Pom1"))) {}
+    int date, value, countedVat, fuel, litres, km;
+};
+
+CostRow costAt(const db::Table& costs, const CostFields& fields, int row) {
     CostRow cost;
-    cost.date = valueAt(costs, row, "Data").toDate();
-    cost.value = valueAt(costs, row, "Wartosc").toDouble();
-    cost.countedVat = valueAt(costs, row, "Pom2").toDouble();
-    cost.fuel = valueAt(costs, row, "CzyPaliwo").toBool();
-    if (const QVariant litres = valueAt(costs, row, "IloscPaliwa"); !litres.isNull())
+    cost.date = costs.rowValue(row, fields.date).toDate();
+    cost.value = costs.rowValue(row, fields.value).toDouble();
+    cost.countedVat = costs.rowValue(row, fields.countedVat).toDouble();
+    cost.fuel = costs.rowValue(row, fields.fuel).toBool();
+    if (const QVariant litres = costs.rowValue(row, fields.litres); !litres.isNull())
         cost.litres = litres.toDouble();
-    cost.kmText = valueAt(costs, row, "Pom1").toString();
+    cost.kmText = costs.rowValue(row, fields.km).toString();
     return cost;
 }
 
@@ -240,8 +251,9 @@ std::array<double, 12> CostStore::countedVat(int year, int throughMonth) {
 std::vector<CostRow> CostStore::rowsOf(const db::Table& costs) {
     std::vector<CostRow> rows;
     rows.reserve(costs.recordCount());
+    const CostFields fields(costs);
     for (int row = 0; row < costs.recordCount(); ++row)
-        rows.push_back(costAt(costs, row));
+        rows.push_back(costAt(costs, fields, row));
     return rows;
 }
 
@@ -252,7 +264,7 @@ std::vector<CostRow> CostStore::rows() const {
 std::optional<CostRow> CostStore::current() const {
     if (m_costs.currentRow() < 0 || m_costs.currentRow() >= m_costs.recordCount())
         return std::nullopt;
-    return costAt(m_costs, m_costs.currentRow());
+    return costAt(m_costs, CostFields(m_costs), m_costs.currentRow());
 }
 
 void CostStore::addGrossValue(db::Table& costs) {

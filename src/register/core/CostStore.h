@@ -84,13 +84,14 @@ public:
 
     // The costs in view, or only the current one (none in an empty view).
     std::vector<CostRow> rows() const;
+    // The costs held by any view of the costs table.
+    static std::vector<CostRow> rowsOf(const db::Table& costs);
     std::optional<CostRow> current() const;
 
     // Adds the calculated gross value WartoscBrutto to a cost view that is still closed.
     static void addGrossValue(db::Table& costs);
 
 private:
-    static std::vector<CostRow> rowsOf(const db::Table& costs);
     // Writes the figures each cost in view takes from its month's sums.
     void writeMonthFigures(const std::function<FieldValues(const CostMonthSums&)>& figures);
     // Runs work on a view of the costs from January to the chosen month.

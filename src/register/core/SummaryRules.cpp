@@ -12,7 +12,7 @@ QString money(double amount, int precision) {
     return text::groupedText(amount, 2, precision);
 }
 
-QString kilometres(int km, int precision) {
+QString kilometres(qint64 km, int precision) {
     return text::groupedText(km, 0, precision);
 }
 

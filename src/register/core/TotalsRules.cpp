@@ -38,7 +38,7 @@ QString groupedMoneyText(double amount) {
     return text::groupedText(amount, 2, kFullPrecision);
 }
 
-QString kilometreText(int km) {
+QString kilometreText(qint64 km) {
     return QString::number(km);
 }
 
@@ -48,7 +48,7 @@ std::array<QString, 3> valueTotalsRows(const std::array<double, 12>& monthTotals
     return totalsRows(monthTotals, month, moneyText, groupedMoneyText);
 }
 
-std::array<QString, 3> kilometreTotalsRows(const std::array<int, 12>& monthTotals, int month) {
+std::array<QString, 3> kilometreTotalsRows(const std::array<qint64, 12>& monthTotals, int month) {
     return totalsRows(monthTotals, month, kilometreText, kilometreText);
 }
 

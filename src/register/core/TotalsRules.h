@@ -9,6 +9,6 @@ namespace kilostan::reg {
 // before it, the month itself and both together. January and the whole year fill only the
 // middle row; the others stay "0". Month totals are given January first.
 std::array<QString, 3> valueTotalsRows(const std::array<double, 12>& monthTotals, int month);
-std::array<QString, 3> kilometreTotalsRows(const std::array<int, 12>& monthTotals, int month);
+std::array<QString, 3> kilometreTotalsRows(const std::array<qint64, 12>& monthTotals, int month);
 
 } // namespace kilostan::reg

@@ -4,6 +4,7 @@
 #include "shell/core/Routines.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kilostan::reg {
 namespace {
@@ -15,6 +16,25 @@ TripTotals added(TripTotals totals, const TripRow& trip) {
 }
 
 } // namespace
+
+std::optional<QString> readingsRefusal(TripEntry entry, TripReadings typed) {
+    constexpr qint64 kLargest = std::numeric_limits<qint32>::max();
+    if (entry == TripEntry::Odometer) {
+        if (typed.end < typed.start)
+            return QStringLiteral(
+                "Stan licznika końcowy nie może być mniejszy od stanu licznika początkowego");
+        if (static_cast<qint64>(typed.end) - typed.start > kLargest)
+            return QStringLiteral("Przejazd jest dłuższy niż największa możliwa ilość kilometrów (%1)")
+                .arg(kLargest);
+        return std::nullopt;
+    }
+    if (typed.km < 0)
+        return QStringLiteral("Ilość kilometrów nie może być ujemna");
+    if (static_cast<qint64>(typed.start) + typed.km > kLargest)
+        return QStringLiteral("Stan licznika końcowy przekroczyłby największą możliwą wartość (%1)")
+            .arg(kLargest);
+    return std::nullopt;
+}
 
 TripReadings completedReadings(TripEntry entry, TripReadings typed) {
     if (entry == TripEntry::Odometer)

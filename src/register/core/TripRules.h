@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -15,8 +16,13 @@ struct TripReadings {
     int km = 0;
 };
 
+// Why typed readings make no trip: an end reading below the start, a negative distance, or a
+// distance or end reading beyond the largest a kilometre field holds. Empty when they make one.
+std::optional<QString> readingsRefusal(TripEntry entry, TripReadings typed);
+
 // The readings with the one the entry mode derives filled in: the kilometres between the two
-// odometer readings, or the end reading from the start and the kilometres.
+// odometer readings, or the end reading from the start and the kilometres. For readings that
+// readingsRefusal accepts.
 TripReadings completedReadings(TripEntry entry, TripReadings typed);
 
 // A trip's value: rate in zł per km times kilometres, rounded to grosze.
@@ -29,8 +35,9 @@ struct TripRow {
     double value = 0;
 };
 
+// Sums of kilometres are wide enough for any number of the longest trips.
 struct TripTotals {
-    int km = 0;
+    qint64 km = 0;
     double value = 0;
 };
 

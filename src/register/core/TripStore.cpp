@@ -98,6 +98,8 @@ std::optional<TripRefusal> TripStore::check(const TripEntryInput& input) {
                           input.date.isValid() && !input.rateText.isEmpty();
     if (!complete)
         return TripRefusal{kIncomplete, QStringLiteral("Błąd")};
+    if (const std::optional<QString> refusal = readingsRefusal(input.entry, typed))
+        return TripRefusal{*refusal, QStringLiteral("Błąd")};
     if (input.date.month() != input.period.month)
         return TripRefusal{kWrongMonth, {}};
     if (input.date.year() != input.period.year)
@@ -121,19 +123,19 @@ void TripStore::derive(const TripEntryInput& input) {
 }
 
 TripSaved TripStore::post(const TripEntryInput& input) {
-    db::Table::Batch tripBatch(m_trips);
-    db::Table::Batch costBatch(m_costs);
-    db::Table::Batch vehicleBatch(m_vehicles);
+    // The trip, its month and year, the month's costs and the vehicle's odometer are one save:
+    // stored whole or not at all.
+    db::Table::Batch batch({&m_trips, &m_costs, &m_vehicles});
     m_trips.post();
     TripSaved saved{recomputeMonth(input.period, input.extended), std::nullopt};
     recomputeYear();
     saved.odometer = storeOdometer();
-    db::Table::Batch::commitTogether({&tripBatch, &costBatch, &vehicleBatch});
+    batch.commit();
     return saved;
 }
 
 TripMonthResult TripStore::removeCurrent(const TripPeriod& period, bool extended) {
-    db::Table::Batch batch(m_trips);
+    db::Table::Batch batch({&m_trips, &m_costs});
     m_trips.remove();
     const TripMonthResult result = recomputeMonth(period, extended);
     batch.commit();
@@ -141,13 +143,11 @@ TripMonthResult TripStore::removeCurrent(const TripPeriod& period, bool extended
 }
 
 TripMonthResult TripStore::recomputeMonth(const TripPeriod& period, bool extended) {
-    db::Table::Batch tripBatch(m_trips);
-    db::Table::Batch costBatch(m_costs);
+    db::Table::Batch batch({&m_trips, &m_costs});
     TripMonthResult result;
     result.totals = writeMonthSums(extended);
     result.deductible = writeDeductible(period, result.totals.value);
-    tripBatch.commit();
-    costBatch.commit();
+    batch.commit();
     return result;
 }
 

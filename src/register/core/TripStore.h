@@ -49,7 +49,7 @@ struct TripSaved {
 
 // The stored month totals of one year, January first; 0 for a month without trips.
 struct TripYearTotals {
-    std::array<int, 12> km{};
+    std::array<qint64, 12> km{};
     std::array<double, 12> value{};
 };
 
@@ -57,8 +57,9 @@ struct TripYearTotals {
 // recomputations, the deductible value in the month's costs and the vehicle's odometer. It works
 // on the register's views: trips and costs are details of the vehicle view, the trips filtered to
 // the chosen period; widenToJanuary switches the trip filter between January..month and the month
-// alone. Every save or delete is committed once per table file, recomputations included, so a
-// failure leaves no month half recomputed.
+// alone. Every save or delete is committed as one transaction over all the table files it writes,
+// recomputations included, so a failure leaves no month half recomputed and no file ahead of
+// another.
 class TripStore {
 public:
     TripStore(db::Table& trips, db::Table& costs, db::Table& vehicles,
