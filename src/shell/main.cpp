@@ -8,6 +8,7 @@
 #include "platform/ui/Prompter.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MenuProgramu.h"
+#include "shell/ParadoxOffer.h"
 #include "shell/Startup.h"
 #include "shell/Windows.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     } catch (const db::DbError& error) {
         prompter.standardError(error.message());
     }
+    if (!shell::offerParadoxConversion(context))
+        return 0;
     shell::runStartupTableSteps(*windows.parametry, context);
     windows.meniProgramu->show();
     return app.exec();
