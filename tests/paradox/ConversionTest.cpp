@@ -125,6 +125,27 @@ TEST_F(ConversionTest, EveryTableKeepsItsRecordsNumbersAndMemoAndTheOriginalGoes
     EXPECT_EQ(reg::tripMonthSums(convertedTripRows(1)).back().month.km, 410);
 }
 
+// kilostan_setup creates the core tables a folder lacks before the program starts: such a table
+// of the program's own among the Paradox ones does not stop the conversion.
+TEST_F(ConversionTest, ATableOfTheProgramsOwnAmongTheOldOnesIsCarriedOverAsItIs) {
+    QFile::remove(folder + "/Cel_Wyj.db");
+    {
+        app.env.engine.createTable(folder, "Cel_Wyj.db", data::tableInfo("Cel_Wyj").baseLayout);
+        const auto purposes = openTable("Cel_Wyj.db");
+        purposes->append();
+        purposes->setValue("Cel_Wyjazdu", "Szkolenie");
+        purposes->post();
+    }
+    ASSERT_TRUE(data::holdsParadoxTables(folder));
+    const data::ParadoxFolderCheck check = data::checkParadoxFolder(folder);
+    ASSERT_TRUE(check.convertible()) << check.describe().join("\n").toStdString();
+    EXPECT_TRUE(check.describe().contains("Cel_Wyj.db: 1 rekordów (już w formacie programu, bez zmian)"))
+        << check.describe().join("\n").toStdString();
+    data::convertParadoxFolder(folder, archive);
+    EXPECT_EQ(openTable("Cel_Wyj.db")->value("Cel_Wyjazdu").toString(), "Szkolenie");
+    expectSameRecords("Przejazdy.db");
+}
+
 TEST_F(ConversionTest, ADamagedFileStopsTheConversionNamingItAndLeavesTheFolderExactlyAsItWas) {
     cutFile("Koszty.db", 700);
     const auto original = test::folderDigest(folder);
@@ -248,6 +269,34 @@ TEST_F(ConversionTest, AKilledConversionLeavesTheOriginalFolderUsable) {
         }
     }
     EXPECT_GT(untouched, 0);
+}
+
+// The switch itself is two renames; a process killed between them, or before the ready mark was
+// removed, leaves these states behind.
+TEST_F(ConversionTest, AnInterruptedSwitchIsUndoneOrFinishedWhereverItStopped) {
+    const auto original = test::folderDigest(folder);
+    data::convertParadoxFolder(folder, archive);
+    const auto converted = test::folderDigest(folder);
+    const QString building = folder + ".konwersja";
+    const auto writeMark = [&](const QString& where) {
+        QFile mark(where + "/.konwersja_gotowa");
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.write(archive.toUtf8());
+    };
+
+    // Killed after both renames: only the mark is left to remove.
+    writeMark(folder);
+    data::finishInterruptedConversion(folder);
+    EXPECT_EQ(test::folderDigest(folder), converted);
+
+    // Killed between the renames: the data folder is missing, the original goes back.
+    ASSERT_TRUE(QDir().rename(folder, building));
+    writeMark(building);
+    data::finishInterruptedConversion(folder);
+    EXPECT_EQ(test::folderDigest(folder), original);
+    EXPECT_FALSE(QFileInfo::exists(building));
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_TRUE(data::holdsParadoxTables(folder));
 }
 
 TEST_F(ConversionTest, TheCommandLineChecksWithoutWritingAndConvertsIntoTheHomeArchive) {

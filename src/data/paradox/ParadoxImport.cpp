@@ -241,12 +241,52 @@ void writeReadyMark(const QString& building, const QString& archiveFolder) {
         throw db::DbError(QStringLiteral("Nie można zapisać pliku %1").arg(native(mark.fileName())));
 }
 
+// A table file of the program itself, such as kilostan_setup creates where a core table is
+// missing: it is carried over as it is.
+bool isOwnTable(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+int ownRecordCount(db::Engine& engine, const QString& path) {
+    const auto connection = engine.connection(path);
+    db::Statement count(
+        connection->handle(),
+        QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoteName(connection->tableName())));
+    count.step();
+    return count.column(0).toInt();
+}
+
+ParadoxTableCheck checkOwnTable(const QString& folder, const QString& file, const TableInfo& info) {
+    db::Engine engine{QString(), QString()};
+    try {
+        return ParadoxTableCheck{file, &info, ownRecordCount(engine, QDir(folder).filePath(file)), {}, true};
+    } catch (const db::DbError& error) {
+        throw paradox::ParadoxError(
+            QStringLiteral("Plik %1: %2").arg(native(QDir(folder).filePath(file)), error.message()));
+    }
+}
+
+ParadoxTableCheck copyOwnTable(db::Engine& engine, const QString& source, const QString& target,
+                               const QString& file, const TableInfo& info) {
+    const ParadoxTableCheck check = checkOwnTable(source, file, info);
+    const QString copy = QDir(target).filePath(file);
+    if (!QFile::copy(QDir(source).filePath(file), copy) || ownRecordCount(engine, copy) != check.records)
+        throw db::DbError(
+            QStringLiteral("Nie można skopiować tablicy %1").arg(native(QDir(source).filePath(file))));
+    return check;
+}
+
 } // namespace
 
 QStringList ParadoxFolderCheck::describe() const {
     QStringList lines;
     for (const ParadoxTableCheck& table : tables) {
-        lines << QStringLiteral("%1: %2 rekordów").arg(table.file).arg(table.records);
+        lines << QStringLiteral("%1: %2 rekordów%3")
+                     .arg(table.file)
+                     .arg(table.records)
+                     .arg(table.alreadyOwn ? QStringLiteral(" (już w formacie programu, bez zmian)")
+                                           : QString());
         if (!table.skippedFields.isEmpty())
             lines << QStringLiteral("  pola pominięte (program ich nie używa): %1")
                          .arg(table.skippedFields.join(QStringLiteral(", ")));
@@ -267,6 +307,10 @@ ParadoxFolderCheck checkParadoxFolder(const QString& folder) {
     ParadoxFolderCheck check;
     for (const auto& [file, table] : tableFiles(folder)) {
         try {
+            if (isOwnTable(QDir(folder).filePath(file))) {
+                check.tables.append(checkOwnTable(folder, file, *table));
+                continue;
+            }
             paradox::ParadoxTable old(QDir(folder).filePath(file));
             check.tables.append(
                 readTable(old, *table, convertedLayout(*table, old), [](const QVariantList&) {}));
@@ -298,9 +342,9 @@ ParadoxFolderCheck convertParadoxFolder(const QString& folder, const QString& ar
     const QString building = buildingFolder(source);
     if (QFileInfo::exists(archiveFolder))
         throw db::DbError(QStringLiteral("Folder archiwum %1 już istnieje").arg(native(archiveFolder)));
+    if (!holdsParadoxTables(source))
+        throw db::DbError(QStringLiteral("Folder %1 nie zawiera tablic Paradox").arg(native(source)));
     const auto files = tableFiles(source);
-    if (files.isEmpty())
-        throw db::DbError(QStringLiteral("Folder %1 nie zawiera tablic programu").arg(native(source)));
     ParadoxFolderCheck done;
     try {
         if (!QDir().mkpath(building))
@@ -308,7 +352,9 @@ ParadoxFolderCheck convertParadoxFolder(const QString& folder, const QString& ar
         {
             db::Engine engine{QString(), QString()};
             for (const auto& [file, table] : files)
-                done.tables.append(writeTable(engine, source, building, file, *table));
+                done.tables.append(isOwnTable(QDir(source).filePath(file))
+                                       ? copyOwnTable(engine, source, building, file, *table)
+                                       : writeTable(engine, source, building, file, *table));
         }
         writeReadyMark(building, archiveFolder);
         if (!QDir().mkpath(QFileInfo(archiveFolder).absolutePath()))

@@ -15,6 +15,7 @@ struct ParadoxTableCheck {
     const TableInfo* table = nullptr;
     int records = 0;
     QStringList skippedFields; // fields of the old table that the program's layout lacks
+    bool alreadyOwn = false;   // a table of the program's own among the old ones, copied as it is
 };
 
 // What reading a whole folder of Paradox tables found; nothing is written to find it.
