@@ -154,12 +154,16 @@ ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
     // means the same.
     m_codec = codePage > 0 ? "CP" + QByteArray::number(codePage) : QByteArray("CP1250");
     int offset = 0;
-    for (int i = 0; i < PX_get_num_fields(m_doc); ++i) {
-        const pxfield_t* field = PX_get_field(m_doc, i);
-        m_fields.append(ParadoxField{text(field->px_fname, static_cast<int>(std::strlen(field->px_fname))),
-                                     static_cast<ParadoxType>(static_cast<unsigned char>(field->px_ftype)),
-                                     field->px_flen});
-        offset += field->px_flen;
+    try {
+        for (int i = 0; i < PX_get_num_fields(m_doc); ++i) {
+            const pxfield_t* field = PX_get_field(m_doc, i);
+            m_fields.append(ParadoxField{
+                text(field->px_fname, static_cast<int>(std::strlen(field->px_fname))),
+                static_cast<ParadoxType>(static_cast<unsigned char>(field->px_ftype)), field->px_flen});
+            offset += field->px_flen;
+        }
+    } catch (const ParadoxError& error) {
+        fail(error.message());
     }
     if (offset != m_recordSize)
         fail(QStringLiteral("pola zajmują %1 bajtów, a rekord ma %2").arg(offset).arg(m_recordSize));
