@@ -1,3 +1,4 @@
+#include "backup/core/Restore.h"
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "platform/db/DbError.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Prompter.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MenuProgramu.h"
+#include "shell/ParadoxOffer.h"
 #include "shell/Startup.h"
 #include "shell/Windows.h"
 
@@ -31,6 +33,12 @@ int main(int argc, char* argv[]) {
                         drivePrefix,
                         [] { return QDate::currentDate(); },
                         [](QDialog& window) { window.exec(); }};
+
+    // A restore or a conversion cut short is finished or undone before anything looks at the folder;
+    // the lock file then belongs to the folder that stays.
+    backup::finishInterruptedRestore(data::dataFolder(drivePrefix));
+    if (!shell::offerParadoxConversion(context))
+        return 0;
 
     // Two programs on one data folder would each store running sums that miss the other's trips.
     files::FolderLock lock(data::dataFolder(drivePrefix));

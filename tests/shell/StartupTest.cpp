@@ -208,8 +208,8 @@ TEST_F(StartupTest, StepsRunByHandShowTheirButtonsAndBoxesAsTheFlagsSay) {
               QStringList({"Utwórz najpierw tablice TERMINY w Formatce TERMINY I KOSZTY POJAZDÓW"}));
 }
 
-// One program per data folder: a second one is told so and must end; where the folder does not
-// exist yet there is nothing to keep apart and the start goes on.
+// One program per data folder: a second one is told so and must end, until the first gives the
+// folder up; where the folder does not exist yet there is nothing to keep apart and the start goes on.
 TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
     QTemporaryDir folder;
     ui::ScriptedPrompter prompter;
@@ -224,6 +224,13 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
     EXPECT_TRUE(prompter.shown().first().text.contains("jest już uruchomiony"))
         << prompter.texts().join("").toStdString();
     EXPECT_TRUE(prompter.shown().first().text.contains(QDir::toNativeSeparators(folder.path())));
+
+    // A backup or a restore gives the folder up for a while: no lock file lies in it then.
+    first.release();
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(files::FolderLock::fileName())));
+    prompter.clear();
+    EXPECT_TRUE(shell::claimDataFolder(second, prompter));
+    EXPECT_TRUE(prompter.shown().isEmpty());
 
     prompter.clear();
     files::FolderLock nowhere(folder.filePath("brak"));

@@ -19,4 +19,8 @@ FolderLock::Outcome FolderLock::take() {
     return m_lock.error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::NotPossible;
 }
 
+void FolderLock::release() {
+    m_lock.unlock();
+}
+
 } // namespace kilostan::files

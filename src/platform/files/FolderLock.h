@@ -24,6 +24,9 @@ public:
     static QString fileName();
 
     Outcome take();
+    // Gives the folder up, removing the lock file: a restore replaces the folder the file lies in,
+    // and a backup must not copy it. Taking it again afterwards locks whatever folder is there then.
+    void release();
     const QString& folder() const { return m_folder; }
 
 private:
