@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
 #include "register/core/CostStore.h"
+#include "register/core/RegisterData.h"
 #include "register/core/TripStore.h"
 
 #include <QApplication>
@@ -29,17 +30,18 @@ const bench::FolderShape kSmall{2, 2006, 2006};
 class RegisterScene {
 public:
     RegisterScene(bench::GeneratedFolder& folder, QWidget& (reg::TEwidencja_przejazdow::*page)())
-        : m_window(folder.context()) {
-        m_window.OtworzTabeleEwidencji();
+        : m_data(folder.context().engine), m_window(folder.context(), m_data) {
+        m_data.openTables();
         m_window.ComboBoxRok().setEditText(QString::number(folder.shape().lastYear));
         m_window.ComboBoxRokChange();
         m_window.ComboBoxMiesiac().setCurrentText(QStringLiteral("Grudzień"));
-        m_window.TablePojazdy().moveTo(folder.shape().vehicles / 2);
+        m_data.TablePojazdy().moveTo(folder.shape().vehicles / 2);
         m_window.PageControl1().setCurrentWidget(&(m_window.*page)());
     }
     reg::TEwidencja_przejazdow& window() { return m_window; }
 
 private:
+    reg::RegisterData m_data;
     reg::TEwidencja_przejazdow m_window;
 };
 
@@ -73,8 +75,9 @@ void typeTrip(db::Table& trips) {
 void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Przejazdy);
     reg::TEwidencja_przejazdow& window = scene.window();
-    reg::TripStore store(window.TablePrzejazdy(), window.TableKoszty(), window.TablePojazdy(),
-                         [&window](bool widen) { window.FiltrOdStycznia = widen; });
+    reg::RegisterData& data = window.data();
+    reg::TripStore store(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
+                         [&data](bool widen) { data.setFromJanuary(widen); });
     const reg::TripPeriod december{lastYear(folder), 12};
     reg::TripEntryInput input;
     input.date = QDate(december.year, 12, 28);
@@ -82,7 +85,7 @@ void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     input.newTripStarted = true;
     input.period = december;
     input.extended = true;
-    db::Table& trips = window.TablePrzejazdy();
+    db::Table& trips = data.TablePrzejazdy();
     typeTrip(trips);
     for (auto _ : state) {
         if (std::holds_alternative<reg::TripRefusal>(store.save(input)))
@@ -112,14 +115,15 @@ void typeCost(db::Table& costs) {
 void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Koszty);
     reg::TEwidencja_przejazdow& window = scene.window();
-    reg::CostStore store(window.TableKoszty(), window.TablePojazdy(),
-                         [&window](bool fromJanuary) { window.FiltrOdStycznia = fromJanuary; });
+    reg::RegisterData& data = window.data();
+    reg::CostStore store(data.TableKoszty(), data.TablePojazdy(),
+                         [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
     reg::CostEntry entry;
     entry.started = true;
     entry.date = QDate(lastYear(folder), 12, 28);
     entry.expenseName = QStringLiteral("Paliwo");
     entry.extended = true;
-    db::Table& costs = window.TableKoszty();
+    db::Table& costs = data.TableKoszty();
     typeCost(costs);
     for (auto _ : state) {
         if (std::holds_alternative<reg::CostRefused>(store.save(entry)))

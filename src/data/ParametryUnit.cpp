@@ -50,19 +50,14 @@ bind::BoundCheckBox* flagBox(QWidget* parent, const char* name, const QString& c
 
 } // namespace
 
-TParametry1::TParametry1(ui::Context& context, std::function<void(const QString&)> closeView, QWidget* parent)
-    : QDialog(parent), m_context(context), m_closeView(std::move(closeView)),
-      m_parametry(std::make_unique<db::Table>(context.engine)),
-      m_kierowcy(std::make_unique<db::Table>(context.engine)),
-      m_wlasciciel(std::make_unique<db::Table>(context.engine)) {
+TParametry1::TParametry1(ui::Context& context, ParametryTables tables,
+                         std::function<void(const QString&)> closeView, QWidget* parent)
+    : QDialog(parent), m_context(context), m_closeView(std::move(closeView)), m_tables(tables),
+      m_parametry(&tables.parametry) {
     setObjectName(QStringLiteral("TParametry1"));
     setWindowTitle(QStringLiteral("PARAMETRY"));
-    m_kierowcy->setDatabaseName(kDataAlias);
-    m_kierowcy->setTableName(QStringLiteral("Kierowcy.DB"));
-    m_wlasciciel->setDatabaseName(kDataAlias);
-    m_wlasciciel->setTableName(QStringLiteral("Wlasciciel.DB"));
     m_parametrySource = new bind::DataSource(this);
-    m_parametrySource->setTable(m_parametry.get());
+    m_parametrySource->setTable(m_parametry);
     buildWindow();
 }
 
@@ -289,7 +284,7 @@ void TParametry1::UtworzTabliceKierowcyClick() {
     create({QStringLiteral("Kierowcy"),
             {QStringLiteral("UtworzonoTabKierowcy"), QStringLiteral("JestTabKierowcy")},
             m_utworzKierowcy,
-            m_kierowcy.get(),
+            &m_tables.kierowcy,
             false});
 }
 
@@ -297,7 +292,7 @@ void TParametry1::UtworzTabliceWlascicielClick() {
     create({QStringLiteral("Wlasciciel"),
             {QStringLiteral("JestTabWlasciciel"), QStringLiteral("UtworzonoTabWlasciciel")},
             m_utworzWlasciciel,
-            m_wlasciciel.get(),
+            &m_tables.wlasciciel,
             true});
 }
 

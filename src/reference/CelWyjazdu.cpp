@@ -7,7 +7,7 @@
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -18,8 +18,8 @@
 
 namespace kilostan::ref {
 
-TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TCel_Wyjazdu"));
     setWindowTitle(QStringLiteral("CEL WYJAZDU"));
     buildWindow();
@@ -29,7 +29,7 @@ TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::TEwidencja_przejazdow& ewi
 
 TCel_Wyjazdu::~TCel_Wyjazdu() {
     // The register's view outlives this window; its events must not reach it any more.
-    db::Table& cele = m_ewidencja.TableCelWyjazdu();
+    db::Table& cele = m_data.TableCelWyjazdu();
     cele.setBeforeInsert({});
     cele.setBeforePost({});
     cele.setAfterDelete({});
@@ -37,7 +37,7 @@ TCel_Wyjazdu::~TCel_Wyjazdu() {
 
 void TCel_Wyjazdu::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableCelWyjazdu(), prompter);
+    auto* source = dataSource(this, m_data.TableCelWyjazdu(), prompter);
     const NavigatedGrid cele =
         navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Cele wyjazdów"), *source, prompter,
                       {{QStringLiteral("Cel_Wyjazdu"), QStringLiteral("Cel wyjazdu")},
@@ -77,7 +77,7 @@ void TCel_Wyjazdu::buildWindow() {
 }
 
 void TCel_Wyjazdu::installTableEvents() {
-    db::Table& cele = m_ewidencja.TableCelWyjazdu();
+    db::Table& cele = m_data.TableCelWyjazdu();
     cele.setBeforeInsert([this](db::Table&) { m_celWyjazdu->setFocus(); });
     cele.setBeforePost([this](db::Table& table) {
         refuseEmptyName(table, QStringLiteral("Cel_Wyjazdu"), m_context.prompter, RefusedRecord::Dropped);
@@ -98,21 +98,19 @@ void TCel_Wyjazdu::CheckBoxZapisBezposrednioTabelaClick() {
 }
 
 void TCel_Wyjazdu::WprowadzClick() {
-    handOver(m_ewidencja.TableCelWyjazdu(), m_ewidencja.TablePrzejazdy(),
-             {{QStringLiteral("Cel_Wyj"), QStringLiteral("Cel_Wyjazdu")},
-              {QStringLiteral("Pom1"), QStringLiteral("Pom1")}});
+    db::Table& cele = m_data.TableCelWyjazdu();
+    m_data.handOverPurpose(cele.value(QStringLiteral("Cel_Wyjazdu")), cele.value(QStringLiteral("Pom1")));
     accept();
 }
 
 void TCel_Wyjazdu::DBGrid1DblClick() {
     // Unlike the button, a double click leaves the trip's description as it was.
-    handOver(m_ewidencja.TableCelWyjazdu(), m_ewidencja.TablePrzejazdy(),
-             {{QStringLiteral("Cel_Wyj"), QStringLiteral("Cel_Wyjazdu")}});
+    m_data.handOverPurpose(m_data.TableCelWyjazdu().value(QStringLiteral("Cel_Wyjazdu")), std::nullopt);
     accept();
 }
 
 void TCel_Wyjazdu::ZamknijClick() {
-    m_ewidencja.PageControl1().setCurrentWidget(&m_ewidencja.Koszty());
+    m_data.askForCostsPage();
     close();
 }
 

@@ -1,6 +1,5 @@
 #include "reference/KierowcyUnit.h"
 
-#include "data/ParametryUnit.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
@@ -8,7 +7,7 @@
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,9 +17,8 @@
 
 namespace kilostan::ref {
 
-TKierowcy1::TKierowcy1(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
-                       data::TParametry1& parametry, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja), m_parametry(parametry) {
+TKierowcy1::TKierowcy1(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TKierowcy1"));
     setWindowTitle(QStringLiteral("KIEROWCY POJAZDÓW"));
     buildWindow();
@@ -28,7 +26,7 @@ TKierowcy1::TKierowcy1(ui::Context& context, reg::TEwidencja_przejazdow& ewidenc
 
 void TKierowcy1::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_parametry.TableKierowcy(), prompter);
+    auto* source = dataSource(this, m_data.TableKierowcy(), prompter);
     bind::GridColumn number(QStringLiteral("NrKol"), QStringLiteral("Nr"));
     number.readOnly = true;
     number.color = QColor(Qt::lightGray);
@@ -101,22 +99,18 @@ void TKierowcy1::showHandOver(bool show) {
 // the trip as it stands, so without an entry the engine refuses them and nothing is handed over.
 // The register stores the trip itself.
 void TKierowcy1::WprowadzImieNazwiskoClick() {
-    db::Table& driver = m_parametry.TableKierowcy();
-    db::Table& trip = m_ewidencja.TablePrzejazdy();
-    for (const QString& name : {QStringLiteral("Imie"), QStringLiteral("Nazwisko")}) {
-        const QString value = driver.field(name).asString();
-        if (!value.isEmpty())
-            trip.setValue(name, value);
-    }
+    db::Table& driver = m_data.TableKierowcy();
+    m_data.handOverDriver(driver.field(QStringLiteral("Imie")).asString(),
+                          driver.field(QStringLiteral("Nazwisko")).asString());
     ZamknijClick();
 }
 
 void TKierowcy1::AnulujClick() {
-    m_parametry.TableKierowcy().cancel();
+    m_data.TableKierowcy().cancel();
 }
 
 void TKierowcy1::ZamknijClick() {
-    m_parametry.TableKierowcy().close();
+    m_data.TableKierowcy().close();
     QDialog::reject();
 }
 

@@ -11,8 +11,9 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/RadioGroup.h"
 #include "reference/DictionaryHelpers.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -111,17 +112,20 @@ int nextVehicleNumber(db::Engine& engine, const QString& folder) {
     return used + 1;
 }
 
-TPojazdy_firmy::TPojazdy_firmy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
-                               ParametryAccess parametry, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja), m_parametry(std::move(parametry)) {
+TPojazdy_firmy::TPojazdy_firmy(ui::Context& context, reg::RegisterData& data, ParametryAccess parametry,
+                               QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data), m_parametry(std::move(parametry)) {
     setObjectName(QStringLiteral("TPojazdy_firmy"));
     setWindowTitle(QStringLiteral("POJAZDY"));
-    m_source = dataSource(this, ewidencja.TablePojazdy(), context.prompter);
+    m_source = dataSource(this, data.TablePojazdy(), context.prompter);
     buildWindow();
+    // The choice stays in step after every post of the vehicle view, whichever window posted.
+    connectGuarded(&data, &reg::RegisterData::vehiclePosted, this, context.prompter,
+                   [this] { UstawCzyjPojazd(); });
 }
 
 db::Table& TPojazdy_firmy::vehicles() const {
-    return m_ewidencja.TablePojazdy();
+    return m_data.TablePojazdy();
 }
 
 // ---- Window ----
@@ -179,8 +183,8 @@ QWidget* TPojazdy_firmy::buildDetails() {
     used->bind(m_source, QStringLiteral("Uzywany"));
     form->addRow(used);
     m_czyjPojazd =
-        new reg::RadioGroup("RadioGroupCzyjPojazd", QStringLiteral("Czyj pojazd"),
-                            {QStringLiteral("właściciela firmy"), QStringLiteral("pracownika")}, panel);
+        new ui::RadioGroup("RadioGroupCzyjPojazd", QStringLiteral("Czyj pojazd"),
+                           {QStringLiteral("właściciela firmy"), QStringLiteral("pracownika")}, panel);
     form->addRow(m_czyjPojazd);
     return panel;
 }
@@ -303,8 +307,8 @@ void TPojazdy_firmy::fillOwnerFromWlasciciel() {
         return;
     // A view of its own: the owner window may have Wlasciciel.DB open at the same time.
     db::Table owner(m_context.engine);
-    owner.setDatabaseName(m_parametry().TableWlasciciel().databaseName());
-    owner.setTableName(m_parametry().TableWlasciciel().tableName());
+    owner.setDatabaseName(m_data.TableWlasciciel().databaseName());
+    owner.setTableName(m_data.TableWlasciciel().tableName());
     owner.open();
     const QString surname = owner.field(QStringLiteral("Nazwisko")).asString();
     const QString firstName = owner.field(QStringLiteral("Imie")).asString();
@@ -314,7 +318,7 @@ void TPojazdy_firmy::fillOwnerFromWlasciciel() {
     if (v.field(QStringLiteral("Wlasciciel")).asString().isEmpty()) {
         v.edit();
         v.setValue(QStringLiteral("Wlasciciel"), surname + QLatin1Char(' ') + firstName);
-        v.setValue(QStringLiteral("StanAktLicznika"), lastTripReading(m_ewidencja.TablePrzejazdy()));
+        v.setValue(QStringLiteral("StanAktLicznika"), lastTripReading(m_data.TablePrzejazdy()));
         v.post();
     }
     if (v.field(QStringLiteral("Adr_Wlasciciela")).asString().isEmpty()) {
@@ -328,7 +332,7 @@ void TPojazdy_firmy::copyOdometerFromLastTrip() {
     db::Table& v = vehicles();
     if (!holdsStoredVehicle(v) || !hasOdometerColumns(v))
         return;
-    db::Table& trips = m_ewidencja.TablePrzejazdy();
+    db::Table& trips = m_data.TablePrzejazdy();
     trips.open();
     v.edit();
     v.setValue(QStringLiteral("StanAktLicznika"), lastTripReading(trips));
@@ -456,7 +460,7 @@ void TPojazdy_firmy::UsunClick() {
 // The register shows trips and costs of the chosen period only; a vehicle is kept while any
 // period holds one of its trips or costs.
 bool TPojazdy_firmy::hasTripsOrCosts() {
-    for (db::Table* registerView : {&m_ewidencja.TableKoszty(), &m_ewidencja.TablePrzejazdy()}) {
+    for (db::Table* registerView : {&m_data.TableKoszty(), &m_data.TablePrzejazdy()}) {
         db::Table allPeriods(m_context.engine);
         allPeriods.setDatabaseName(registerView->databaseName());
         allPeriods.setTableName(registerView->tableName());

@@ -4,7 +4,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -24,8 +24,8 @@ QString rateText(const QVariant& value) {
 
 } // namespace
 
-TStawki_poj::TStawki_poj(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TStawki_poj::TStawki_poj(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TStawki_poj"));
     setWindowTitle(QStringLiteral("STAWKI POJAZDÓW"));
     buildWindow();
@@ -33,7 +33,7 @@ TStawki_poj::TStawki_poj(ui::Context& context, reg::TEwidencja_przejazdow& ewide
 
 void TStawki_poj::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableStawki(), prompter);
+    auto* source = dataSource(this, m_data.TableStawki(), prompter);
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* form = new QFormLayout(panel);
@@ -68,14 +68,14 @@ void TStawki_poj::buildWindow() {
 }
 
 void TStawki_poj::ZapiszClick() {
-    db::Table& stawki = m_ewidencja.TableStawki();
+    db::Table& stawki = m_data.TableStawki();
     stawki.edit();
     stawki.setValue(QStringLiteral("Data"), m_context.today());
     stawki.post();
 }
 
 void TStawki_poj::AnulujClick() {
-    m_ewidencja.TableStawki().cancel();
+    m_data.TableStawki().cancel();
     reject();
 }
 

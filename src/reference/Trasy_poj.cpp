@@ -6,7 +6,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
 #include "reference/DictionaryHelpers.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,8 +17,8 @@
 
 namespace kilostan::ref {
 
-TTrasy::TTrasy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TTrasy::TTrasy(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TTrasy"));
     setWindowTitle(QStringLiteral("TRASY "));
     buildWindow();
@@ -26,7 +26,7 @@ TTrasy::TTrasy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWid
 
 void TTrasy::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableTrasy(), prompter);
+    auto* source = dataSource(this, m_data.TableTrasy(), prompter);
     auto* grid = new bind::DBGrid(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setAccessibleName(QStringLiteral("Trasy"));
@@ -82,12 +82,12 @@ void TTrasy::showHandOver(bool show) {
 }
 
 void TTrasy::DodajClick() {
-    m_ewidencja.TableTrasy().insert();
+    m_data.TableTrasy().insert();
     m_trasa->setFocus();
 }
 
 void TTrasy::ZapiszClick() {
-    db::Table& trasy = m_ewidencja.TableTrasy();
+    db::Table& trasy = m_data.TableTrasy();
     if (trasy.field(QStringLiteral("Trasa")).asString().isEmpty() ||
         trasy.field(QStringLiteral("Kilometry")).asInteger() == 0) {
         m_context.prompter.information(QStringLiteral("Trasa musi posiadać swoją nazwę i odległość"),
@@ -100,11 +100,11 @@ void TTrasy::ZapiszClick() {
 }
 
 void TTrasy::AnulujClick() {
-    m_ewidencja.TableTrasy().cancel();
+    m_data.TableTrasy().cancel();
 }
 
 void TTrasy::UsunClick() {
-    db::Table& trasy = m_ewidencja.TableTrasy();
+    db::Table& trasy = m_data.TableTrasy();
     if (trasy.isEmpty()) {
         m_context.prompter.information(QStringLiteral("Brak Trasy do USUNIĘCIA"),
                                        QStringLiteral("Informacja"));
@@ -122,9 +122,8 @@ void TTrasy::ZamknijClick() {
 }
 
 void TTrasy::WprowadzClick() {
-    handOver(m_ewidencja.TableTrasy(), m_ewidencja.TablePrzejazdy(),
-             {{QStringLiteral("Trasa"), QStringLiteral("Trasa")},
-              {QStringLiteral("Kilometry"), QStringLiteral("Kilometry")}});
+    db::Table& trasy = m_data.TableTrasy();
+    m_data.handOverRoute(trasy.value(QStringLiteral("Trasa")), trasy.value(QStringLiteral("Kilometry")));
     accept();
 }
 

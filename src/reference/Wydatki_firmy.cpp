@@ -10,7 +10,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -21,10 +21,9 @@
 
 namespace kilostan::ref {
 
-TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
+TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::RegisterData& data,
                              std::function<bool()> kosztyRozszerzone, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja),
-      m_kosztyRozszerzone(std::move(kosztyRozszerzone)) {
+    : QDialog(parent), m_context(context), m_data(data), m_kosztyRozszerzone(std::move(kosztyRozszerzone)) {
     setObjectName(QStringLiteral("TJaki_Wydatek"));
     setWindowTitle(QStringLiteral("KOSZTY  (WYDATKI FIRMY)"));
     buildWindow();
@@ -33,7 +32,7 @@ TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::TEwidencja_przejazdow& e
 
 TJaki_Wydatek::~TJaki_Wydatek() {
     // The register's view outlives this window; its events must not reach it any more.
-    db::Table& wydatki = m_ewidencja.TableWydatki();
+    db::Table& wydatki = m_data.TableWydatki();
     wydatki.setBeforeInsert({});
     wydatki.setAfterInsert({});
     wydatki.setBeforePost({});
@@ -42,7 +41,7 @@ TJaki_Wydatek::~TJaki_Wydatek() {
 
 void TJaki_Wydatek::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableWydatki(), prompter);
+    auto* source = dataSource(this, m_data.TableWydatki(), prompter);
     const NavigatedGrid wydatki =
         navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Rodzaje wydatków"), *source, prompter,
                       {{QStringLiteral("Data")},
@@ -109,7 +108,7 @@ QHBoxLayout* TJaki_Wydatek::buildButtons() {
 }
 
 void TJaki_Wydatek::installTableEvents() {
-    db::Table& wydatki = m_ewidencja.TableWydatki();
+    db::Table& wydatki = m_data.TableWydatki();
     wydatki.setBeforeInsert([this](db::Table&) {
         m_wydatek->setFocus();
         m_dataWyd->setDate(m_context.today());
@@ -140,10 +139,10 @@ void TJaki_Wydatek::showVatSelector() {
 }
 
 void TJaki_Wydatek::showSelectedKind() {
-    db::Table& wydatki = m_ewidencja.TableWydatki();
+    db::Table& wydatki = m_data.TableWydatki();
     const QDate data = wydatki.field(QStringLiteral("Data")).asDate();
     m_dataWyd->setDate(data.isValid() ? data : m_context.today());
-    m_ewidencja.UstawKontrolkiPaliwa(wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean());
+    m_data.showExpenseKind(wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean());
     showVatSelector();
 }
 
@@ -160,19 +159,10 @@ void TJaki_Wydatek::DBGrid1KeyUp() {
 }
 
 void TJaki_Wydatek::WprowadzClick() {
-    db::Table& wydatki = m_ewidencja.TableWydatki();
-    db::Table& koszty = m_ewidencja.TableKoszty();
-    QList<FieldCopy> copies{{QStringLiteral("Rodzaj_Wyd"), QStringLiteral("Wydatek")},
-                            {QStringLiteral("Pom3"), QStringLiteral("Pom3")}};
-    if (m_kosztyRozszerzone())
-        copies.append({QStringLiteral("VatProcent"), QStringLiteral("Pom3")});
-    handOver(wydatki, koszty, copies);
-    // An expense kind without the fuel flag makes the cost explicitly not fuel.
-    const bool paliwo = wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean();
-    koszty.setValue(QStringLiteral("CzyPaliwo"), paliwo);
-    m_ewidencja.PokazKontrolkiVat();
-    if (paliwo)
-        m_ewidencja.UstawKontrolkiPaliwa(true);
+    db::Table& wydatki = m_data.TableWydatki();
+    m_data.handOverExpenseKind({wydatki.value(QStringLiteral("Wydatek")),
+                                wydatki.value(QStringLiteral("Pom3")), m_kosztyRozszerzone(),
+                                wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean()});
     accept();
 }
 

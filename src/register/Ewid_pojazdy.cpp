@@ -1,6 +1,7 @@
 #include "register/Ewid_pojazdy.h"
 
 #include "register/PageControls.h"
+#include "register/core/RegisterData.h"
 
 #include "data/DataLocation.h"
 #include "platform/bind/BoundLineEdit.h"
@@ -55,111 +56,42 @@ bind::GridColumn column(const char* field, const QString& title, int width = 0) 
 
 } // namespace
 
-RadioGroup::RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent)
-    : QWidget(parent), m_group(new QButtonGroup(this)) {
-    setObjectName(QString::fromLatin1(name));
-    auto* frame = new QGroupBox(title, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto* inner = new QVBoxLayout(frame);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], frame);
-        m_group->addButton(radio, i);
-        inner->addWidget(radio);
-    }
-    m_group->button(0)->setChecked(true);
-    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
-}
-
-int RadioGroup::itemIndex() const {
-    return m_group->checkedId();
-}
-
-void RadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* radio = m_group->button(index))
-        radio->setChecked(true);
-}
-
-TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* parent)
-    : QDialog(parent), m_context(context) {
+TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data), m_koszty(&data.TableKoszty()),
+      m_okresy(&data.TableOkresy()), m_przejazdy(&data.TablePrzejazdy()), m_stawki(&data.TableStawki()),
+      m_pojazdy(&data.TablePojazdy()) {
     setObjectName(QStringLiteral("TEwidencja_przejazdow"));
     setWindowTitle(QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU "));
     resize(963, 765);
-    const char* files[] = {"Koszty.db",  "Okresy.db", "Przejazdy.db", "Stawki.db",
-                           "Wydatki.db", "Trasy.db",  "Pojazdy.db",   "Cel_Wyj.db"};
-    auto owned = ownedViews();
-    for (std::size_t i = 0; i < owned.size(); ++i) {
-        *owned[i] = std::make_unique<db::Table>(context.engine);
-        (*owned[i])->setDatabaseName(data::kDataAlias);
-        (*owned[i])->setTableName(QString::fromLatin1(files[i]));
-    }
-    const QString link = QStringLiteral("NrKol_Pojazdu");
-    const QString index = QStringLiteral("NrKol_Pojazdu_DataInd");
-    m_przejazdy->setMaster(m_pojazdy.get(), link, index);
-    m_koszty->setMaster(m_pojazdy.get(), link, index);
-    m_przejazdy->setFilterFunction([this](db::Table& trip) { return TablePrzejazdyFilterRecord(trip); });
-    m_przejazdy->setFiltered(true);
-    m_koszty->setFilterFunction([this](db::Table& cost) { return TableKosztyFilterRecord(cost); });
-    // The period filters name their period, so only its records are read from the files.
-    m_przejazdy->setRangeFunction([this] {
-        m_tripsRead = periodBounds(przejazdy.page, 0, true);
-        return periodRanges(m_tripsRead);
-    });
-    m_koszty->setRangeFunction([this] {
-        m_costsRead = periodBounds(koszty.page, 1, false);
-        return periodRanges(m_costsRead);
-    });
-    m_koszty->setFiltered(true);
-    m_pojazdy->addCalculatedField({QStringLiteral("Inform_samochod"), db::FieldType::String, 3});
-    m_pojazdy->addCalculatedField({QStringLiteral("UzywanyString"), db::FieldType::String, 3});
-    m_pojazdy->setCalcFieldsHook([this](db::Table& vehicle) { TablePojazdyCalcFields(vehicle); });
-    m_pojazdy->setFilterFunction([this](db::Table& vehicle) { return TablePojazdyFilterRecord(vehicle); });
-    m_pojazdy->setAfterPost([this](db::Table&) { TablePojazdyAfterPost(); });
-
-    m_pojazdySource = new bind::DataSource(m_pojazdy.get(), this);
-    m_przejazdySource = new bind::DataSource(m_przejazdy.get(), this);
-    m_kosztySource = new bind::DataSource(m_koszty.get(), this);
+    m_pojazdySource = new bind::DataSource(m_pojazdy, this);
+    m_przejazdySource = new bind::DataSource(m_przejazdy, this);
+    m_kosztySource = new bind::DataSource(m_koszty, this);
     for (auto* source : {m_pojazdySource, m_przejazdySource, m_kosztySource})
         source->setPrompter(&context.prompter);
     buildWindow();
+    connect(&m_data, &RegisterData::vehiclePosted, this,
+            [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });
+    connect(&m_data, &RegisterData::vehicleActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); });
+    connect(&m_data, &RegisterData::expenseKindShown, this,
+            [this](bool fuel) { UstawKontrolkiPaliwa(fuel); });
+    connect(&m_data, &RegisterData::expenseKindHandedOver, this, [this](bool fuel) {
+        PokazKontrolkiVat();
+        if (fuel)
+            UstawKontrolkiPaliwa(true);
+    });
+    connect(&m_data, &RegisterData::costsPageAsked, this,
+            [this] { m_pageControl->setCurrentWidget(koszty.page); });
+    choosePeriod();
     // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
     // vehicle grid moves and activates one vehicle per notch.
     ui::installWheelToArrows(*qApp, this);
 }
 
 TEwidencja_przejazdow::~TEwidencja_przejazdow() {
-    // The grid loses its focus while the window is taken apart, after the tables are gone.
+    // The grid and the kilometres edit lose their focus while the window is taken apart.
     disconnect(m_gridPojazdy, nullptr, this, nullptr);
-}
-
-std::array<std::unique_ptr<db::Table>*, 8> TEwidencja_przejazdow::ownedViews() {
-    return {&m_koszty, &m_okresy, &m_przejazdy, &m_stawki, &m_wydatki, &m_trasy, &m_pojazdy, &m_celWyjazdu};
-}
-
-std::array<db::Table*, 8> TEwidencja_przejazdow::views() {
-    std::array<db::Table*, 8> result{};
-    const auto owned = ownedViews();
-    for (std::size_t i = 0; i < owned.size(); ++i)
-        result[i] = owned[i]->get();
-    return result;
-}
-
-db::Table* TEwidencja_przejazdow::coreTable(const QString& fileName) {
-    for (db::Table* view : views())
-        if (view->tableName().compare(fileName, Qt::CaseInsensitive) == 0)
-            return view;
-    return nullptr;
-}
-
-void TEwidencja_przejazdow::OtworzTabeleEwidencji() {
-    for (db::Table* view : views())
-        view->open();
-}
-
-void TEwidencja_przejazdow::closeTables() {
-    for (db::Table* view : views())
-        view->close();
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 // ---- Window ----
@@ -184,8 +116,12 @@ void TEwidencja_przejazdow::buildWindow() {
     m_pageControl->setCurrentWidget(przejazdy.page);
     layout->addWidget(m_pageControl, 1);
     layout->addWidget(buildBottomPanel());
-    connect(m_pageControl, &QTabWidget::currentChanged, this,
-            [this] { ui::guarded(m_context.prompter, [this] { PageControl1Change(); }); });
+    connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
+        ui::guarded(m_context.prompter, [this] {
+            choosePeriod();
+            PageControl1Change();
+        });
+    });
 }
 
 QWidget* TEwidencja_przejazdow::buildTopPanel() {
@@ -260,11 +196,17 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
     connect(m_comboBoxMiesiac, &QComboBox::textActivated, this,
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); }); });
+    // Whatever changes the selectors, the user or the program, changes the register's period.
+    for (QComboBox* selector : {m_comboBoxRok, m_comboBoxMiesiac})
+        connect(selector, &QComboBox::editTextChanged, this,
+                [this] { ui::guarded(m_context.prompter, [this] { choosePeriod(); }); });
     return panel;
 }
 
 void TEwidencja_przejazdow::connectVehicleGrid() {
-    const auto activate = [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); };
+    const auto activate = [this] {
+        ui::guarded(m_context.prompter, [this] { m_data.activateVehicle(m_pojazdy->currentRow()); });
+    };
     connect(m_gridPojazdy, &QAbstractItemView::clicked, this, activate);
     connect(m_gridPojazdy, &QAbstractItemView::doubleClicked, this, activate);
     connect(m_gridPojazdy, &bind::DBGrid::keyPressed, this, activate);
@@ -276,11 +218,13 @@ void TEwidencja_przejazdow::connectVehicleGrid() {
 QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
-    const auto open = [this](const std::function<void()>& link) {
-        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(); }); };
+    const auto ask = [this](void (TEwidencja_przejazdow::*window)()) {
+        return [this, window] { ui::guarded(m_context.prompter, [this, window] { emit(this->*window)(); }); };
     };
-    const auto openDictionary = [this](const std::function<void(bool)>& link) {
-        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(false); }); };
+    const auto askDictionary = [this](void (TEwidencja_przejazdow::*dictionary)(bool)) {
+        return [this, dictionary] {
+            ui::guarded(m_context.prompter, [this, dictionary] { emit(this->*dictionary)(false); });
+        };
     };
     const struct {
         const char* name;
@@ -289,20 +233,21 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     } buttons[] = {
         {"DodajPojazd", QStringLiteral("Pojazdy"),
          QStringLiteral("Otworzenie formatki POJAZDY FIRMY służącej do wprowadzania danych pojazdu"),
-         open(links.otworzPojazdy)},
+         ask(&TEwidencja_przejazdow::vehiclesAsked)},
         {"DodajTrase", QStringLiteral("Trasy"),
          QStringLiteral("Otworzenie formatki TRASY służącej do wprowadzania opisu tras"),
-         openDictionary(links.otworzTrasy)},
+         askDictionary(&TEwidencja_przejazdow::routesAsked)},
         {"Wydatki", QStringLiteral("Koszty"),
          QStringLiteral("Otworzenie formatki KOSZTY(WYDATKI) służącej do wprowadzania kosztów firmy"),
-         openDictionary(links.otworzWydatki)},
+         askDictionary(&TEwidencja_przejazdow::expenseKindsAsked)},
         {"Stawki", QStringLiteral("Stawki"),
          QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"),
-         open(links.otworzStawki)},
+         ask(&TEwidencja_przejazdow::ratesAsked)},
         {"CelWyj", QStringLiteral("Cel wyjazdu"),
          QStringLiteral("Otworzenie formatki  CEL WYJAZDU - wprowadzanie celów wyjazdów"),
-         openDictionary(links.otworzCele)},
-        {"Kierowcy", QStringLiteral("Kierowcy"), QString(), openDictionary(links.otworzKierowcow)},
+         askDictionary(&TEwidencja_przejazdow::purposesAsked)},
+        {"Kierowcy", QStringLiteral("Kierowcy"), QString(),
+         askDictionary(&TEwidencja_przejazdow::driversAsked)},
         {"NowyOkres", QStringLiteral("Dodaj nowy okres"),
          QStringLiteral("Otworzenie nowego okresu i dodanie go do bazy okresów"),
          [this] { ui::guarded(m_context.prompter, [this] { NowyOkresClick(); }); }},
@@ -329,22 +274,7 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
 
 // ---- Vehicles ----
 
-void TEwidencja_przejazdow::TablePojazdyCalcFields(db::Table& vehicle) {
-    vehicle.setValue(QStringLiteral("Inform_samochod"),
-                     vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean() ? QStringLiteral("Nie")
-                                                                               : QStringLiteral("Tak"));
-    vehicle.setValue(QStringLiteral("UzywanyString"), vehicle.field(QStringLiteral("Uzywany")).asBoolean()
-                                                          ? QStringLiteral("TAK")
-                                                          : QStringLiteral("NIE"));
-}
-
-bool TEwidencja_przejazdow::TablePojazdyFilterRecord(db::Table& vehicle) {
-    return isVisible() || !vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean();
-}
-
-void TEwidencja_przejazdow::TablePojazdyAfterPost() {
-    if (links.pojazdPoZapisie)
-        links.pojazdPoZapisie();
+void TEwidencja_przejazdow::vehiclePosted() {
     if (m_pojazdy->field(QStringLiteral("NrKol_Pojazdu")).isNull())
         m_context.prompter.information(
             QStringLiteral("Każdy pojazd musi posiadać numer - musisz użyć wcześniej przycisku \"Dodaj\""));
@@ -391,8 +321,7 @@ void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
 // ---- Period ----
 
 std::optional<int> TEwidencja_przejazdow::NumerMiesiaca() const {
-    const QComboBox* other = links.widocznyWyborMiesiaca ? links.widocznyWyborMiesiaca() : nullptr;
-    return shell::numerNazwyMiesiaca((other ? other : m_comboBoxMiesiac)->currentText());
+    return shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
 }
 
 void TEwidencja_przejazdow::OkresZWyboru(int& year, int& month) const {
@@ -402,58 +331,18 @@ void TEwidencja_przejazdow::OkresZWyboru(int& year, int& month) const {
         month = *chosen;
 }
 
-int TEwidencja_przejazdow::filterYear(bool fillPrintYear) {
-    const QString currentYear = QString::number(m_context.today().year());
-    if (m_comboBoxRok->currentText().isEmpty())
-        m_comboBoxRok->setEditText(currentYear);
-    const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
-    if (fillPrintYear && links.uzupelnijRokWydruku)
-        links.uzupelnijRokWydruku(currentYear);
-    return (printing ? printing->yearText : m_comboBoxRok->currentText()).toInt();
-}
-
-TEwidencja_przejazdow::PeriodBounds TEwidencja_przejazdow::periodBounds(QWidget* page, int reportChoice,
-                                                                        bool monthFromSelectorAlways) {
-    const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
-    PeriodBounds bounds;
-    bounds.year = filterYear(printing.has_value() || !monthFromSelectorAlways);
-    if (m_pageControl->currentWidget() == m_pageZestawienia) {
-        bounds.all = false;
-        return bounds;
-    }
-    if (m_pageControl->currentWidget() != page && !(printing && printing->reportChoice == reportChoice))
-        return bounds;
-    int month = m_context.today().month();
-    if (monthFromSelectorAlways || !m_comboBoxMiesiac->currentText().isEmpty())
-        month = NumerMiesiaca().value_or(month);
-    std::tie(bounds.firstMonth, bounds.lastMonth) = shell::ZakresMiesiecy(month);
-    if (FiltrOdStycznia)
-        bounds.firstMonth = 1;
-    bounds.all = false;
-    return bounds;
-}
-
-bool TEwidencja_przejazdow::acceptsPeriod(db::Table& record, const PeriodBounds& bounds) {
-    if (bounds.all)
-        return true;
-    const int month = record.field(QStringLiteral("Miesiac")).asInteger();
-    return record.field(QStringLiteral("Rok")).asInteger() == bounds.year && bounds.firstMonth <= month &&
-           month <= bounds.lastMonth;
-}
-
-QList<db::Table::KeyRange> TEwidencja_przejazdow::periodRanges(const PeriodBounds& bounds) {
-    if (bounds.all)
-        return {};
-    return {{QStringLiteral("Rok"), bounds.year, bounds.year},
-            {QStringLiteral("Miesiac"), bounds.firstMonth, bounds.lastMonth}};
-}
-
-bool TEwidencja_przejazdow::TableKosztyFilterRecord(db::Table& cost) {
-    return acceptsPeriod(cost, m_costsRead);
-}
-
-bool TEwidencja_przejazdow::TablePrzejazdyFilterRecord(db::Table& trip) {
-    return acceptsPeriod(trip, m_tripsRead);
+void TEwidencja_przejazdow::choosePeriod() {
+    if (!m_pageControl)
+        return;
+    RegisterPeriod period = m_data.period();
+    const QString yearText = m_comboBoxRok->currentText();
+    period.year = yearText.isEmpty() ? m_context.today().year() : yearText.toInt();
+    period.month = NumerMiesiaca().value_or(m_context.today().month());
+    QWidget* page = m_pageControl->currentWidget();
+    period.view = page == przejazdy.page ? PeriodView::Trips
+                  : page == koszty.page  ? PeriodView::Costs
+                                         : PeriodView::Summary;
+    m_data.choosePeriod(period);
 }
 
 void TEwidencja_przejazdow::enablePageButtons(QWidget* page, int month) {
@@ -603,11 +492,11 @@ void TEwidencja_przejazdow::PageControl1Change() {
 
 void TEwidencja_przejazdow::NowyOkresClick() {
     koszty.EditWartoscZaliczona->clear();
-    links.nowyOkres();
+    emit newPeriodAsked();
 }
 
 void TEwidencja_przejazdow::zamknijClick() {
-    closeTables();
+    m_data.closeTables();
     close();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/db/Table.h"
+#include "platform/ui/RadioGroup.h"
 
 #include <QDialog>
 #include <array>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -36,25 +35,7 @@ struct Context;
 
 namespace kilostan::reg {
 
-// A choice of items shown as radio buttons in a titled frame, with the index of the ticked one.
-class RadioGroup : public QWidget {
-    Q_OBJECT
-public:
-    RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent);
-    int itemIndex() const;
-    void setItemIndex(int index);
-signals:
-    void clicked(int index);
-
-private:
-    QButtonGroup* m_group;
-};
-
-// What the print selection window tells the period filters while it is showing.
-struct PrintSelectionState {
-    QString yearText;
-    int reportChoice = 0; // 0 mileage register, 1 statement of expenses, ...
-};
+class RegisterData;
 
 // The controls of the KOSZTY page that other windows reach.
 struct KosztyPage {
@@ -63,8 +44,8 @@ struct KosztyPage {
     bind::BoundLineEdit* DBNrDokKosztu = nullptr;
     bind::BoundLineEdit* DBNazwaWydatku = nullptr;
     QPushButton* Kart_Wydatki = nullptr;
-    RadioGroup* RadioGroupPrzeliczanieVat = nullptr;
-    RadioGroup* RadioGroupVatZaliczony = nullptr;
+    ui::RadioGroup* RadioGroupPrzeliczanieVat = nullptr;
+    ui::RadioGroup* RadioGroupVatZaliczony = nullptr;
     QLabel* LabelVatZalProcent = nullptr;
     bind::BoundLineEdit* DBEditVatZalProcent = nullptr;
     QLabel* LabelWartoscKosztu = nullptr;
@@ -78,7 +59,7 @@ struct KosztyPage {
     bind::BoundLineEdit* DBEditWartoscBrutto = nullptr;
     QLabel* LabelIloscPaliwa = nullptr;
     bind::BoundLineEdit* DBIloscPaliwa = nullptr;
-    RadioGroup* RadioGroupCoPodajemy = nullptr;
+    ui::RadioGroup* RadioGroupCoPodajemy = nullptr;
     QLabel* LabelIloscPrzejechanychKm = nullptr;
     bind::BoundLineEdit* DBIloscPrzejechanychKm = nullptr;
     QLabel* LabelStanLicznikaPrzed = nullptr;
@@ -106,7 +87,7 @@ struct PrzejazdyPage {
     bind::BoundLineEdit* DBEditImie = nullptr;
     bind::BoundLineEdit* DBEditNazwisko = nullptr;
     QPushButton* KartotekaKierowcow = nullptr;
-    RadioGroup* RadioGroup1CoPodajemy = nullptr;
+    ui::RadioGroup* RadioGroup1CoPodajemy = nullptr;
     bind::BoundLineEdit* DBEditStanLIcznikaPoczatkowy = nullptr;
     bind::BoundLineEdit* DBEditStanLicznikaKoncowy = nullptr;
     bind::BoundLineEdit* DBIloscKm = nullptr;
@@ -121,25 +102,15 @@ struct PrzejazdyPage {
     QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
 };
 
-// The register window: the vehicles with their trips and costs for the chosen year and month.
-// It owns the views of the eight core tables that the other windows work on; the current
-// vehicle row is the current vehicle of the whole program.
+// The register window: the vehicles with their trips and costs for the chosen year and month,
+// over the register's data; the current vehicle row is the current vehicle of the whole program.
 class TEwidencja_przejazdow : public QDialog {
     Q_OBJECT
 public:
-    explicit TEwidencja_przejazdow(ui::Context& context, QWidget* parent = nullptr);
+    TEwidencja_przejazdow(ui::Context& context, RegisterData& data, QWidget* parent = nullptr);
     ~TEwidencja_przejazdow() override;
 
-    db::Table& TablePojazdy() { return *m_pojazdy; }
-    db::Table& TablePrzejazdy() { return *m_przejazdy; }
-    db::Table& TableKoszty() { return *m_koszty; }
-    db::Table& TableOkresy() { return *m_okresy; }
-    db::Table& TableStawki() { return *m_stawki; }
-    db::Table& TableTrasy() { return *m_trasy; }
-    db::Table& TableCelWyjazdu() { return *m_celWyjazdu; }
-    db::Table& TableWydatki() { return *m_wydatki; }
-    // The view of a core table by its file name, or none.
-    db::Table* coreTable(const QString& fileName);
+    RegisterData& data() { return m_data; }
 
     QComboBox& ComboBoxRok() { return *m_comboBoxRok; }
     QComboBox& ComboBoxMiesiac() { return *m_comboBoxMiesiac; }
@@ -156,13 +127,8 @@ public:
     KosztyPage koszty;
     PrzejazdyPage przejazdy;
 
-    // Opens the eight core tables in their fixed order.
-    void OtworzTabeleEwidencji();
-    // Closes every open table view of the window.
-    void closeTables();
-
-    // The month chosen in the visible month selector: 1..12, 0 for "Wszystko"; none for any
-    // other text (the caller keeps its value).
+    // The month chosen in the month selector: 1..12, 0 for "Wszystko"; none for any other text
+    // (the caller keeps its value).
     std::optional<int> NumerMiesiaca() const;
     // Year and month chosen in this window's selectors; the month stays as given for "Wszystko".
     void OkresZWyboru(int& year, int& month) const;
@@ -225,28 +191,19 @@ public:
     // The value label reads "Wartość[zł]" and the VAT value and gross value are shown.
     void PokazKontrolkiVat();
 
-    // While true the trip and cost filters take the months from January up to the chosen one.
-    bool FiltrOdStycznia = false;
     bool NowyPrzejazdRozpoczety = false;
     // "Nowy koszt" was pressed and the new cost is not yet saved.
     bool NowyKosztRozpoczety = false;
-    // The period that "Dodaj nowy okres" and "NOWY ROK." are about to open.
-    int nowyOkresRok = 0;
-    int nowyOkresMiesiac = 0;
-
-    // Ties to the windows built after this one, set when every window exists.
-    struct Links {
-        std::function<void()> otworzPojazdy, otworzStawki, nowyOkres, pojazdPoZapisie;
-        // The dictionary windows, with or without their button that hands the choice over to
-        // the trip or cost being entered.
-        std::function<void(bool handOver)> otworzTrasy, otworzWydatki, otworzCele, otworzKierowcow;
-        // The month selector of the lump-sum or print selection window while it is visible.
-        std::function<const QComboBox*()> widocznyWyborMiesiaca;
-        // The print selection window's choices while it is showing.
-        std::function<std::optional<PrintSelectionState>()> wyborWydruku;
-        // Fills the print selection window's year box when it is empty.
-        std::function<void(const QString&)> uzupelnijRokWydruku;
-    } links;
+signals:
+    // The windows the register's buttons open; handOver: with their button that hands the choice
+    // over to the trip or cost being entered.
+    void vehiclesAsked();
+    void ratesAsked();
+    void newPeriodAsked();
+    void routesAsked(bool handOver);
+    void expenseKindsAsked(bool handOver);
+    void purposesAsked(bool handOver);
+    void driversAsked(bool handOver);
 
 private:
     // Private helpers of the pages go in these three groups, one per page file.
@@ -283,26 +240,10 @@ private:
     void buildKosztyPage();
     void buildPrzejazdyPage();
     void connectVehicleGrid();
-    std::array<std::unique_ptr<db::Table>*, 8> ownedViews();
-    std::array<db::Table*, 8> views();
-    bool TableKosztyFilterRecord(db::Table& cost);
-    bool TablePrzejazdyFilterRecord(db::Table& trip);
-    // The period a trip or cost view shows: everything, a whole year, or months of a year.
-    struct PeriodBounds {
-        bool all = true;
-        int year = 0;
-        int firstMonth = 1, lastMonth = 12;
-    };
-    PeriodBounds periodBounds(QWidget* page, int reportChoice, bool monthFromSelectorAlways);
-    // The period of the read under way, worked out once as it starts (the views' range functions)
-    // rather than for every record the filters see.
-    PeriodBounds m_tripsRead, m_costsRead;
-    static bool acceptsPeriod(db::Table& record, const PeriodBounds& bounds);
-    static QList<db::Table::KeyRange> periodRanges(const PeriodBounds& bounds);
-    int filterYear(bool fillPrintYear);
-    void TablePojazdyCalcFields(db::Table& vehicle);
-    bool TablePojazdyFilterRecord(db::Table& vehicle);
-    void TablePojazdyAfterPost();
+    // The selectors and the page as the register's period; an empty year selector stands for the
+    // current year, a month selector naming no month for the current month.
+    void choosePeriod();
+    void vehiclePosted();
     void enablePageButtons(QWidget* page, int month);
     // The page's entry buttons for the month and its totals; "Wszystko" recomputes the year.
     void showCostTotals(int month);
@@ -311,8 +252,8 @@ private:
     void setDatePickersToMonth();
 
     ui::Context& m_context;
-    std::unique_ptr<db::Table> m_koszty, m_okresy, m_przejazdy, m_stawki, m_wydatki, m_trasy, m_pojazdy,
-        m_celWyjazdu;
+    RegisterData& m_data;
+    db::Table *m_koszty, *m_okresy, *m_przejazdy, *m_stawki, *m_pojazdy;
     bind::DataSource *m_pojazdySource = nullptr, *m_przejazdySource = nullptr, *m_kosztySource = nullptr;
     QComboBox* m_comboBoxRok = nullptr;
     QComboBox* m_comboBoxMiesiac = nullptr;

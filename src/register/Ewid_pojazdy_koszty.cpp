@@ -13,6 +13,7 @@
 #include "register/ParametryFlag.h"
 #include "register/core/CostStore.h"
 #include "register/core/FuelRules.h"
+#include "register/core/RegisterData.h"
 #include "register/core/TotalsRules.h"
 
 #include <QComboBox>
@@ -29,8 +30,9 @@ namespace {
 const QString kWartoscNettoZl = QStringLiteral("Wartość netto[zł]");
 
 CostStore costStore(TEwidencja_przejazdow& window) {
-    return CostStore(window.TableKoszty(), window.TablePojazdy(),
-                     [&window](bool fromJanuary) { window.FiltrOdStycznia = fromJanuary; });
+    RegisterData& data = window.data();
+    return CostStore(data.TableKoszty(), data.TablePojazdy(),
+                     [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
 }
 
 int chosenYear(TEwidencja_przejazdow& window) {
@@ -158,15 +160,14 @@ void TEwidencja_przejazdow::buildKosztyPage() {
         page.totalLabels("LabelKosztyDoMiesiaca", "LabelKosztyZaMiesiac", "LabelKosztyRazem", 15);
 
     connect(k.Kart_Wydatki, &QPushButton::clicked, this,
-            [this] { ui::guarded(m_context.prompter, [this] { links.otworzWydatki(true); }); });
+            [this] { ui::guarded(m_context.prompter, [this] { emit expenseKindsAsked(true); }); });
     connect(k.Pomoc_koszty, &QPushButton::clicked, this,
             [this] { m_context.help.showTopic(ui::kHelpFile, 2); });
-    connect(k.RadioGroupCoPodajemy, &RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
-    connect(k.RadioGroupPrzeliczanieVat, &RadioGroup::clicked, this,
+    connect(k.RadioGroupCoPodajemy, &ui::RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
+    connect(k.RadioGroupPrzeliczanieVat, &ui::RadioGroup::clicked, this,
             [this] { RadioGroupPrzeliczanieVatClick(); });
     UstawKontrolkiPaliwa(false);
     RadioGroupPrzeliczanieVatClick();
-    CostStore::addGrossValue(*m_koszty);
     connectKosztyPage();
 }
 

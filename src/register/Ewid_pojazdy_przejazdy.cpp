@@ -12,6 +12,7 @@
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
+#include "register/core/RegisterData.h"
 #include "register/core/TotalsRules.h"
 #include "register/core/TripStore.h"
 #include "shell/core/Routines.h"
@@ -34,8 +35,9 @@ namespace {
 const QString kSaveFirst = QStringLiteral("Prosze najpierw zapisać przejazd - przycisk \"Zapisz\"");
 
 TripStore tripStore(TEwidencja_przejazdow& window) {
-    return TripStore(window.TablePrzejazdy(), window.TableKoszty(), window.TablePojazdy(),
-                     [&window](bool widen) { window.FiltrOdStycznia = widen; });
+    RegisterData& data = window.data();
+    return TripStore(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
+                     [&data](bool widen) { data.setFromJanuary(widen); });
 }
 
 TripPeriod chosenPeriod(TEwidencja_przejazdow& window) {
@@ -150,16 +152,19 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     std::tie(p.LabelDoMiesiaca, p.LabelZaMiesiac, p.LabelRazem) =
         page.totalLabels("LabelDoMiesiaca", "LabelZaMiesiac", "LabelRazem", 13);
 
-    connect(p.RadioGroup1CoPodajemy, &RadioGroup::clicked, this, [this] { RadioGroup1CoPodajemyClick(); });
+    connect(p.RadioGroup1CoPodajemy, &ui::RadioGroup::clicked, this,
+            [this] { RadioGroup1CoPodajemyClick(); });
     RadioGroup1CoPodajemyClick();
     connectPrzejazdyPage();
 
-    const auto choose = [this](const std::function<void(bool)>& link) {
-        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(true); }); };
+    const auto choose = [this](void (TEwidencja_przejazdow::*dictionary)(bool)) {
+        return [this, dictionary] {
+            ui::guarded(m_context.prompter, [this, dictionary] { emit(this->*dictionary)(true); });
+        };
     };
-    connect(p.Kartoteka_Tras, &QPushButton::clicked, this, choose(links.otworzTrasy));
-    connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(links.otworzCele));
-    connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(links.otworzKierowcow));
+    connect(p.Kartoteka_Tras, &QPushButton::clicked, this, choose(&TEwidencja_przejazdow::routesAsked));
+    connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(&TEwidencja_przejazdow::purposesAsked));
+    connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(&TEwidencja_przejazdow::driversAsked));
     connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
 }
 
@@ -194,8 +199,8 @@ void TEwidencja_przejazdow::connectPrzejazdyPage() {
 
     new ClickWatcher(p.DBIloscKm, run(&TEwidencja_przejazdow::previewTripValue));
     // Focus changes are announced after the edit has handed its typed kilometres to the record.
-    // Tied to the trips view, the link ends with it, before the closing window moves the focus.
-    connect(qApp, &QApplication::focusChanged, m_przejazdy.get(),
+    // The window's destructor ends the link, before the closing window moves the focus.
+    connect(qApp, &QApplication::focusChanged, this,
             [this, left = run(&TEwidencja_przejazdow::kilometresLeft)](QWidget* old, QWidget*) {
                 if (old == przejazdy.DBIloscKm)
                     left();

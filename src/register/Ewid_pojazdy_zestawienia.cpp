@@ -2,6 +2,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "register/core/SummaryRules.h"
 #include "shell/core/Routines.h"
 
@@ -128,13 +129,13 @@ std::optional<CostTotals> costTotals(const db::Table& costs, const MonthKey& key
 // month's totals.
 SummaryInput summaryInput(TEwidencja_przejazdow& window) {
     const db::FieldDef yearField{QStringLiteral("Rok"), db::FieldType::Integer, 0, false};
-    MonthKey key{window.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).asInteger(),
+    MonthKey key{window.data().TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).asInteger(),
                  db::toFieldValue(yearField, window.ComboBoxRok().currentText()).toInt(), 0};
     SummaryInput input;
     for (key.month = 1; key.month <= 12; ++key.month) {
         SummaryMonth& month = input.months[key.month - 1];
-        month.trips = tripTotals(window.TablePrzejazdy(), key);
-        month.costs = costTotals(window.TableKoszty(), key);
+        month.trips = tripTotals(window.data().TablePrzejazdy(), key);
+        month.costs = costTotals(window.data().TableKoszty(), key);
         month.countedVat = window.VatMiesiace[key.month];
     }
     if (window.CheckBoxSpalanie().isChecked()) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "shell/Periods.h"
 #include "shell/core/Routines.h"
 
@@ -47,21 +48,20 @@ TNowy_Okres::TNowy_Okres(ui::Context& context, reg::TEwidencja_przejazdow& ewide
 }
 
 void TNowy_Okres::PrzygotujNowyOkres() {
-    db::Table& okresy = m_ewidencja.TableOkresy();
+    db::Table& okresy = m_ewidencja.data().TableOkresy();
     okresy.last();
     const Period next = nextPeriod({okresy.field(QStringLiteral("Rok")).asInteger(),
                                     okresy.field(QStringLiteral("Miesiac")).asInteger()});
-    m_ewidencja.nowyOkresRok = next.year;
-    m_ewidencja.nowyOkresMiesiac = next.month;
+    m_next = next;
     m_label->setText(NazwaMiesiaca(next.month).value_or(QString()) + QLatin1Char(' ') +
                      QString::number(next.year));
     m_context.showModal(*this);
 }
 
 void TNowy_Okres::WprowadzClick() {
-    db::Table& okresy = m_ewidencja.TableOkresy();
-    const int year = m_ewidencja.nowyOkresRok;
-    const int month = m_ewidencja.nowyOkresMiesiac;
+    db::Table& okresy = m_ewidencja.data().TableOkresy();
+    const int year = m_next.year;
+    const int month = m_next.month;
     const QString monthName = NazwaMiesiaca(month).value_or(QString());
     QComboBox& rok = m_ewidencja.ComboBoxRok();
     QComboBox& miesiac = m_ewidencja.ComboBoxMiesiac();
@@ -73,8 +73,8 @@ void TNowy_Okres::WprowadzClick() {
     miesiac.addItem(monthName);
     miesiac.setCurrentText(monthName);
     rok.setCurrentText(QString::number(year));
-    m_ewidencja.TableKoszty().refresh();
-    m_ewidencja.TablePrzejazdy().refresh();
+    m_ewidencja.data().TableKoszty().refresh();
+    m_ewidencja.data().TablePrzejazdy().refresh();
 
     const QDate date(year, month, 15);
     okresy.append();
@@ -87,7 +87,7 @@ void TNowy_Okres::WprowadzClick() {
     m_ewidencja.OpisySumPrzejazdow(month);
     m_ewidencja.OpisySumKosztow(month);
     m_ewidencja.SumyKosztow(month);
-    m_ewidencja.TableKoszty().refresh();
+    m_ewidencja.data().TableKoszty().refresh();
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Periods.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -27,6 +29,8 @@ private:
     ui::Context& m_context;
     reg::TEwidencja_przejazdow& m_ewidencja;
     QLabel* m_label;
+    // The period that "Wprowadź" is about to open.
+    Period m_next;
 };
 
 } // namespace kilostan::shell

@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompter.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "shell/Periods.h"
 #include "shell/core/Routines.h"
 
@@ -83,7 +84,7 @@ void TWybor_okresu::Wprowadz_okresClick() {
     const int month = named > 0 ? named : today.month();
     const QDate date = firstPeriodDate(year, month, today);
 
-    db::Table& okresy = m_ewidencja.TableOkresy();
+    db::Table& okresy = m_ewidencja.data().TableOkresy();
     okresy.open();
     okresy.append();
     okresy.setValue(QStringLiteral("Rok"), year);
@@ -93,7 +94,7 @@ void TWybor_okresu::Wprowadz_okresClick() {
     okresy.post();
     okresy.flush();
 
-    m_ewidencja.OtworzTabeleEwidencji();
+    m_ewidencja.data().openTables();
     m_ewidencja.ComboBoxMiesiac().addItem(monthText);
     m_ewidencja.ComboBoxMiesiac().setCurrentText(monthText);
     m_ewidencja.ComboBoxRok().addItem(QString::number(year));
@@ -101,8 +102,8 @@ void TWybor_okresu::Wprowadz_okresClick() {
     m_ewidencja.DataKosztu().setDate(today);
     m_ewidencja.PageControl1().setCurrentWidget(&m_ewidencja.Koszty());
     m_ewidencja.show();
-    if (m_ewidencja.TableKoszty().isOpen())
-        m_ewidencja.TableKoszty().refresh();
+    if (m_ewidencja.data().TableKoszty().isOpen())
+        m_ewidencja.data().TableKoszty().refresh();
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
+#include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MenuProgramu.h"
 #include "shell/Startup.h"
@@ -31,7 +32,8 @@ int main(int argc, char* argv[]) {
                         [] { return QDate::currentDate(); },
                         [](QDialog& window) { window.exec(); }};
 
-    shell::Windows windows(context);
+    reg::RegisterData registerData(engine);
+    shell::Windows windows(context, registerData);
     windows.meniProgramu->move(0, 0);
     try {
         if (const auto mismatch = shell::dataFolderMismatch(engine, data::dataFolder(drivePrefix)))

@@ -22,12 +22,12 @@ namespace {
 struct WydatkiSession : test::RegisterSession {
     bool extended;
     ref::TJaki_Wydatek window;
-    db::Table& wydatki = ewidencja->TableWydatki();
-    db::Table& koszty = ewidencja->TableKoszty();
+    db::Table& wydatki = data.TableWydatki();
+    db::Table& koszty = data.TableKoszty();
 
     explicit WydatkiSession(bool kosztyExtended = false)
         : test::RegisterSession(kosztyExtended), extended(kosztyExtended),
-          window(app.context, *ewidencja, [this] { return extended; }) {
+          window(app.context, data, [this] { return extended; }) {
         test::showActive(window);
     }
 

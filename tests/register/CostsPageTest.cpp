@@ -35,15 +35,16 @@ struct Cost {
 struct CostsPageTest : ::testing::Test {
     test::ExtendedSession session;
     reg::TEwidencja_przejazdow& ewidencja = *session.ewidencja;
+    reg::RegisterData& data = session.data;
     reg::KosztyPage& page = ewidencja.koszty;
-    db::Table& koszty = ewidencja.TableKoszty();
+    db::Table& koszty = data.TableKoszty();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
     CostsPageTest() {
         for (int month : {1, 2, 3})
-            session.add(ewidencja.TableOkresy(),
+            session.add(data.TableOkresy(),
                         {{{"Rok", 2006}, {"Miesiac", month}, {"Data", QDate(2006, month, 15)}}});
-        session.add(ewidencja.TablePojazdy(),
+        session.add(data.TablePojazdy(),
                     {{{"NrKol_Pojazdu", 1}, {"Nazwa_Poj", "Auto 1"}, {"Uzywany", true}}});
         ewidencja.ComboBoxRok().setEditText("2006");
         ewidencja.ComboBoxMiesiac().addItems({"Styczeń", "Luty", "Marzec"});
@@ -59,7 +60,7 @@ struct CostsPageTest : ::testing::Test {
         ewidencja.ComboBoxMiesiac().setCurrentText(month);
         ewidencja.ComboBoxMiesiacChange();
     }
-    static void choose(reg::RadioGroup* group, const QString& item) {
+    static void choose(ui::RadioGroup* group, const QString& item) {
         for (QRadioButton* radio : group->findChildren<QRadioButton*>())
             if (radio->text() == item) {
                 radio->click();

@@ -2,6 +2,7 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -24,13 +25,14 @@ struct Vehicle {
 
 struct RegisterTest : ::testing::Test {
     test::AppFixture app;
-    reg::TEwidencja_przejazdow ewidencja{app.context};
+    reg::RegisterData data{app.env.engine};
+    reg::TEwidencja_przejazdow ewidencja{app.context, data};
 
     RegisterTest() {
-        ewidencja.OtworzTabeleEwidencji();
+        data.openTables();
         for (auto [year, month] : {std::pair{2005, 12}, {2006, 1}, {2006, 2}})
             addPeriod(year, month);
-        db::Table& rates = ewidencja.TableStawki();
+        db::Table& rates = data.TableStawki();
         rates.append();
         rates.setValue("Stawka_do_900", 0.5214);
         rates.setValue("Stawka_po_900", 0.8358);
@@ -41,7 +43,7 @@ struct RegisterTest : ::testing::Test {
     }
 
     void addPeriod(int year, int month) {
-        db::Table& periods = ewidencja.TableOkresy();
+        db::Table& periods = data.TableOkresy();
         periods.append();
         periods.setValue("Rok", year);
         periods.setValue("Miesiac", month);
@@ -49,7 +51,7 @@ struct RegisterTest : ::testing::Test {
         periods.post();
     }
     void addVehicles(const QList<Vehicle>& vehicles) {
-        db::Table& table = ewidencja.TablePojazdy();
+        db::Table& table = data.TablePojazdy();
         for (const Vehicle& v : vehicles) {
             table.append();
             table.setValue("NrKol_Pojazdu", v.number);
@@ -60,7 +62,7 @@ struct RegisterTest : ::testing::Test {
         }
     }
     void addTrip(int year, int month, const QString& route) {
-        db::Table& trips = ewidencja.TablePrzejazdy();
+        db::Table& trips = data.TablePrzejazdy();
         trips.append();
         trips.setValue("Rok", year);
         trips.setValue("Miesiac", month);
@@ -69,16 +71,15 @@ struct RegisterTest : ::testing::Test {
         trips.post();
     }
     void activate(int row) {
-        ewidencja.TablePojazdy().moveTo(row);
+        data.TablePojazdy().moveTo(row);
         ewidencja.AktywujPojazd();
     }
     QStringList visibleTrips() {
-        ewidencja.TablePrzejazdy().refresh();
+        data.TablePrzejazdy().refresh();
         QStringList routes;
-        for (int row = 0; row < ewidencja.TablePrzejazdy().recordCount(); ++row)
-            routes << ewidencja.TablePrzejazdy()
-                          .rowValue(row, ewidencja.TablePrzejazdy().fieldIndex("Trasa"))
-                          .toString();
+        for (int row = 0; row < data.TablePrzejazdy().recordCount(); ++row)
+            routes
+                << data.TablePrzejazdy().rowValue(row, data.TablePrzejazdy().fieldIndex("Trasa")).toString();
         return routes;
     }
 };
@@ -150,9 +151,9 @@ TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     EXPECT_FALSE(ewidencja.przejazdy.DodajPrzejazd->isEnabled());
 
     ewidencja.ComboBoxMiesiac().setCurrentText("Luty");
-    ewidencja.FiltrOdStycznia = true;
+    data.setFromJanuary(true);
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    ewidencja.FiltrOdStycznia = false;
+    data.setFromJanuary(false);
 
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.Zestawienia());
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"})) << "the summary takes the whole year";

@@ -1,5 +1,6 @@
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -27,12 +28,13 @@ struct StoredCosts {
 
 struct SummaryPageTest : ::testing::Test {
     test::AppFixture app;
-    reg::TEwidencja_przejazdow ewidencja{app.context};
+    reg::RegisterData data{app.env.engine};
+    reg::TEwidencja_przejazdow ewidencja{app.context, data};
     QTableWidget* grid = ewidencja.findChild<QTableWidget*>("StringGridZestawienie");
 
     SummaryPageTest() {
-        ewidencja.OtworzTabeleEwidencji();
-        db::Table& vehicles = ewidencja.TablePojazdy();
+        data.openTables();
+        db::Table& vehicles = data.TablePojazdy();
         for (int number : {1, 2}) {
             vehicles.append();
             vehicles.setValue("NrKol_Pojazdu", number);
@@ -92,7 +94,7 @@ struct SummaryPageTest : ::testing::Test {
     }
 
     void showSummaryOf(int vehicleRow) {
-        ewidencja.TablePojazdy().moveTo(vehicleRow);
+        data.TablePojazdy().moveTo(vehicleRow);
         ewidencja.PageControl1().setCurrentWidget(&ewidencja.Zestawienia());
         ewidencja.NaglowkiZestawienia();
         ewidencja.LiczZestawienie();

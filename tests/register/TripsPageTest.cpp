@@ -3,6 +3,7 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
 
@@ -33,30 +34,33 @@ const QString kWrongYear = "Rok daty nie zgadza się z rokiem okresu";
 // one whose records must stay out of the first one's figures.
 struct TripsPageTest : ::testing::Test {
     test::AppFixture app;
-    reg::TEwidencja_przejazdow ewidencja{app.context};
-    data::TParametry1 parametry{app.context, [this](const QString& file) {
-                                    if (db::Table* view = ewidencja.coreTable(file))
+    reg::RegisterData data{app.env.engine};
+    reg::TEwidencja_przejazdow ewidencja{app.context, data};
+    data::TParametry1 parametry{app.context,
+                                {data.TableParametry(), data.TableKierowcy(), data.TableWlasciciel()},
+                                [this](const QString& file) {
+                                    if (db::Table* view = data.coreTable(file))
                                         view->close();
                                 }};
     reg::PrzejazdyPage& page = ewidencja.przejazdy;
-    db::Table& trips = ewidencja.TablePrzejazdy();
+    db::Table& trips = data.TablePrzejazdy();
 
     TripsPageTest() {
         shell::runStartupTableSteps(parametry, app.context);
-        ewidencja.OtworzTabeleEwidencji();
-        db::Table& periods = ewidencja.TableOkresy();
+        data.openTables();
+        db::Table& periods = data.TableOkresy();
         for (int month : {1, 2, 3}) {
             periods.append();
             periods.setValue("Rok", 2006);
             periods.setValue("Miesiac", month);
             periods.post();
         }
-        db::Table& rates = ewidencja.TableStawki();
+        db::Table& rates = data.TableStawki();
         rates.append();
         rates.setValue("Stawka_do_900", 0.5214);
         rates.setValue("Stawka_po_900", 0.8358);
         rates.post();
-        db::Table& vehicles = ewidencja.TablePojazdy();
+        db::Table& vehicles = data.TablePojazdy();
         for (int number : {1, 2}) {
             vehicles.append();
             vehicles.setValue("NrKol_Pojazdu", number);
@@ -91,7 +95,7 @@ struct TripsPageTest : ::testing::Test {
             table.setValue(it.key(), it.value());
         table.post();
         trips.refresh();
-        ewidencja.TableKoszty().refresh();
+        data.TableKoszty().refresh();
     }
     int storedTrips() {
         db::Table table(app.env.engine);
@@ -187,9 +191,9 @@ TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehic
                 EXPECT_EQ(tripValue(row, e.field), want) << e.field << " " << row;
         }
     EXPECT_EQ(tripValue(1, "IloscPrzejKilometrow"), 155) << "the month's km go into its last trip";
-    EXPECT_EQ(ewidencja.TablePojazdy().value("StanAktLicznika"), 10155);
+    EXPECT_EQ(data.TablePojazdy().value("StanAktLicznika"), 10155);
 
-    db::Table& costs = ewidencja.TableKoszty();
+    db::Table& costs = data.TableKoszty();
     costs.refresh();
     QStringList deductible;
     for (int row = 0; row < costs.recordCount(); ++row)

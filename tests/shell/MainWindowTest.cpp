@@ -1,5 +1,6 @@
 #include "platform/db/Table.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
 #include "shell/Windows.h"
@@ -22,7 +23,8 @@ namespace {
 
 struct MainWindowTest : ::testing::Test {
     test::AppFixture app;
-    shell::Windows windows{app.context};
+    reg::RegisterData data{app.env.engine};
+    shell::Windows windows{app.context, data};
 
     QToolButton* speed(const char* name) { return windows.meniProgramu->findChild<QToolButton*>(name); }
     void click(QWidget* parent, const char* name) {
@@ -42,7 +44,7 @@ struct MainWindowTest : ::testing::Test {
         windows.wyborOkresu->findChild<QLineEdit*>("Rok_ewidencji")->setText(year);
         click(windows.wyborOkresu.get(), "Wprowadz_okres");
     }
-    db::Table& okresy() { return windows.ewidencja->TableOkresy(); }
+    db::Table& okresy() { return data.TableOkresy(); }
 };
 
 TEST_F(MainWindowTest, WindowsAreCreatedOnceInTheirOrder) {
