@@ -5,7 +5,10 @@
 #include "Goals.h"
 
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
 #include "register/core/CostStore.h"
 #include "register/core/RegisterData.h"
 #include "register/core/TripStore.h"
@@ -29,7 +32,8 @@ const bench::FolderShape kSmall{2, 2006, 2006};
 // vehicle and a page.
 class RegisterScene {
 public:
-    RegisterScene(bench::GeneratedFolder& folder, QWidget& (reg::TEwidencja_przejazdow::*page)())
+    template <typename Page>
+    RegisterScene(bench::GeneratedFolder& folder, Page& (reg::TEwidencja_przejazdow::*page)())
         : m_data(folder.context().engine), m_window(folder.context(), m_data) {
         m_data.openTables();
         m_window.ComboBoxRok().setEditText(QString::number(folder.shape().lastYear));
@@ -46,10 +50,10 @@ private:
 };
 
 void summaryPage(bench::GeneratedFolder& folder, benchmark::State& state) {
-    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Zestawienia);
-    scene.window().NaglowkiZestawienia();
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::summaryPage);
+    scene.window().summaryPage().NaglowkiZestawienia();
     for (auto _ : state)
-        scene.window().LiczZestawienie();
+        scene.window().summaryPage().LiczZestawienie();
 }
 
 // Routes and invoice numbers that the generated data never uses, so the measured record is found again.
@@ -73,7 +77,7 @@ void typeTrip(db::Table& trips) {
 // Each iteration saves one new trip; between iterations the trip is deleted again, untimed, so
 // every save finds the month as the folder has it.
 void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
-    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Przejazdy);
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::tripsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
     reg::RegisterData& data = window.data();
     reg::TripStore store(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
@@ -113,7 +117,7 @@ void typeCost(db::Table& costs) {
 
 // Each iteration saves one new cost; between iterations the cost is deleted again, untimed.
 void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
-    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Koszty);
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::costsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
     reg::RegisterData& data = window.data();
     reg::CostStore store(data.TableKoszty(), data.TablePojazdy(),

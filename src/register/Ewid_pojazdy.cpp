@@ -1,9 +1,13 @@
 #include "register/Ewid_pojazdy.h"
 
+#include "register/CostsPage.h"
 #include "register/PageControls.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
 
 #include "data/DataLocation.h"
+#include "data/ParametryUnit.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
@@ -16,7 +20,9 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/RadioGroup.h"
 #include "platform/ui/WheelToArrows.h"
+#include "shell/Periods.h"
 #include "shell/core/Routines.h"
 
 #include <QApplication>
@@ -57,31 +63,20 @@ bind::GridColumn column(const char* field, const QString& title, int width = 0) 
 } // namespace
 
 TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, RegisterData& data, QWidget* parent)
-    : QDialog(parent), m_context(context), m_data(data), m_koszty(&data.TableKoszty()),
-      m_okresy(&data.TableOkresy()), m_przejazdy(&data.TablePrzejazdy()), m_stawki(&data.TableStawki()),
-      m_pojazdy(&data.TablePojazdy()) {
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TEwidencja_przejazdow"));
     setWindowTitle(QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU "));
     resize(963, 765);
-    m_pojazdySource = new bind::DataSource(m_pojazdy, this);
-    m_przejazdySource = new bind::DataSource(m_przejazdy, this);
-    m_kosztySource = new bind::DataSource(m_koszty, this);
-    for (auto* source : {m_pojazdySource, m_przejazdySource, m_kosztySource})
-        source->setPrompter(&context.prompter);
+    m_pojazdySource = new bind::DataSource(&data.TablePojazdy(), this);
+    m_pojazdySource->setPrompter(&context.prompter);
     buildWindow();
     connect(&m_data, &RegisterData::vehiclePosted, this,
             [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });
     connect(&m_data, &RegisterData::vehicleActivated, this,
             [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); });
-    connect(&m_data, &RegisterData::expenseKindShown, this,
-            [this](bool fuel) { UstawKontrolkiPaliwa(fuel); });
-    connect(&m_data, &RegisterData::expenseKindHandedOver, this, [this](bool fuel) {
-        PokazKontrolkiVat();
-        if (fuel)
-            UstawKontrolkiPaliwa(true);
-    });
     connect(&m_data, &RegisterData::costsPageAsked, this,
-            [this] { m_pageControl->setCurrentWidget(koszty.page); });
+            [this] { m_pageControl->setCurrentWidget(m_costs); });
+    connectPages();
     choosePeriod();
     // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
     // vehicle grid moves and activates one vehicle per notch.
@@ -89,9 +84,8 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, RegisterData&
 }
 
 TEwidencja_przejazdow::~TEwidencja_przejazdow() {
-    // The grid and the kilometres edit lose their focus while the window is taken apart.
+    // The grid loses its focus while the window is taken apart.
     disconnect(m_gridPojazdy, nullptr, this, nullptr);
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 // ---- Window ----
@@ -101,19 +95,17 @@ void TEwidencja_przejazdow::buildWindow() {
     layout->addWidget(buildTopPanel());
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    koszty.page = new QWidget(m_pageControl);
-    koszty.page->setObjectName(QStringLiteral("Koszty"));
-    przejazdy.page = new QWidget(m_pageControl);
-    przejazdy.page->setObjectName(QStringLiteral("Przejazdy"));
-    m_pageZestawienia = new QWidget(m_pageControl);
-    m_pageZestawienia->setObjectName(QStringLiteral("Zestawienia"));
-    buildKosztyPage();
-    buildPrzejazdyPage();
-    buildZestawieniaPage();
-    m_pageControl->addTab(koszty.page, QStringLiteral("KOSZTY"));
-    m_pageControl->addTab(przejazdy.page, QStringLiteral("PRZEJAZDY"));
-    m_pageControl->addTab(m_pageZestawienia, QStringLiteral("ZESTAWIENIA"));
-    m_pageControl->setCurrentWidget(przejazdy.page);
+    m_costs = new CostsPage(m_context, m_data, m_pageControl);
+    m_trips = new TripsPage(m_context, m_data, m_pageControl);
+    // The summary's consumption column follows the box of the bottom panel.
+    m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), this);
+    m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
+    m_spalanie->setChecked(true);
+    m_summary = new SummaryPage(m_data, *m_costs, *m_spalanie, m_pageControl);
+    m_pageControl->addTab(m_costs, QStringLiteral("KOSZTY"));
+    m_pageControl->addTab(m_trips, QStringLiteral("PRZEJAZDY"));
+    m_pageControl->addTab(m_summary, QStringLiteral("ZESTAWIENIA"));
+    m_pageControl->setCurrentWidget(m_trips);
     layout->addWidget(m_pageControl, 1);
     layout->addWidget(buildBottomPanel());
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
@@ -203,9 +195,24 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     return panel;
 }
 
+void TEwidencja_przejazdow::connectPages() {
+    connect(m_trips, &TripsPage::routesAsked, this, &TEwidencja_przejazdow::routesAsked);
+    connect(m_trips, &TripsPage::purposesAsked, this, &TEwidencja_przejazdow::purposesAsked);
+    connect(m_trips, &TripsPage::driversAsked, this, &TEwidencja_przejazdow::driversAsked);
+    connect(m_costs, &CostsPage::expenseKindsAsked, this, &TEwidencja_przejazdow::expenseKindsAsked);
+    connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
+    connect(&m_data, &RegisterData::expenseKindShown, m_costs, &CostsPage::UstawKontrolkiPaliwa);
+    connect(&m_data, &RegisterData::expenseKindHandedOver, m_costs, [this](bool fuel) {
+        m_costs->PokazKontrolkiVat();
+        if (fuel)
+            m_costs->UstawKontrolkiPaliwa(true);
+    });
+}
+
 void TEwidencja_przejazdow::connectVehicleGrid() {
     const auto activate = [this] {
-        ui::guarded(m_context.prompter, [this] { m_data.activateVehicle(m_pojazdy->currentRow()); });
+        ui::guarded(m_context.prompter,
+                    [this] { m_data.activateVehicle(m_data.TablePojazdy().currentRow()); });
     };
     connect(m_gridPojazdy, &QAbstractItemView::clicked, this, activate);
     connect(m_gridPojazdy, &QAbstractItemView::doubleClicked, this, activate);
@@ -265,9 +272,6 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     bold.setBold(true);
     nowyOkres->setFont(bold);
     nowyOkres->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), panel);
-    m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
-    m_spalanie->setChecked(true);
     row->addWidget(m_spalanie);
     return panel;
 }
@@ -275,46 +279,31 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
 // ---- Vehicles ----
 
 void TEwidencja_przejazdow::vehiclePosted() {
-    if (m_pojazdy->field(QStringLiteral("NrKol_Pojazdu")).isNull())
+    if (m_data.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).isNull())
         m_context.prompter.information(
             QStringLiteral("Każdy pojazd musi posiadać numer - musisz użyć wcześniej przycisku \"Dodaj\""));
 }
 
-void TEwidencja_przejazdow::WybierzStawke() {
-    const int capacity = m_pojazdy->field(QStringLiteral("Pojemnosc")).asInteger();
-    const double rate =
-        m_stawki->field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900"))
-            .asFloat();
-    przejazdy.DBStawka_km->setText(db::floatToText(rate));
-}
-
 void TEwidencja_przejazdow::AktywujPojazd(bool withWaitingNotice) {
-    WybierzStawke();
+    m_trips->WybierzStawke();
     const int month = NumerMiesiaca().value_or(0);
     QWidget* page = m_pageControl->currentWidget();
-    if (!m_przejazdy->isEditing() && page == przejazdy.page)
-        SumyPrzejazdow(month);
-    if (!m_przejazdy->isEditing() && page == koszty.page) {
-        SumyKosztow(month);
-        SumyVat(month);
+    const bool tripPending = m_data.TablePrzejazdy().isEditing();
+    if (!tripPending && page == m_trips)
+        m_trips->SumyPrzejazdow(month);
+    if (!tripPending && page == m_costs) {
+        m_costs->SumyKosztow(month);
+        m_costs->SumyVat(month);
     }
-    SumyVat(month);
-    if (page == m_pageZestawienia)
-        computeSummary(withWaitingNotice);
+    m_costs->SumyVat(month);
+    if (page == m_summary)
+        m_summary->computeWithNotice(withWaitingNotice);
     UstawDostepnoscZakladek();
 }
 
-void TEwidencja_przejazdow::computeSummary(bool withWaitingNotice) {
-    if (withWaitingNotice) {
-        m_proszeCzekac->show();
-        m_proszeCzekac->repaint();
-    }
-    LiczZestawienie();
-    m_proszeCzekac->hide();
-}
-
 void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
-    const bool used = m_pojazdy->isOpen() && m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean();
+    db::Table& vehicles = m_data.TablePojazdy();
+    const bool used = vehicles.isOpen() && vehicles.field(QStringLiteral("Uzywany")).asBoolean();
     m_pageControl->setEnabled(m_odblokuj->isChecked() || used);
 }
 
@@ -322,13 +311,6 @@ void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
 
 std::optional<int> TEwidencja_przejazdow::NumerMiesiaca() const {
     return shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
-}
-
-void TEwidencja_przejazdow::OkresZWyboru(int& year, int& month) const {
-    year = m_comboBoxRok->currentText().toInt();
-    const auto chosen = shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
-    if (chosen && *chosen > 0)
-        month = *chosen;
 }
 
 void TEwidencja_przejazdow::choosePeriod() {
@@ -339,21 +321,10 @@ void TEwidencja_przejazdow::choosePeriod() {
     period.year = yearText.isEmpty() ? m_context.today().year() : yearText.toInt();
     period.month = NumerMiesiaca().value_or(m_context.today().month());
     QWidget* page = m_pageControl->currentWidget();
-    period.view = page == przejazdy.page ? PeriodView::Trips
-                  : page == koszty.page  ? PeriodView::Costs
-                                         : PeriodView::Summary;
+    period.view = page == m_trips   ? PeriodView::Trips
+                  : page == m_costs ? PeriodView::Costs
+                                    : PeriodView::Summary;
     m_data.choosePeriod(period);
-}
-
-void TEwidencja_przejazdow::enablePageButtons(QWidget* page, int month) {
-    const bool enabled = month != 0;
-    if (page == koszty.page)
-        for (QPushButton* b : {koszty.DodajKoszt, koszty.ZapiszKoszt, koszty.AnulujKoszt, koszty.UsunKoszt})
-            b->setEnabled(enabled);
-    else
-        for (QPushButton* b : {przejazdy.DodajPrzejazd, przejazdy.ZapiszPrzejazd, przejazdy.AnulujPrzejazd,
-                               przejazdy.UsunPrzejazd})
-            b->setEnabled(enabled);
 }
 
 void TEwidencja_przejazdow::setDatePickersToMonth() {
@@ -361,8 +332,8 @@ void TEwidencja_przejazdow::setDatePickersToMonth() {
     if (!month || *month == 0)
         return;
     const QDate first(m_comboBoxRok->currentText().toInt(), *month, 1);
-    koszty.DataKosztu->setDate(first);
-    przejazdy.DataPrzejazdu->setDate(first);
+    m_costs->DataKosztu->setDate(first);
+    m_trips->DataPrzejazdu->setDate(first);
 }
 
 void TEwidencja_przejazdow::ComboBoxRokChange() {
@@ -385,113 +356,219 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
         const int year = m_comboBoxRok->currentText().toInt();
         while (m_comboBoxMiesiac->count() > 1)
             m_comboBoxMiesiac->removeItem(1);
-        for (m_okresy->first(); !m_okresy->atEnd(); m_okresy->next())
-            if (m_okresy->field(QStringLiteral("Rok")).asInteger() == year)
+        db::Table& periods = m_data.TableOkresy();
+        for (periods.first(); !periods.atEnd(); periods.next())
+            if (periods.field(QStringLiteral("Rok")).asInteger() == year)
                 if (const auto name =
-                        shell::NazwaMiesiaca(m_okresy->field(QStringLiteral("Miesiac")).asInteger()))
+                        shell::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger()))
                     m_comboBoxMiesiac->addItem(*name);
-        if (m_okresy->locate(QStringLiteral("Miesiac"), {month}))
+        if (periods.locate(QStringLiteral("Miesiac"), {month}))
             m_comboBoxMiesiac->setCurrentText(monthText);
         // The summary reads both views, so both follow the new year there.
-        if (m_pageControl->currentWidget() != przejazdy.page)
-            m_koszty->refresh();
-        if (m_pageControl->currentWidget() != koszty.page)
-            m_przejazdy->refresh();
+        if (m_pageControl->currentWidget() != m_trips)
+            m_data.TableKoszty().refresh();
+        if (m_pageControl->currentWidget() != m_costs)
+            m_data.TablePrzejazdy().refresh();
     } catch (const db::DbError&) {
         m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
         m_comboBoxRok->setEditText(currentYear);
     }
-    if (m_pageControl->currentWidget() == m_pageZestawienia)
-        LiczZestawienie();
+    if (m_pageControl->currentWidget() == m_summary)
+        m_summary->LiczZestawienie();
     setDatePickersToMonth();
 }
 
 void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
     const int month = NumerMiesiaca().value_or(m_context.today().month());
-    if (m_pageControl->currentWidget() == koszty.page) {
-        if (const QDate date = m_koszty->field(QStringLiteral("Data")).asDate(); date.isValid())
-            koszty.DataKosztu->setDate(date);
-        showCostTotals(month);
-        SpalanieSrednie();
-        SpalanieAktualne();
-        m_koszty->first();
-        PokazKontrolkiVat();
-        m_koszty->refresh();
-        m_koszty->first();
-        koszty.EditWartoscZaliczona->setText(m_koszty->field(QStringLiteral("Wartosc")).asString());
-    } else if (m_pageControl->currentWidget() == przejazdy.page) {
-        if (const QDate date = m_przejazdy->field(QStringLiteral("Data")).asDate(); date.isValid())
-            przejazdy.DataPrzejazdu->setDate(date);
-        showTripTotals(month);
-        OpisySumPrzejazdow(month);
-        SumyPrzejazdow(month);
-        m_przejazdy->first();
-        m_przejazdy->refresh();
+    db::Table& trips = m_data.TablePrzejazdy();
+    db::Table& costs = m_data.TableKoszty();
+    if (m_pageControl->currentWidget() == m_costs) {
+        if (const QDate date = costs.field(QStringLiteral("Data")).asDate(); date.isValid())
+            m_costs->DataKosztu->setDate(date);
+        m_costs->showTotals(month);
+        m_costs->SpalanieSrednie();
+        m_costs->SpalanieAktualne();
+        costs.first();
+        m_costs->PokazKontrolkiVat();
+        costs.refresh();
+        costs.first();
+        m_costs->EditWartoscZaliczona->setText(costs.field(QStringLiteral("Wartosc")).asString());
+    } else if (m_pageControl->currentWidget() == m_trips) {
+        if (const QDate date = trips.field(QStringLiteral("Data")).asDate(); date.isValid())
+            m_trips->DataPrzejazdu->setDate(date);
+        m_trips->showTotals(month);
+        m_trips->OpisySumPrzejazdow(month);
+        m_trips->SumyPrzejazdow(month);
+        trips.first();
+        trips.refresh();
     }
-}
-
-void TEwidencja_przejazdow::showCostTotals(int month) {
-    enablePageButtons(koszty.page, month);
-    if (month == 0)
-        PrzeliczKosztyRok();
-    OpisySumKosztow(month);
-    SumyKosztow(month);
-    SumyVat(month);
-}
-
-void TEwidencja_przejazdow::showTripTotals(int month) {
-    enablePageButtons(przejazdy.page, month);
-    if (month == 0)
-        PrzeliczPrzejazdyRok();
 }
 
 void TEwidencja_przejazdow::PageControl1Change() {
     QWidget* page = m_pageControl->currentWidget();
     const int month = NumerMiesiaca().value_or(m_context.today().month());
-    m_comboBoxMiesiac->setEnabled(page != m_pageZestawienia);
-    const bool open =
-        m_przejazdy->isOpen() && m_koszty->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen();
-    if (page == koszty.page) {
-        koszty.LabelWartoscKosztu->setText(kWartoscZl);
+    m_comboBoxMiesiac->setEnabled(page != m_summary);
+    db::Table& trips = m_data.TablePrzejazdy();
+    db::Table& costs = m_data.TableKoszty();
+    db::Table& periods = m_data.TableOkresy();
+    db::Table& vehicles = m_data.TablePojazdy();
+    const bool open = trips.isOpen() && costs.isOpen() && periods.isOpen() && vehicles.isOpen();
+    if (page == m_costs) {
+        m_costs->LabelWartoscKosztu->setText(kWartoscZl);
         if (open) {
-            m_koszty->refresh();
-            showCostTotals(month);
+            costs.refresh();
+            m_costs->showTotals(month);
         } else {
-            enablePageButtons(page, month);
+            m_costs->enableEntry(month != 0);
         }
-    } else if (page == przejazdy.page) {
+    } else if (page == m_trips) {
         if (open) {
-            m_przejazdy->refresh();
-            showTripTotals(month);
-            if (!m_przejazdy->isEmpty())
-                WybierzStawke();
-            OpisySumPrzejazdow(month);
-            SumyPrzejazdow(month);
-            if (const QDate date = m_okresy->field(QStringLiteral("Data")).asDate();
+            trips.refresh();
+            m_trips->showTotals(month);
+            if (!trips.isEmpty())
+                m_trips->WybierzStawke();
+            m_trips->OpisySumPrzejazdow(month);
+            m_trips->SumyPrzejazdow(month);
+            if (const QDate date = periods.field(QStringLiteral("Data")).asDate();
                 date.isValid() && date > shell::kEarliestPeriodDate)
-                przejazdy.DataPrzejazdu->setDate(date);
+                m_trips->DataPrzejazdu->setDate(date);
         } else {
-            enablePageButtons(page, month);
+            m_trips->enableEntry(month != 0);
         }
-        NowyPrzejazdRozpoczety = false;
+        m_trips->NowyPrzejazdRozpoczety = false;
     } else {
-        m_proszeCzekac->show();
-        m_proszeCzekac->repaint();
+        m_summary->showWaitingNotice();
         if (open) {
-            m_przejazdy->refresh();
-            m_koszty->refresh();
-            NaglowkiZestawienia();
-            if (!m_pojazdy->isEmpty()) {
-                LiczZestawienie();
-                m_pojazdy->refresh();
+            trips.refresh();
+            costs.refresh();
+            m_summary->NaglowkiZestawienia();
+            if (!vehicles.isEmpty()) {
+                m_summary->LiczZestawienie();
+                vehicles.refresh();
             }
         }
-        m_proszeCzekac->hide();
+        m_summary->hideWaitingNotice();
     }
 }
 
+// ---- Opening ----
+
+void TEwidencja_przejazdow::openForWork() {
+    const QDate today = m_context.today();
+    m_data.openTables();
+    m_comboBoxMiesiac->setCurrentIndex(today.month() < m_comboBoxMiesiac->count() ? today.month() : -1);
+    m_costs->DataKosztu->setDate(today);
+    m_pageControl->setCurrentWidget(m_costs);
+    fillPeriodSelectors(today.year());
+    // Today's month stays when the selector shows "Wszystko" or nothing.
+    const int month = NumerMiesiaca().value_or(0);
+    const int shownMonth = month > 0 ? month : today.month();
+    m_costs->OpisySumKosztow(shownMonth);
+    m_costs->SumyKosztow(shownMonth);
+    m_costs->SumyVat(shownMonth);
+}
+
+void TEwidencja_przejazdow::prepareEntryModes(const data::TableFlags& flags) {
+    CostsPage& koszty = *m_costs;
+    if (flags.parametryExists)
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
+            control->setVisible(flags.costsExtended);
+    koszty.RadioGroupCoPodajemyClick();
+    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
+    koszty.RadioGroupPrzeliczanieVatClick();
+    m_trips->RadioGroup1CoPodajemy->setItemIndex(0);
+    m_trips->RadioGroup1CoPodajemyClick();
+}
+
+void TEwidencja_przejazdow::showForWork() {
+    show();
+    db::Table& costs = m_data.TableKoszty();
+    if (costs.isOpen())
+        costs.refresh();
+    db::Table& periods = m_data.TableOkresy();
+    periods.last();
+    const QDate lastPeriod = periods.field(QStringLiteral("Data")).asDate();
+    if (lastPeriod.isValid() && lastPeriod > shell::kEarliestPeriodDate)
+        m_costs->DataKosztu->setDate(lastPeriod);
+    if (!costs.isEmpty()) {
+        m_costs->SpalanieSrednie();
+        m_costs->SpalanieAktualne();
+        costs.first();
+        costs.refresh();
+        m_costs->PokazKontrolkiVat();
+    }
+}
+
+void TEwidencja_przejazdow::resetCostEntry() {
+    m_costs->resetEntry();
+}
+
+void TEwidencja_przejazdow::fillPeriodSelectors(int currentYear) {
+    db::Table& periods = m_data.TableOkresy();
+    periods.first();
+    db::Table::ControlsDisabled detached(periods);
+    QList<int> found;
+    for (int year = currentYear - 25; year <= currentYear + 24; ++year)
+        if (periods.locate(QStringLiteral("Rok"), {year}))
+            found << year;
+    m_comboBoxRok->clear();
+    for (int year : shell::listedYears(found, currentYear))
+        m_comboBoxRok->addItem(QString::number(year));
+
+    periods.last();
+    const int lastYear = periods.field(QStringLiteral("Rok")).asInteger();
+    const auto lastMonth = shell::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger());
+    m_comboBoxRok->setCurrentText(QString::number(lastYear));
+
+    while (m_comboBoxMiesiac->count() > 1)
+        m_comboBoxMiesiac->removeItem(1);
+    for (periods.first(); !periods.atEnd(); periods.next())
+        if (periods.field(QStringLiteral("Rok")).asInteger() == lastYear)
+            if (const auto name = shell::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger()))
+                m_comboBoxMiesiac->addItem(*name);
+    // The latest month is chosen once the list holds it.
+    if (lastMonth)
+        m_comboBoxMiesiac->setCurrentText(*lastMonth);
+}
+
+void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
+    const QString monthName = shell::NazwaMiesiaca(month).value_or(QString());
+    if (newYear) {
+        m_comboBoxRok->addItem(QString::number(year));
+        while (m_comboBoxMiesiac->count() > 1)
+            m_comboBoxMiesiac->removeItem(1);
+    }
+    m_comboBoxMiesiac->addItem(monthName);
+    m_comboBoxMiesiac->setCurrentText(monthName);
+    m_comboBoxRok->setCurrentText(QString::number(year));
+    m_data.TableKoszty().refresh();
+    m_data.TablePrzejazdy().refresh();
+    const QDate date(year, month, 15);
+    m_trips->DataPrzejazdu->setDate(date);
+    m_costs->DataKosztu->setDate(date);
+    m_trips->OpisySumPrzejazdow(month);
+    m_costs->OpisySumKosztow(month);
+    m_costs->SumyKosztow(month);
+    m_data.TableKoszty().refresh();
+}
+
+void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year, const QDate& date) {
+    m_trips->DataPrzejazdu->setDate(date);
+    m_data.openTables();
+    m_comboBoxMiesiac->addItem(monthText);
+    m_comboBoxMiesiac->setCurrentText(monthText);
+    m_comboBoxRok->addItem(QString::number(year));
+    m_comboBoxRok->setCurrentText(QString::number(year));
+    m_costs->DataKosztu->setDate(m_context.today());
+    m_pageControl->setCurrentWidget(m_costs);
+    show();
+    if (m_data.TableKoszty().isOpen())
+        m_data.TableKoszty().refresh();
+}
+
 void TEwidencja_przejazdow::NowyOkresClick() {
-    koszty.EditWartoscZaliczona->clear();
+    m_costs->EditWartoscZaliczona->clear();
     emit newPeriodAsked();
 }
 

@@ -1,36 +1,27 @@
 #include "shell/MenuProgramu.h"
 
 #include "data/ParametryUnit.h"
-#include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Prompter.h"
-#include "reference/KierowcyUnit.h"
 #include "reference/Pojazdy.h"
 #include "reference/Stawki_pojazdow.h"
-#include "reference/WlascicielPodatnikUnit.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/core/RegisterData.h"
 #include "shell/NowyOkres.h"
-#include "shell/Periods.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
-#include "shell/core/Routines.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace kilostan::shell {
@@ -190,60 +181,11 @@ void TMeniProgramu::SpeedEwidencjaClick() {
         m_windows.wyborOkresu->prepare();
         showModal(*m_windows.wyborOkresu);
     } else {
-        openRegister();
+        for (QToolButton* button : std::as_const(m_periodButtons))
+            button->setEnabled(true);
+        m_windows.openRegister();
     }
-    m_windows.ewidencja->NowyKosztRozpoczety = false;
-    m_windows.ewidencja->koszty.EditWartoscZaliczona->clear();
-    m_windows.ewidencja->koszty.EditVatNiezaliczony->clear();
-}
-
-void TMeniProgramu::openRegister() {
-    const QDate today = m_context.today();
-    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
-    for (QToolButton* button : std::as_const(m_periodButtons))
-        button->setEnabled(true);
-    m_windows.registerData.openTables();
-    QComboBox& miesiac = ewidencja.ComboBoxMiesiac();
-    miesiac.setCurrentIndex(today.month() < miesiac.count() ? today.month() : -1);
-    ewidencja.DataKosztu().setDate(today);
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
-    WypelnijOkresy(m_windows.registerData.TableOkresy(), ewidencja.ComboBoxRok(), miesiac, today.year());
-    // Today's month stays when the selector shows "Wszystko" or nothing.
-    const int month = ewidencja.NumerMiesiaca().value_or(0);
-    const int shownMonth = month > 0 ? month : today.month();
-    ewidencja.OpisySumKosztow(shownMonth);
-    ewidencja.SumyKosztow(shownMonth);
-    ewidencja.SumyVat(shownMonth);
-    m_windows.parametry->SprawdzTablice();
-    prepareEntryModes(m_windows.parametry->flags());
-    ewidencja.show();
-    if (m_windows.registerData.TableKoszty().isOpen())
-        m_windows.registerData.TableKoszty().refresh();
-    db::Table& okresy = m_windows.registerData.TableOkresy();
-    okresy.last();
-    const QDate lastPeriod = okresy.field(QStringLiteral("Data")).asDate();
-    if (lastPeriod.isValid() && lastPeriod > kEarliestPeriodDate)
-        ewidencja.DataKosztu().setDate(lastPeriod);
-    if (!m_windows.registerData.TableKoszty().isEmpty()) {
-        ewidencja.SpalanieSrednie();
-        ewidencja.SpalanieAktualne();
-        m_windows.registerData.TableKoszty().first();
-        m_windows.registerData.TableKoszty().refresh();
-        ewidencja.PokazKontrolkiVat();
-    }
-}
-
-void TMeniProgramu::prepareEntryModes(const data::TableFlags& flags) {
-    reg::KosztyPage& koszty = m_windows.ewidencja->koszty;
-    if (flags.parametryExists)
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
-            control->setVisible(flags.costsExtended);
-    m_windows.ewidencja->RadioGroupCoPodajemyClick();
-    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
-    m_windows.ewidencja->RadioGroupPrzeliczanieVatClick();
-    m_windows.ewidencja->przejazdy.RadioGroup1CoPodajemy->setItemIndex(0);
-    m_windows.ewidencja->RadioGroup1CoPodajemyClick();
+    m_windows.resetRegisterCostEntry();
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {
@@ -258,7 +200,7 @@ bool TMeniProgramu::hasPeriod(const char* field) {
 }
 
 void TMeniProgramu::SpeedRyczaltClick() {
-    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    QDialog& ewidencja = m_windows.registerWindow();
     const bool wasVisible = ewidencja.isVisible();
     SpeedEwidencjaClick();
     if (!wasVisible)

@@ -40,12 +40,12 @@ Windows::Windows(ui::Context& context, reg::RegisterData& registerData)
     created(formularzWydrukow, plain("TFormularzWydrukow", QStringLiteral("FormularzWydrukow")));
     created(ewidencja, std::make_unique<reg::TEwidencja_przejazdow>(context, registerData));
     created(celWyjazdu, std::make_unique<ref::TCel_Wyjazdu>(context, registerData));
-    created(nowyOkres, std::make_unique<TNowy_Okres>(context, *ewidencja));
+    created(nowyOkres, std::make_unique<TNowy_Okres>(context, registerData));
     created(pojazdyFirmy, std::make_unique<ref::TPojazdy_firmy>(
                               context, registerData, [this]() -> data::TParametry1& { return *parametry; }));
     created(stawkiPoj, std::make_unique<ref::TStawki_poj>(context, registerData));
     created(trasy, std::make_unique<ref::TTrasy>(context, registerData));
-    created(wyborOkresu, std::make_unique<TWybor_okresu>(context, *ewidencja));
+    created(wyborOkresu, std::make_unique<TWybor_okresu>(context, registerData));
     created(jakiWydatek, std::make_unique<ref::TJaki_Wydatek>(context, registerData,
                                                               [this] { return kosztyRozszerzone(); }));
     created(wydrukEwidencja, plain("TWydruk_Ewidencja", QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU")));
@@ -100,6 +100,25 @@ void Windows::linkRegister() {
                      guardedDictionary(&Windows::openPurposes));
     QObject::connect(window, &reg::TEwidencja_przejazdow::driversAsked, window,
                      guardedDictionary(&Windows::openDrivers));
+    QObject::connect(nowyOkres.get(), &TNowy_Okres::periodOpened, window,
+                     &reg::TEwidencja_przejazdow::periodOpened);
+    QObject::connect(wyborOkresu.get(), &TWybor_okresu::firstPeriodChosen, window,
+                     &reg::TEwidencja_przejazdow::firstPeriodChosen);
+}
+
+void Windows::openRegister() {
+    ewidencja->openForWork();
+    parametry->SprawdzTablice();
+    ewidencja->prepareEntryModes(parametry->flags());
+    ewidencja->showForWork();
+}
+
+void Windows::resetRegisterCostEntry() {
+    ewidencja->resetCostEntry();
+}
+
+QDialog& Windows::registerWindow() {
+    return *ewidencja;
 }
 
 void Windows::openRoutes(bool handOver) {

@@ -49,6 +49,10 @@ public:
     void openPurposes(bool handOver);
     void openDrivers(bool handOver);
     void openOwner();
+    // The register for work, after the table check; every opening forgets a cost being entered.
+    void openRegister();
+    void resetRegisterCostEntry();
+    QDialog& registerWindow();
 
     reg::RegisterData& registerData;
     // The windows in creation order.

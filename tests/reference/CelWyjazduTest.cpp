@@ -91,7 +91,7 @@ TEST_F(CelWyjazduTest, ButtonHandsOverTheDescriptionTooDoubleClickOnlyThePurpose
 TEST_F(CelWyjazduTest, ClosingShowsTheRegistersCostsPage) {
     session.ewidencja->PageControl1().setCurrentIndex(1);
     click(window, "Zamknij");
-    EXPECT_EQ(session.ewidencja->PageControl1().currentWidget(), &session.ewidencja->Koszty());
+    EXPECT_EQ(session.ewidencja->PageControl1().currentWidget(), &session.ewidencja->costsPage());
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -3,7 +3,10 @@
 #include "data/Catalogue.h"
 #include "platform/bind/DBNavigator.h"
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 

@@ -1,6 +1,7 @@
 #include "ExtendedSession.h"
 
 #include "data/DataLocation.h"
+#include "platform/ui/RadioGroup.h"
 #include "reference/Pojazdy.h"
 
 #include <QAbstractItemView>

@@ -2,6 +2,7 @@
 
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
+#include "platform/ui/RadioGroup.h"
 #include "register/core/CostRules.h"
 #include "register/core/CostStore.h"
 
@@ -36,7 +37,7 @@ struct CostsPageTest : ::testing::Test {
     test::ExtendedSession session;
     reg::TEwidencja_przejazdow& ewidencja = *session.ewidencja;
     reg::RegisterData& data = session.data;
-    reg::KosztyPage& page = ewidencja.koszty;
+    reg::CostsPage& page = ewidencja.costsPage();
     db::Table& koszty = data.TableKoszty();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
@@ -48,9 +49,9 @@ struct CostsPageTest : ::testing::Test {
                     {{{"NrKol_Pojazdu", 1}, {"Nazwa_Poj", "Auto 1"}, {"Uzywany", true}}});
         ewidencja.ComboBoxRok().setEditText("2006");
         ewidencja.ComboBoxMiesiac().addItems({"Styczeń", "Luty", "Marzec"});
-        ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
         chooseMonth("Marzec");
-        ewidencja.RadioGroupCoPodajemyClick();
+        ewidencja.costsPage().RadioGroupCoPodajemyClick();
         ewidencja.UstawDostepnoscZakladek();
         test::showActive(ewidencja);
         prompter.clear();
@@ -73,7 +74,7 @@ struct CostsPageTest : ::testing::Test {
         click(ewidencja, "DodajKoszt");
         koszty.setValue("Pom3", cost.rate);
         koszty.setValue("CzyPaliwo", cost.fuel);
-        ewidencja.UstawKontrolkiPaliwa(cost.fuel);
+        ewidencja.costsPage().UstawKontrolkiPaliwa(cost.fuel);
         enter(ewidencja, "DBNrDokKosztu", cost.number);
         enter(ewidencja, "DBNazwaWydatku", cost.name);
         enter(ewidencja, "DBWartoscKosztu", cost.net);
@@ -312,18 +313,18 @@ TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
     EXPECT_EQ(totals(page.StringGridVat), QStringList({"17,25", "3,45", "20,70"}));
     const std::array<double, 13> vat = {0, 11.50, 5.75, 3.45};
     for (int month = 1; month <= 12; ++month)
-        EXPECT_DOUBLE_EQ(ewidencja.VatMiesiace[month], vat[month]) << "month " << month;
+        EXPECT_DOUBLE_EQ(ewidencja.costsPage().VatMiesiace[month], vat[month]) << "month " << month;
     EXPECT_DOUBLE_EQ(stored("Marzec")->field("Wartosc_NarastajacaRok").asFloat(), 200.70);
     EXPECT_DOUBLE_EQ(stored("Styczeń")->field("Wartosc_NarastajacaRok").asFloat(), 111.50);
 
-    ewidencja.OpisySumKosztow(3);
+    ewidencja.costsPage().OpisySumKosztow(3);
     EXPECT_EQ(page.LabelKosztyDoMiesiaca->text(), "Suma do Marca");
     EXPECT_EQ(page.LabelKosztyZaMiesiac->text(), "Suma za Marzec");
     EXPECT_EQ(page.LabelKosztyRazem->text(), "Razem");
 
     chooseMonth("Wszystko");
-    ewidencja.SumyKosztow(0);
-    ewidencja.SumyVat(0);
+    ewidencja.costsPage().SumyKosztow(0);
+    ewidencja.costsPage().SumyVat(0);
     EXPECT_EQ(totals(page.StringGridKoszty), QStringList({"0", "200,7", "0"}));
     EXPECT_EQ(totals(page.StringGridVat), QStringList({"0", "20,7", "0"}));
 }

@@ -1,7 +1,10 @@
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
@@ -89,7 +92,7 @@ TEST_F(RegisterTest, RateFollowsTheEngineCapacity) {
     const QString expected[] = {"0,5214", "0,8358", "0,5214", "0,5214", "0,8358"};
     for (int row = 0; row < 5; ++row) {
         activate(row);
-        EXPECT_EQ(ewidencja.przejazdy.DBStawka_km->text(), expected[row]) << "row " << row;
+        EXPECT_EQ(ewidencja.tripsPage().DBStawka_km->text(), expected[row]) << "row " << row;
     }
 }
 
@@ -139,7 +142,7 @@ TEST_F(RegisterTest, AYearChangeKeepsAMonthThatSomePeriodHasAndListsOnlyThatYear
 
 TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     addVehicles({{1, 1600, true}});
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Przejazdy());
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
     addTrip(2005, 12, "grudzień");
     addTrip(2006, 1, "styczeń");
     addTrip(2006, 2, "luty");
@@ -148,16 +151,16 @@ TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     ewidencja.ComboBoxMiesiac().setCurrentText("Wszystko");
     ewidencja.ComboBoxMiesiacChange();
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    EXPECT_FALSE(ewidencja.przejazdy.DodajPrzejazd->isEnabled());
+    EXPECT_FALSE(ewidencja.tripsPage().DodajPrzejazd->isEnabled());
 
     ewidencja.ComboBoxMiesiac().setCurrentText("Luty");
     data.setFromJanuary(true);
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
     data.setFromJanuary(false);
 
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Zestawienia());
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"})) << "the summary takes the whole year";
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
     EXPECT_EQ(visibleTrips(), QStringList({"grudzień", "styczeń", "luty"}))
         << "another page: no period filter";
 }

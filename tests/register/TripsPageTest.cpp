@@ -1,8 +1,12 @@
+#include "register/TripsPage.h"
 #include "data/ParametryUnit.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
+#include "platform/ui/RadioGroup.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
 #include "register/core/RegisterData.h"
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
@@ -42,7 +46,7 @@ struct TripsPageTest : ::testing::Test {
                                     if (db::Table* view = data.coreTable(file))
                                         view->close();
                                 }};
-    reg::PrzejazdyPage& page = ewidencja.przejazdy;
+    reg::TripsPage& page = ewidencja.tripsPage();
     db::Table& trips = data.TablePrzejazdy();
 
     TripsPageTest() {
@@ -162,7 +166,7 @@ TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehic
     page.ZapiszPrzejazd->click();
 
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
-    EXPECT_FALSE(ewidencja.NowyPrzejazdRozpoczety);
+    EXPECT_FALSE(ewidencja.tripsPage().NowyPrzejazdRozpoczety);
     ASSERT_EQ(trips.recordCount(), 2);
     const struct {
         const char* field;
@@ -361,7 +365,7 @@ TEST_F(TripsPageTest, TheTotalsCaptionsNameTheChosenMonth) {
     ewidencja.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
-        ewidencja.OpisySumPrzejazdow(c.month);
+        ewidencja.tripsPage().OpisySumPrzejazdow(c.month);
         EXPECT_EQ(page.LabelDoMiesiaca->isVisible(), c.before);
         if (c.before) {
             EXPECT_EQ(page.LabelDoMiesiaca->text(), c.beforeText);

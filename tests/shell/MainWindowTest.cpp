@@ -1,5 +1,8 @@
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
@@ -124,7 +127,7 @@ TEST_F(MainWindowTest, FirstPeriodOpensTheRegisterAndTheNextOpeningEnablesTheBut
         EXPECT_TRUE(speed(name)->isEnabled()) << name;
     EXPECT_EQ(items(windows.ewidencja->ComboBoxMiesiac()), QStringList({"Wszystko", "Kwiecień"}));
     EXPECT_EQ(items(windows.ewidencja->ComboBoxRok()), QStringList({"2006"}));
-    EXPECT_EQ(windows.ewidencja->DataKosztu().date(), QDate(2006, 4, 17));
+    EXPECT_EQ(windows.ewidencja->costsPage().DataKosztu->date(), QDate(2006, 4, 17));
 }
 
 TEST_F(MainWindowTest, FirstPeriodInputs) {

@@ -1,14 +1,17 @@
-// The PRZEJAZDY page of the register window.
+#include "register/TripsPage.h"
+
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
+#include "platform/bind/DataSource.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
+#include "platform/db/Values.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
-#include "register/Ewid_pojazdy.h"
+#include "platform/ui/RadioGroup.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
@@ -34,24 +37,22 @@ namespace {
 
 const QString kSaveFirst = QStringLiteral("Prosze najpierw zapisać przejazd - przycisk \"Zapisz\"");
 
-TripStore tripStore(TEwidencja_przejazdow& window) {
-    RegisterData& data = window.data();
+TripStore tripStore(RegisterData& data) {
     return TripStore(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
                      [&data](bool widen) { data.setFromJanuary(widen); });
 }
 
-TripPeriod chosenPeriod(TEwidencja_przejazdow& window) {
-    return {window.ComboBoxRok().currentText().toInt(), window.NumerMiesiaca().value_or(0)};
+TripPeriod chosenPeriod(const RegisterData& data) {
+    return {data.period().year, data.period().month};
 }
 
 // Today's day in the chosen month and year; a day that the month lacks (the 31st in a month of
-// 30 days) becomes the month's last day. Today itself while the selectors name no month of a year.
-QDate proposedTripDate(const QString& yearText, std::optional<int> month, const QDate& today) {
-    bool isYear = false;
-    const int year = yearText.toInt(&isYear);
-    if (!isYear || !month || *month < 1)
+// 30 days) becomes the month's last day. Today itself for the whole year.
+QDate proposedTripDate(const RegisterPeriod& period, const QDate& today) {
+    if (period.month < 1)
         return today;
-    const QDate date(year, *month, std::min(today.day(), shell::DniWMiesiacu(year, *month)));
+    const QDate date(period.year, period.month,
+                     std::min(today.day(), shell::DniWMiesiacu(period.year, period.month)));
     return date.isValid() ? date : today;
 }
 
@@ -83,9 +84,22 @@ private:
 
 } // namespace
 
-void TEwidencja_przejazdow::buildPrzejazdyPage() {
-    PrzejazdyPage& p = przejazdy;
-    PageBuilder page(p.page, m_przejazdySource);
+TripsPage::TripsPage(ui::Context& context, RegisterData& data, QWidget* parent)
+    : QWidget(parent), m_context(context), m_data(data) {
+    setObjectName(QStringLiteral("Przejazdy"));
+    m_source = new bind::DataSource(&data.TablePrzejazdy(), this);
+    m_source->setPrompter(&context.prompter);
+    buildPage();
+}
+
+TripsPage::~TripsPage() {
+    // The kilometres edit loses its focus while the window is taken apart.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void TripsPage::buildPage() {
+    TripsPage& p = *this;
+    PageBuilder page(this, m_source);
     p.DataPrzejazdu = page.datePicker("DataPrzejazdu", QStringLiteral("Data:"), 0, 0);
     p.DBTrasa = page.edit("DBTrasa", "Trasa", QStringLiteral("Trasa:"), 1, 0);
     p.Kartoteka_Tras = page.button("Kartoteka_Tras", QStringLiteral("Kartoteka tras"),
@@ -155,221 +169,237 @@ void TEwidencja_przejazdow::buildPrzejazdyPage() {
     connect(p.RadioGroup1CoPodajemy, &ui::RadioGroup::clicked, this,
             [this] { RadioGroup1CoPodajemyClick(); });
     RadioGroup1CoPodajemyClick();
-    connectPrzejazdyPage();
+    connectPage();
 
-    const auto choose = [this](void (TEwidencja_przejazdow::*dictionary)(bool)) {
+    const auto choose = [this](void (TripsPage::*dictionary)(bool)) {
         return [this, dictionary] {
             ui::guarded(m_context.prompter, [this, dictionary] { emit(this->*dictionary)(true); });
         };
     };
-    connect(p.Kartoteka_Tras, &QPushButton::clicked, this, choose(&TEwidencja_przejazdow::routesAsked));
-    connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(&TEwidencja_przejazdow::purposesAsked));
-    connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(&TEwidencja_przejazdow::driversAsked));
+    connect(p.Kartoteka_Tras, &QPushButton::clicked, this, choose(&TripsPage::routesAsked));
+    connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(&TripsPage::purposesAsked));
+    connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(&TripsPage::driversAsked));
     connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
 }
 
-void TEwidencja_przejazdow::connectPrzejazdyPage() {
-    const PrzejazdyPage& p = przejazdy;
-    const auto run = [this](void (TEwidencja_przejazdow::*handler)()) {
+void TripsPage::connectPage() {
+    const TripsPage& p = *this;
+    const auto run = [this](void (TripsPage::*handler)()) {
         return [this, handler] { ui::guarded(m_context.prompter, [this, handler] { (this->*handler)(); }); };
     };
-    const std::pair<QPushButton*, void (TEwidencja_przejazdow::*)()> buttons[] = {
-        {p.DodajPrzejazd, &TEwidencja_przejazdow::DodajPrzejazdClick},
-        {p.ZapiszPrzejazd, &TEwidencja_przejazdow::ZapiszPrzejazdClick},
-        {p.EdytujPrzejazd, &TEwidencja_przejazdow::EdytujPrzejazdClick},
-        {p.AnulujPrzejazd, &TEwidencja_przejazdow::AnulujPrzejazdClick},
-        {p.UsunPrzejazd, &TEwidencja_przejazdow::UsunPrzejazdClick},
-        {p.UsunNiepoprwaneRekordy, &TEwidencja_przejazdow::UsunNiepoprwaneRekordyClick}};
+    const std::pair<QPushButton*, void (TripsPage::*)()> buttons[] = {
+        {p.DodajPrzejazd, &TripsPage::DodajPrzejazdClick},
+        {p.ZapiszPrzejazd, &TripsPage::ZapiszPrzejazdClick},
+        {p.EdytujPrzejazd, &TripsPage::EdytujPrzejazdClick},
+        {p.AnulujPrzejazd, &TripsPage::AnulujPrzejazdClick},
+        {p.UsunPrzejazd, &TripsPage::UsunPrzejazdClick},
+        {p.UsunNiepoprwaneRekordy, &TripsPage::UsunNiepoprwaneRekordyClick}};
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, run(handler));
-    // "Anuluj" is the window's Escape button while its page is showing.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this, cancel = run(&TEwidencja_przejazdow::AnulujPrzejazdClick)] {
-                if (przejazdy.AnulujPrzejazd->isVisible() && przejazdy.AnulujPrzejazd->isEnabled())
+    // "Anuluj" is the window's Escape button while its page is showing; on the other pages Escape
+    // does nothing.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), parentWidget()->window()), &QShortcut::activated,
+            this, [this, cancel = run(&TripsPage::AnulujPrzejazdClick)] {
+                if (AnulujPrzejazd->isVisible() && AnulujPrzejazd->isEnabled())
                     cancel();
             });
 
-    connect(p.DBGridPrzejazdy, &QAbstractItemView::clicked, this,
-            run(&TEwidencja_przejazdow::tripGridClicked));
-    connect(p.DBGridPrzejazdy, &QAbstractItemView::doubleClicked, this,
-            run(&TEwidencja_przejazdow::showTripDate));
-    connect(p.DBGridPrzejazdy, &bind::DBGrid::keyPressed, this, run(&TEwidencja_przejazdow::showTripDate));
-    connect(p.DBGridPrzejazdy, &bind::DBGrid::keyReleased, this, run(&TEwidencja_przejazdow::showTripDate));
-    connect(p.DataPrzejazdu, &QDateEdit::dateChanged, this, run(&TEwidencja_przejazdow::tripDatePicked));
+    connect(p.DBGridPrzejazdy, &QAbstractItemView::clicked, this, run(&TripsPage::tripGridClicked));
+    connect(p.DBGridPrzejazdy, &QAbstractItemView::doubleClicked, this, run(&TripsPage::showTripDate));
+    connect(p.DBGridPrzejazdy, &bind::DBGrid::keyPressed, this, run(&TripsPage::showTripDate));
+    connect(p.DBGridPrzejazdy, &bind::DBGrid::keyReleased, this, run(&TripsPage::showTripDate));
+    connect(p.DataPrzejazdu, &QDateEdit::dateChanged, this, run(&TripsPage::tripDatePicked));
 
-    new ClickWatcher(p.DBIloscKm, run(&TEwidencja_przejazdow::previewTripValue));
+    new ClickWatcher(p.DBIloscKm, run(&TripsPage::previewTripValue));
     // Focus changes are announced after the edit has handed its typed kilometres to the record.
     // The window's destructor ends the link, before the closing window moves the focus.
     connect(qApp, &QApplication::focusChanged, this,
-            [this, left = run(&TEwidencja_przejazdow::kilometresLeft)](QWidget* old, QWidget*) {
-                if (old == przejazdy.DBIloscKm)
+            [this, left = run(&TripsPage::kilometresLeft)](QWidget* old, QWidget*) {
+                if (old == DBIloscKm)
                     left();
             });
 }
 
-void TEwidencja_przejazdow::DodajPrzejazdClick() {
+void TripsPage::DodajPrzejazdClick() {
     try {
-        if (m_pojazdy->isEmpty()) {
+        if (m_data.TablePojazdy().isEmpty()) {
             m_context.prompter.information(QStringLiteral("Wprowadź najpierw jakiś pojazd"));
             return;
         }
-        if (!m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean()) {
+        if (!m_data.TablePojazdy().field(QStringLiteral("Uzywany")).asBoolean()) {
             m_context.prompter.information(kPojazdNieUzywany);
             return;
         }
         // A new record would store the pending trip without its checks.
-        if (m_przejazdy->isEditing()) {
+        if (m_data.TablePrzejazdy().isEditing()) {
             m_context.prompter.information(kSaveFirst);
             return;
         }
         const int start = proposedStartReading();
-        m_przejazdy->insert();
+        m_data.TablePrzejazdy().insert();
         NowyPrzejazdRozpoczety = true;
-        m_przejazdy->setValue(QStringLiteral("StanLicznikaPrzed"), start);
+        m_data.TablePrzejazdy().setValue(QStringLiteral("StanLicznikaPrzed"), start);
         WybierzStawke();
         // The bound rate edit shows its field again whenever the record changes, so the chosen rate
         // goes into the new record to stay in view until the save reads it.
-        m_przejazdy->setValue(QStringLiteral("Stawka"), przejazdy.DBStawka_km->text());
-        przejazdy.DataPrzejazdu->setDate(
-            proposedTripDate(m_comboBoxRok->currentText(), NumerMiesiaca(), m_context.today()));
-        przejazdy.DBTrasa->setFocus();
+        m_data.TablePrzejazdy().setValue(QStringLiteral("Stawka"), DBStawka_km->text());
+        DataPrzejazdu->setDate(proposedTripDate(m_data.period(), m_context.today()));
+        DBTrasa->setFocus();
     } catch (const db::DbError&) {
         m_context.prompter.information(kSaveFirst);
     }
 }
 
-int TEwidencja_przejazdow::proposedStartReading() {
-    if (!m_przejazdy->field(QStringLiteral("StanLicznikaPo")).isNull()) {
-        m_przejazdy->last();
-        return m_przejazdy->field(QStringLiteral("StanLicznikaPo")).asInteger();
+int TripsPage::proposedStartReading() {
+    if (!m_data.TablePrzejazdy().field(QStringLiteral("StanLicznikaPo")).isNull()) {
+        m_data.TablePrzejazdy().last();
+        return m_data.TablePrzejazdy().field(QStringLiteral("StanLicznikaPo")).asInteger();
     }
-    return m_pojazdy->field(QStringLiteral("StanPoczLIcznika")).asInteger();
+    return m_data.TablePojazdy().field(QStringLiteral("StanPoczLIcznika")).asInteger();
 }
 
-void TEwidencja_przejazdow::ZapiszPrzejazdClick() {
+void TripsPage::ZapiszPrzejazdClick() {
     TripEntryInput input;
-    OkresZWyboru(input.period.year, input.period.month);
-    input.date = przejazdy.DataPrzejazdu->date();
-    input.rateText = przejazdy.DBStawka_km->text();
-    input.entry =
-        przejazdy.RadioGroup1CoPodajemy->itemIndex() == 0 ? TripEntry::Odometer : TripEntry::Kilometres;
+    input.period = chosenPeriod(m_data);
+    input.date = DataPrzejazdu->date();
+    input.rateText = DBStawka_km->text();
+    input.entry = RadioGroup1CoPodajemy->itemIndex() == 0 ? TripEntry::Odometer : TripEntry::Kilometres;
     input.newTripStarted = NowyPrzejazdRozpoczety;
     input.extended = tripsExtended();
-    const auto outcome = tripStore(*this).save(input);
+    const auto outcome = tripStore(m_data).save(input);
     if (const auto* refusal = std::get_if<TripRefusal>(&outcome)) {
         showRefusal(m_context.prompter, *refusal);
         return;
     }
-    SumyPrzejazdow(chosenPeriod(*this).month);
+    SumyPrzejazdow(chosenPeriod(m_data).month);
     NowyPrzejazdRozpoczety = false;
 }
 
-void TEwidencja_przejazdow::EdytujPrzejazdClick() {
-    if (m_przejazdy->state() == db::TableState::Browse)
-        m_przejazdy->edit();
+void TripsPage::EdytujPrzejazdClick() {
+    if (m_data.TablePrzejazdy().state() == db::TableState::Browse)
+        m_data.TablePrzejazdy().edit();
 }
 
-void TEwidencja_przejazdow::AnulujPrzejazdClick() {
-    m_przejazdy->cancel();
+void TripsPage::AnulujPrzejazdClick() {
+    m_data.TablePrzejazdy().cancel();
 }
 
-void TEwidencja_przejazdow::UsunPrzejazdClick() {
-    if (m_przejazdy->isEmpty()) {
+void TripsPage::UsunPrzejazdClick() {
+    if (m_data.TablePrzejazdy().isEmpty()) {
         m_context.prompter.information(QStringLiteral("Brak Przejazdu do USUNIĘCIA"),
                                        QStringLiteral("Informacja"));
         return;
     }
     if (!m_context.prompter.question(kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
-        m_przejazdy->cancel();
+        m_data.TablePrzejazdy().cancel();
         return;
     }
-    const TripPeriod period = chosenPeriod(*this);
-    tripStore(*this).removeCurrent(period, tripsExtended());
+    const TripPeriod period = chosenPeriod(m_data);
+    tripStore(m_data).removeCurrent(period, tripsExtended());
     SumyPrzejazdow(period.month);
 }
 
-void TEwidencja_przejazdow::UsunNiepoprwaneRekordyClick() {
+void TripsPage::UsunNiepoprwaneRekordyClick() {
     const bool check = m_context.prompter.question(
         QStringLiteral("Czy sprawdzamy i usuwamy niepoprawnie zapisane pozycje"), QStringLiteral("WYBIERZ"));
     // Dropped rather than stored unchecked when the view is read again.
-    m_przejazdy->cancel();
-    const int removed = check ? tripStore(*this).removeDamaged() : 0;
+    m_data.TablePrzejazdy().cancel();
+    const int removed = check ? tripStore(m_data).removeDamaged() : 0;
     m_context.prompter.information(QStringLiteral("Liczba usunętych Zapisów ") + QString::number(removed));
 }
 
-void TEwidencja_przejazdow::PrzeliczPrzejazdyMiesiac() {
-    tripStore(*this).recomputeMonth(chosenPeriod(*this), tripsExtended());
+void TripsPage::PrzeliczPrzejazdyMiesiac() {
+    tripStore(m_data).recomputeMonth(chosenPeriod(m_data), tripsExtended());
 }
 
-void TEwidencja_przejazdow::PrzeliczPrzejazdyRok() {
-    tripStore(*this).recomputeYear();
+void TripsPage::PrzeliczPrzejazdyRok() {
+    tripStore(m_data).recomputeYear();
 }
 
-void TEwidencja_przejazdow::SumyPrzejazdow(int month) {
-    const TripYearTotals totals = tripStore(*this).yearTotals(m_comboBoxRok->currentText().toInt());
+void TripsPage::SumyPrzejazdow(int month) {
+    const TripYearTotals totals = tripStore(m_data).yearTotals(m_data.period().year);
     const std::array<QString, 3> km = kilometreTotalsRows(totals.km, month);
     const std::array<QString, 3> value = valueTotalsRows(totals.value, month);
     for (int row = 0; row < 3; ++row) {
-        przejazdy.StringGridPrzejazdy->item(row, 0)->setText(km[row]);
-        przejazdy.StringGridPrzejazdy->item(row, 1)->setText(value[row]);
+        StringGridPrzejazdy->item(row, 0)->setText(km[row]);
+        StringGridPrzejazdy->item(row, 1)->setText(value[row]);
     }
 }
 
-void TEwidencja_przejazdow::OpisySumPrzejazdow(int month) {
-    setTotalsCaptions(przejazdy.LabelDoMiesiaca, przejazdy.LabelZaMiesiac, przejazdy.LabelRazem, month);
+void TripsPage::OpisySumPrzejazdow(int month) {
+    setTotalsCaptions(LabelDoMiesiaca, LabelZaMiesiac, LabelRazem, month);
 }
 
-bool TEwidencja_przejazdow::tripsExtended() const {
+bool TripsPage::tripsExtended() const {
     return parametryFlag(m_context, QStringLiteral("RozszerzonoTabPrzejazdy"));
 }
 
-void TEwidencja_przejazdow::showTripDate() {
-    if (!m_przejazdy->isOpen() || m_przejazdy->isEmpty())
+void TripsPage::showTripDate() {
+    if (!m_data.TablePrzejazdy().isOpen() || m_data.TablePrzejazdy().isEmpty())
         return;
-    const QDate date = m_przejazdy->field(QStringLiteral("Data")).asDate();
-    przejazdy.DataPrzejazdu->setDate(date.isValid() ? date : m_context.today());
+    const QDate date = m_data.TablePrzejazdy().field(QStringLiteral("Data")).asDate();
+    DataPrzejazdu->setDate(date.isValid() ? date : m_context.today());
 }
 
-void TEwidencja_przejazdow::tripGridClicked() {
+void TripsPage::tripGridClicked() {
     showTripDate();
-    if (m_koszty->isOpen())
-        UstawKontrolkiPaliwa(m_koszty->field(QStringLiteral("CzyPaliwo")).asBoolean());
+    emit tripClicked();
 }
 
-void TEwidencja_przejazdow::tripDatePicked() {
+void TripsPage::tripDatePicked() {
     // The program sets the picker too (grid, selectors, new trip); only the user's own change,
     // typed or picked from the calendar, opens the trip for editing.
-    const bool byUser =
-        przejazdy.DataPrzejazdu->hasFocus() || przejazdy.DataPrzejazdu->calendarWidget()->isVisible();
-    if (byUser && m_przejazdy->state() == db::TableState::Browse && !m_przejazdy->isEmpty())
-        m_przejazdy->edit();
+    const bool byUser = DataPrzejazdu->hasFocus() || DataPrzejazdu->calendarWidget()->isVisible();
+    if (byUser && m_data.TablePrzejazdy().state() == db::TableState::Browse &&
+        !m_data.TablePrzejazdy().isEmpty())
+        m_data.TablePrzejazdy().edit();
 }
 
-void TEwidencja_przejazdow::previewTripValue() {
+void TripsPage::previewTripValue() {
     bool isRate = false;
-    const double rate = text::textToFloat(przejazdy.DBStawka_km->text(), &isRate);
-    const std::optional<int> km = integerOfText(przejazdy.DBIloscKm->text());
+    const double rate = text::textToFloat(DBStawka_km->text(), &isRate);
+    const std::optional<int> km = integerOfText(DBIloscKm->text());
     // Figures that are no numbers yet leave the preview alone; the save reports them.
     if (isRate && km)
-        przejazdy.DBWartoscPrzejazdu->setText(text::floatToText(rate * *km));
+        DBWartoscPrzejazdu->setText(text::floatToText(rate * *km));
 }
 
-void TEwidencja_przejazdow::kilometresLeft() {
-    if (!m_przejazdy->isEditing())
+void TripsPage::kilometresLeft() {
+    if (!m_data.TablePrzejazdy().isEditing())
         return;
     // A provisional running figure, until the save recomputes the month.
-    const int running = m_przejazdy->field(QStringLiteral("Kilometry_Narastajaca")).asInteger() +
-                        m_przejazdy->field(QStringLiteral("Kilometry")).asInteger();
-    m_przejazdy->setValue(QStringLiteral("Kilometry_Narastajaca"), running);
+    const int running = m_data.TablePrzejazdy().field(QStringLiteral("Kilometry_Narastajaca")).asInteger() +
+                        m_data.TablePrzejazdy().field(QStringLiteral("Kilometry")).asInteger();
+    m_data.TablePrzejazdy().setValue(QStringLiteral("Kilometry_Narastajaca"), running);
     previewTripValue();
 }
 
-void TEwidencja_przejazdow::RadioGroup1CoPodajemyClick() {
-    const bool odometer = przejazdy.RadioGroup1CoPodajemy->itemIndex() == 0;
-    przejazdy.DBEditStanLicznikaKoncowy->setEnabled(odometer);
-    setTyping(przejazdy.DBEditStanLicznikaKoncowy, odometer);
-    przejazdy.DBIloscKm->setEnabled(!odometer);
-    setTyping(przejazdy.DBIloscKm, !odometer);
+void TripsPage::RadioGroup1CoPodajemyClick() {
+    const bool odometer = RadioGroup1CoPodajemy->itemIndex() == 0;
+    DBEditStanLicznikaKoncowy->setEnabled(odometer);
+    setTyping(DBEditStanLicznikaKoncowy, odometer);
+    DBIloscKm->setEnabled(!odometer);
+    setTyping(DBIloscKm, !odometer);
+}
+
+void TripsPage::WybierzStawke() {
+    const int capacity = m_data.TablePojazdy().field(QStringLiteral("Pojemnosc")).asInteger();
+    const double rate =
+        m_data.TableStawki()
+            .field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900"))
+            .asFloat();
+    DBStawka_km->setText(db::floatToText(rate));
+}
+
+void TripsPage::enableEntry(bool enabled) {
+    for (QPushButton* b : {DodajPrzejazd, ZapiszPrzejazd, AnulujPrzejazd, UsunPrzejazd})
+        b->setEnabled(enabled);
+}
+
+void TripsPage::showTotals(int month) {
+    enableEntry(month != 0);
+    if (month == 0)
+        PrzeliczPrzejazdyRok();
 }
 
 } // namespace kilostan::reg
