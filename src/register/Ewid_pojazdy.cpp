@@ -22,7 +22,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/WheelToArrows.h"
-#include "shell/Periods.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
 #include <QApplication>

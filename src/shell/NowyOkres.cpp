@@ -4,7 +4,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "register/core/RegisterData.h"
-#include "shell/Periods.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
 #include <QHBoxLayout>

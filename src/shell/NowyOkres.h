@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Periods.h"
+#include "shell/core/Periods.h"
 
 #include <QDialog>
 

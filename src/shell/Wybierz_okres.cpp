@@ -5,7 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompter.h"
 #include "register/core/RegisterData.h"
-#include "shell/Periods.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
 #include <QComboBox>
