@@ -216,6 +216,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, TripsSaveTest,
                                            EntryMode{"Kilometres", 1, "120", "35"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The deductible value finds the month's costs whichever page last showed another month.
+TEST_F(TripsPageTest, ATripSavedAfterTheCostsPageShowedAnotherMonthWritesTheChosenMonthsCosts) {
+    stored("Koszty.db", 1, {2006, 2, 5}, {{"Nr_Rachunku", "F/2"}, {"WartoscSuma", 50.0}});
+    stored("Koszty.db", 1, {2006, 3, 5}, {{"Nr_Rachunku", "F/3"}, {"WartoscSuma", 120.0}});
+    const auto choose = [this](const QString& month) {
+        ewidencja.ComboBoxMiesiac().setCurrentText(month);
+        ewidencja.ComboBoxMiesiacChange();
+    };
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
+    choose("Luty");
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
+    choose("Marzec");
+    chooseEntry(1);
+    newTrip("120");
+    page.ZapiszPrzejazd->click();
+
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+    db::Table costs(app.env.engine);
+    costs.setDatabaseName("dane_kil");
+    costs.setTableName("Koszty.db");
+    costs.open();
+    ASSERT_TRUE(costs.locate("Nr_Rachunku", {"F/3"}));
+    EXPECT_NEAR(costs.field("Wartosc_Zaliczona").asFloat(), 100.30, 1e-9)
+        << "the trips' value, below the costs";
+    ASSERT_TRUE(costs.locate("Nr_Rachunku", {"F/2"}));
+    EXPECT_TRUE(costs.field("Wartosc_Zaliczona").isNull()) << "February has no trips saved";
+}
+
 // ---- Refusals ----
 
 struct Refusal {
