@@ -71,7 +71,7 @@ private:
     QString folder() const;
     void openParametry();
     void setParametryFlags(const QStringList& fields);
-    void showStep(QPushButton* button, const char* field, bool TableFlags::*flag);
+    void showStep(QPushButton* button, const QString& parametryField, bool TableFlags::*flag);
     void PowiazZnacznikiParametrow();
     void extend(const Extension& step);
     void create(const Creation& step);

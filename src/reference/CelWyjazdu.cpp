@@ -1,5 +1,6 @@
 #include "reference/CelWyjazdu.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 
@@ -38,19 +41,17 @@ TCel_Wyjazdu::~TCel_Wyjazdu() {
 void TCel_Wyjazdu::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
     auto* source = dataSource(this, m_data.TableCelWyjazdu(), prompter);
-    const NavigatedGrid cele =
-        navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Cele wyjazdów"), *source, prompter,
-                      {{QStringLiteral("Cel_Wyjazdu"), QStringLiteral("Cel wyjazdu")},
-                       {QStringLiteral("Pom1"), QStringLiteral("Opis")}});
+    const NavigatedGrid cele = navigatedGrid(
+        this, QStringLiteral("1"), QStringLiteral("Cele wyjazdów"), *source, prompter,
+        {{field::Cel_Wyjazdu, QStringLiteral("Cel wyjazdu")}, {field::Pom1, QStringLiteral("Opis")}});
     cele.navigator->setToolTip(QStringLiteral("Klawisze do operacji "));
     m_grid = cele.grid;
     connectGuarded(m_grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
 
     auto* form = new QFormLayout;
-    m_celWyjazdu = addBoundEdit(*form, *source, "DBCelWyjazdu", QStringLiteral("Cel_Wyjazdu"),
-                                QStringLiteral("Cel wyjazdu:"));
-    addBoundEdit(*form, *source, "DBOpisCeluWyjazdu", QStringLiteral("Pom1"),
-                 QStringLiteral("Opis celu wyjazdu:"));
+    m_celWyjazdu =
+        addBoundEdit(*form, *source, "DBCelWyjazdu", field::Cel_Wyjazdu, QStringLiteral("Cel wyjazdu:"));
+    addBoundEdit(*form, *source, "DBOpisCeluWyjazdu", field::Pom1, QStringLiteral("Opis celu wyjazdu:"));
 
     m_zapisWTabeli = new QCheckBox(QStringLiteral("Zapis bezpośrednio w tabeli"), this);
     m_zapisWTabeli->setObjectName(QStringLiteral("CheckBoxZapisBezposrednioTabela"));
@@ -80,7 +81,7 @@ void TCel_Wyjazdu::installTableEvents() {
     db::Table& cele = m_data.TableCelWyjazdu();
     cele.setBeforeInsert([this](db::Table&) { m_celWyjazdu->setFocus(); });
     cele.setBeforePost([this](db::Table& table) {
-        refuseEmptyName(table, QStringLiteral("Cel_Wyjazdu"), m_context.prompter, RefusedRecord::Dropped);
+        refuseEmptyName(table, field::Cel_Wyjazdu, m_context.prompter, RefusedRecord::Dropped);
     });
     cele.setAfterDelete([](db::Table& table) { table.cancel(); });
 }
@@ -99,13 +100,13 @@ void TCel_Wyjazdu::CheckBoxZapisBezposrednioTabelaClick() {
 
 void TCel_Wyjazdu::WprowadzClick() {
     db::Table& cele = m_data.TableCelWyjazdu();
-    m_data.handOverPurpose(cele.value(QStringLiteral("Cel_Wyjazdu")), cele.value(QStringLiteral("Pom1")));
+    m_data.handOverPurpose(cele.value(field::Cel_Wyjazdu), cele.value(field::Pom1));
     accept();
 }
 
 void TCel_Wyjazdu::DBGrid1DblClick() {
     // Unlike the button, a double click leaves the trip's description as it was.
-    m_data.handOverPurpose(m_data.TableCelWyjazdu().value(QStringLiteral("Cel_Wyjazdu")), std::nullopt);
+    m_data.handOverPurpose(m_data.TableCelWyjazdu().value(field::Cel_Wyjazdu), std::nullopt);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "reference/KierowcyUnit.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
 TKierowcy1::TKierowcy1(ui::Context& context, reg::RegisterData& data, QWidget* parent)
@@ -27,19 +30,19 @@ TKierowcy1::TKierowcy1(ui::Context& context, reg::RegisterData& data, QWidget* p
 void TKierowcy1::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
     auto* source = dataSource(this, m_data.TableKierowcy(), prompter);
-    bind::GridColumn number(QStringLiteral("NrKol"), QStringLiteral("Nr"));
+    bind::GridColumn number(field::NrKol, QStringLiteral("Nr"));
     number.readOnly = true;
     number.color = QColor(Qt::lightGray);
     const auto [navigator, grid] =
         navigatedGrid(this, QStringLiteral("Kierowcy"), QStringLiteral("Kierowcy"), *source, prompter,
                       {number,
-                       {QStringLiteral("Imie"), QStringLiteral("Imię")},
-                       {QStringLiteral("Nazwisko")},
-                       {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data Przyjecia")},
-                       {QStringLiteral("DataZwolnienia"), QStringLiteral("Data Zwolnienia")},
-                       {QStringLiteral("Adres")},
-                       {QStringLiteral("Telefon")},
-                       {QStringLiteral("mail"), QStringLiteral("E-mail")}});
+                       {field::Imie, QStringLiteral("Imię")},
+                       {field::Nazwisko},
+                       {field::DataPrzyjecia, QStringLiteral("Data Przyjecia")},
+                       {field::DataZwolnienia, QStringLiteral("Data Zwolnienia")},
+                       {field::Adres},
+                       {field::Telefon},
+                       {field::mail, QStringLiteral("E-mail")}});
     // Typing edits a cell at once; a double click is kept for handing the driver over.
     grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -54,11 +57,11 @@ void TKierowcy1::buildWindow() {
         QString accessibleName;
     } displays[] = {
         {"DBTextImie", "Imie", {}, QStringLiteral("Imię")},
-        {"DBTextNazwisko", "Nazwisko", {}, QStringLiteral("Nazwisko")},
-        {"DBTextAdres", "Adres", {}, QStringLiteral("Adres")},
+        {"DBTextNazwisko", "Nazwisko", {}, field::Nazwisko},
+        {"DBTextAdres", "Adres", {}, field::Adres},
         {"DBTextDataPrzyjecia", "DataPrzyjecia", QStringLiteral("Data przyjęcia:"), {}},
         {"DBTextDataZwolnienia", "DataZwolnienia", QStringLiteral("Data zwolnienie:"), {}},
-        {"DBTextTelefon", "Telefon", {}, QStringLiteral("Telefon")},
+        {"DBTextTelefon", "Telefon", {}, field::Telefon},
         {"DBTextMail", "mail", {}, QStringLiteral("E-mail")},
     };
     for (const auto& d : displays) {
@@ -100,8 +103,7 @@ void TKierowcy1::showHandOver(bool show) {
 // The register stores the trip itself.
 void TKierowcy1::WprowadzImieNazwiskoClick() {
     db::Table& driver = m_data.TableKierowcy();
-    m_data.handOverDriver(driver.field(QStringLiteral("Imie")).asString(),
-                          driver.field(QStringLiteral("Nazwisko")).asString());
+    m_data.handOverDriver(driver.field(field::Imie).asString(), driver.field(field::Nazwisko).asString());
     ZamknijClick();
 }
 

@@ -1,5 +1,6 @@
 #include "reference/Stawki_pojazdow.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
@@ -11,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 namespace {
@@ -37,16 +40,16 @@ void TStawki_poj::buildWindow() {
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* form = new QFormLayout(panel);
-    m_stawkaDo900 = addBoundEdit(*form, *source, "DBStawka_do_900", QStringLiteral("Stawka_do_900"),
+    m_stawkaDo900 = addBoundEdit(*form, *source, "DBStawka_do_900", field::Stawka_do_900,
                                  QStringLiteral("Samochód o pojemności do 900 cm³"));
-    m_stawkaPo900 = addBoundEdit(*form, *source, "DBStawka_po_900", QStringLiteral("Stawka_po_900"),
+    m_stawkaPo900 = addBoundEdit(*form, *source, "DBStawka_po_900", field::Stawka_po_900,
                                  QStringLiteral("Samochód o pojemności powyżej 900 cm³"));
-    auto* stawkaInna = addBoundEdit(*form, *source, "DBStawka_inna", QStringLiteral("Stawka_inna"),
+    auto* stawkaInna = addBoundEdit(*form, *source, "DBStawka_inna", field::Stawka_inna,
                                     QStringLiteral("Pojazd inny(motor, motorower):"));
     for (bind::BoundLineEdit* rate : {m_stawkaDo900, m_stawkaPo900, stawkaInna})
         rate->setDisplayText(rateText);
-    addBoundEdit(*form, *source, "DBUwagi", QStringLiteral("Uwagi"), QStringLiteral("Uwagi:"));
-    m_limitKm = addBoundEdit(*form, *source, "DBEditLimitKm", QStringLiteral("Pom2"),
+    addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
+    m_limitKm = addBoundEdit(*form, *source, "DBEditLimitKm", field::Pom2,
                              QStringLiteral("Limit kilometrw(wg miejscowości):"));
 
     auto* zapisz =
@@ -70,7 +73,7 @@ void TStawki_poj::buildWindow() {
 void TStawki_poj::ZapiszClick() {
     db::Table& stawki = m_data.TableStawki();
     stawki.edit();
-    stawki.setValue(QStringLiteral("Data"), m_context.today());
+    stawki.setValue(field::Data, m_context.today());
     stawki.post();
 }
 

@@ -1,5 +1,6 @@
 #include "reference/Trasy_poj.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 
@@ -32,14 +35,14 @@ void TTrasy::buildWindow() {
     grid->setAccessibleName(QStringLiteral("Trasy"));
     grid->setPrompter(&prompter);
     grid->setDataSource(source);
-    grid->setColumns({{QStringLiteral("Trasa")}, {QStringLiteral("Kilometry")}});
+    grid->setColumns({{field::Trasa}, {field::Kilometry}});
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
 
     auto* form = new QFormLayout;
-    m_trasa = addBoundEdit(*form, *source, "DBTrasa", QStringLiteral("Trasa"), QStringLiteral("Trasa:"));
-    addBoundEdit(*form, *source, "DBKilometry", QStringLiteral("Kilometry"), QStringLiteral("Kilometry:"));
-    addBoundEdit(*form, *source, "DBUwagi", QStringLiteral("Uwagi"), QStringLiteral("Uwagi:"));
+    m_trasa = addBoundEdit(*form, *source, "DBTrasa", field::Trasa, QStringLiteral("Trasa:"));
+    addBoundEdit(*form, *source, "DBKilometry", field::Kilometry, QStringLiteral("Kilometry:"));
+    addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
@@ -88,8 +91,7 @@ void TTrasy::DodajClick() {
 
 void TTrasy::ZapiszClick() {
     db::Table& trasy = m_data.TableTrasy();
-    if (trasy.field(QStringLiteral("Trasa")).asString().isEmpty() ||
-        trasy.field(QStringLiteral("Kilometry")).asInteger() == 0) {
+    if (trasy.field(field::Trasa).asString().isEmpty() || trasy.field(field::Kilometry).asInteger() == 0) {
         m_context.prompter.information(QStringLiteral("Trasa musi posiadać swoją nazwę i odległość"),
                                        QStringLiteral("Błąd"));
         trasy.cancel();
@@ -123,7 +125,7 @@ void TTrasy::ZamknijClick() {
 
 void TTrasy::WprowadzClick() {
     db::Table& trasy = m_data.TableTrasy();
-    m_data.handOverRoute(trasy.value(QStringLiteral("Trasa")), trasy.value(QStringLiteral("Kilometry")));
+    m_data.handOverRoute(trasy.value(field::Trasa), trasy.value(field::Kilometry));
     accept();
 }
 

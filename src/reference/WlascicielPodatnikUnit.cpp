@@ -1,5 +1,6 @@
 #include "reference/WlascicielPodatnikUnit.h"
 
+#include "data/Fields.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
 #include "platform/db/Table.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 
@@ -27,12 +30,12 @@ void TWlascicielPodatnik::buildWindow() {
     auto* source = dataSource(this, m_data.TableWlasciciel(), prompter);
     const auto [navigator, grid] =
         navigatedGrid(this, QStringLiteral("Wlasciciel"), QStringLiteral("Właściciel"), *source, prompter,
-                      {{QStringLiteral("Nazwisko")},
-                       {QStringLiteral("Imie"), QStringLiteral("Imię")},
-                       {QStringLiteral("NazwaFirmySkrot"), QStringLiteral("Skrócona nazwa firmy")},
-                       {QStringLiteral("Nip")},
-                       {QStringLiteral("Regon")},
-                       {QStringLiteral("AdresFirmy"), QStringLiteral("Adres")}});
+                      {{field::Nazwisko},
+                       {field::Imie, QStringLiteral("Imię")},
+                       {field::NazwaFirmySkrot, QStringLiteral("Skrócona nazwa firmy")},
+                       {field::Nip},
+                       {field::Regon},
+                       {field::AdresFirmy, field::Adres}});
 
     auto* form = new QFormLayout;
     const struct {

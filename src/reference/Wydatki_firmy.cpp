@@ -1,5 +1,6 @@
 #include "reference/Wydatki_firmy.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/BoundComboBox.h"
 #include "platform/bind/BoundLineEdit.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 
@@ -44,9 +47,7 @@ void TJaki_Wydatek::buildWindow() {
     auto* source = dataSource(this, m_data.TableWydatki(), prompter);
     const NavigatedGrid wydatki =
         navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Rodzaje wydatków"), *source, prompter,
-                      {{QStringLiteral("Data")},
-                       {QStringLiteral("Wydatek")},
-                       {QStringLiteral("Pom3"), QStringLiteral("Vat")}});
+                      {{field::Data}, {field::Wydatek}, {field::Pom3, QStringLiteral("Vat")}});
     bind::DBGrid* grid = wydatki.grid;
     grid->setReadOnly(true);
     connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
@@ -63,11 +64,10 @@ void TJaki_Wydatek::buildWindow() {
 
 QFormLayout* TJaki_Wydatek::buildFields(bind::DataSource& source) {
     auto* form = new QFormLayout;
-    m_wydatek =
-        addBoundEdit(*form, source, "DBWydatek", QStringLiteral("Wydatek"), QStringLiteral("Jaki wydatek:"));
+    m_wydatek = addBoundEdit(*form, source, "DBWydatek", field::Wydatek, QStringLiteral("Jaki wydatek:"));
     auto* czyPaliwo = new bind::BoundCheckBox(QStringLiteral("Czy wydatek jest paliwem"), this);
     czyPaliwo->setObjectName(QStringLiteral("DBCzyPaliwo"));
-    czyPaliwo->bind(&source, QStringLiteral("CzyPaliwo"));
+    czyPaliwo->bind(&source, field::CzyPaliwo);
     form->addRow(czyPaliwo);
     m_dataWyd = new QDateEdit(m_context.today(), this);
     m_dataWyd->setObjectName(QStringLiteral("DataWyd"));
@@ -79,7 +79,7 @@ QFormLayout* TJaki_Wydatek::buildFields(bind::DataSource& source) {
     vat->setObjectName(QStringLiteral("DBComboBoxVat"));
     vat->addItems({QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("22"), QStringLiteral("7"),
                    QStringLiteral("5"), QStringLiteral("0")});
-    vat->bind(&source, QStringLiteral("Pom3"));
+    vat->bind(&source, field::Pom3);
     m_vat = vat;
     addLabelled(*form, QStringLiteral("VAT:"), m_vat);
     m_vatLabel = qobject_cast<QLabel*>(form->labelForField(m_vat));
@@ -120,8 +120,8 @@ void TJaki_Wydatek::installTableEvents() {
     });
     wydatki.setBeforePost([this](db::Table& table) {
         showVatSelector();
-        table.setValue(QStringLiteral("Data"), m_dataWyd->date());
-        refuseEmptyName(table, QStringLiteral("Wydatek"), m_context.prompter, RefusedRecord::StaysPending);
+        table.setValue(field::Data, m_dataWyd->date());
+        refuseEmptyName(table, field::Wydatek, m_context.prompter, RefusedRecord::StaysPending);
     });
     wydatki.setAfterDelete([this](db::Table& table) {
         table.cancel();
@@ -140,9 +140,9 @@ void TJaki_Wydatek::showVatSelector() {
 
 void TJaki_Wydatek::showSelectedKind() {
     db::Table& wydatki = m_data.TableWydatki();
-    const QDate data = wydatki.field(QStringLiteral("Data")).asDate();
+    const QDate data = wydatki.field(field::Data).asDate();
     m_dataWyd->setDate(data.isValid() ? data : m_context.today());
-    m_data.showExpenseKind(wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean());
+    m_data.showExpenseKind(wydatki.field(field::CzyPaliwo).asBoolean());
     showVatSelector();
 }
 
@@ -160,9 +160,8 @@ void TJaki_Wydatek::DBGrid1KeyUp() {
 
 void TJaki_Wydatek::WprowadzClick() {
     db::Table& wydatki = m_data.TableWydatki();
-    m_data.handOverExpenseKind({wydatki.value(QStringLiteral("Wydatek")),
-                                wydatki.value(QStringLiteral("Pom3")), m_kosztyRozszerzone(),
-                                wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean()});
+    m_data.handOverExpenseKind({wydatki.value(field::Wydatek), wydatki.value(field::Pom3),
+                                m_kosztyRozszerzone(), wydatki.field(field::CzyPaliwo).asBoolean()});
     accept();
 }
 

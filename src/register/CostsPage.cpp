@@ -1,5 +1,6 @@
 #include "register/CostsPage.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DataSource.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -80,8 +83,8 @@ void CostsPage::buildPage() {
     CostsPage& k = *this;
     PageBuilder page(this, m_source);
     k.DataKosztu = page.datePicker("DataKosztu", QStringLiteral("Data:"), 0, 0);
-    k.DBNrDokKosztu = page.edit("DBNrDokKosztu", "Nr_Rachunku", QStringLiteral("Nr dokumentu:"), 1, 0);
-    k.DBNazwaWydatku = page.edit("DBNazwaWydatku", "Rodzaj_Wyd", QStringLiteral("Nazwa wydatku:"), 2, 0);
+    k.DBNrDokKosztu = page.edit("DBNrDokKosztu", field::Nr_Rachunku, QStringLiteral("Nr dokumentu:"), 1, 0);
+    k.DBNazwaWydatku = page.edit("DBNazwaWydatku", field::Rodzaj_Wyd, QStringLiteral("Nazwa wydatku:"), 2, 0);
     k.Kart_Wydatki = page.button("Kart_Wydatki", QStringLiteral("Kartoteka wydatków"),
                                  QStringLiteral("Wprowadzenie wydatku z kartoteki wydatków"), 2, 2);
     k.RadioGroupPrzeliczanieVat =
@@ -94,9 +97,9 @@ void CostsPage::buildPage() {
                         {QStringLiteral("0%"), QStringLiteral("50 %"), QStringLiteral("100%")}, 3, 2);
     k.RadioGroupVatZaliczony->setItemIndex(1);
     k.DBEditVatZalProcent =
-        page.edit("DBEditVatZalProcent", "VatZaliczonyProcent", QStringLiteral("% Vat zal."), 4, 0);
+        page.edit("DBEditVatZalProcent", field::VatZaliczonyProcent, QStringLiteral("% Vat zal."), 4, 0);
     k.LabelVatZalProcent = page.lastLabel();
-    k.DBWartoscKosztu = page.edit("DBWartoscKosztu", "Wartosc", QStringLiteral("Wartość(zł):"), 5, 0);
+    k.DBWartoscKosztu = page.edit("DBWartoscKosztu", field::Wartosc, QStringLiteral("Wartość(zł):"), 5, 0);
     k.DBWartoscKosztu->setToolTip(QStringLiteral("Wartość netto zaliczona w koszty"));
     k.LabelWartoscKosztu = page.lastLabel();
     k.EditWartoscZaliczona =
@@ -105,43 +108,44 @@ void CostsPage::buildPage() {
         page.plainEdit("EditVatNiezaliczony", QStringLiteral("VAT niezaliczony[zł]:"), 6, 0);
     k.EditVatNiezaliczony->setToolTip(QStringLiteral("Część Vat-u lub całość niezaliczona w koszty"));
     k.LabelVatNiezaliczony = page.lastLabel();
-    k.DBEditVat = page.edit("DBEditVat", "Pom2", QStringLiteral("VAT zalicz."), 6, 2);
+    k.DBEditVat = page.edit("DBEditVat", field::Pom2, QStringLiteral("VAT zalicz."), 6, 2);
     k.DBEditVat->setReadOnly(true);
     k.LabelWartoscVat = page.lastLabel();
     k.LabelWartoscVat->setToolTip(QStringLiteral("Część Vat-u lub całość zaliczona w koszty"));
     k.DBEditWartoscBrutto =
-        page.edit("DBEditWartoscBrutto", "WartBrutto", QStringLiteral("Wartość brutto[zł]:"), 7, 0);
+        page.edit("DBEditWartoscBrutto", field::WartBrutto, QStringLiteral("Wartość brutto[zł]:"), 7, 0);
     k.DBEditWartoscBrutto->setReadOnly(true);
     k.LabelWartoscBrutto = page.lastLabel();
     k.LabelWartoscBrutto->setToolTip(QStringLiteral("Całkowita wartość zaliczona w koszty"));
-    k.DBIloscPaliwa = page.edit("DBIloscPaliwa", "IloscPaliwa", QStringLiteral("Ilość paliwa[dm3]:"), 8, 0);
+    k.DBIloscPaliwa =
+        page.edit("DBIloscPaliwa", field::IloscPaliwa, QStringLiteral("Ilość paliwa[dm3]:"), 8, 0);
     k.LabelIloscPaliwa = page.lastLabel();
     k.RadioGroupCoPodajemy =
         page.radioGroup("RadioGroupCoPodajemy", QStringLiteral("Co podajemy"),
                         {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2, 3);
     k.DBIloscPrzejechanychKm =
-        page.edit("DBIloscPrzejechanychKm", "Pom1", QStringLiteral("Ilość przejechanych km:"), 9, 0);
+        page.edit("DBIloscPrzejechanychKm", field::Pom1, QStringLiteral("Ilość przejechanych km:"), 9, 0);
     k.LabelIloscPrzejechanychKm = page.lastLabel();
-    k.DBEditStanLicznikaPrzed = page.edit("DBEditStanLicznikaPrzed", "StanLicznikaPrzed",
+    k.DBEditStanLicznikaPrzed = page.edit("DBEditStanLicznikaPrzed", field::StanLicznikaPrzed,
                                           QStringLiteral("Stan licznika pocz.[km]:"), 10, 0);
     k.LabelStanLicznikaPrzed = page.lastLabel();
     k.DBEditStanLicznika =
-        page.edit("DBEditStanLicznika", "Uwagi", QStringLiteral("Stan licznika końcowy [km]:"), 11, 0);
+        page.edit("DBEditStanLicznika", field::Uwagi, QStringLiteral("Stan licznika końcowy [km]:"), 11, 0);
     k.LabelStanLicznika = page.lastLabel();
     k.EditSpalanie = page.plainEdit("EditSpalanie", QStringLiteral("SPALANIE     aktualne"), 12, 0);
     k.EditSpalanie->setToolTip(QStringLiteral("Spalamie pojazdu dm3 na 100 km"));
     k.Edit1SrednieSpalanie = page.plainEdit("Edit1SrednieSpalanie", QStringLiteral("średnie"), 12, 2);
 
     k.DBGridKoszty = page.grid("DBGridKoszty", QStringLiteral("Koszty pojazdu"),
-                               {{QStringLiteral("Data"), {}},
-                                {QStringLiteral("Nr_Rachunku"), QStringLiteral("Nr dokumentu")},
-                                {QStringLiteral("Rodzaj_Wyd"), QStringLiteral("Rodzaj wydatku")},
-                                {QStringLiteral("Wartosc"), QStringLiteral("Wartość")},
-                                {QStringLiteral("Pom2"), QStringLiteral("Vat zal.")},
-                                {QStringLiteral("Wartosc_Narastajaca"), QStringLiteral("Wart.nar.mc")},
-                                {QStringLiteral("Wartosc_NarastajacaRok"), QStringLiteral("Wart.nar.rok")},
-                                {QStringLiteral("IloscPaliwa"), QStringLiteral("Paliwo il.")},
-                                {QStringLiteral("SumaIloscPaliwo"), QStringLiteral("Paliwo sum.")}},
+                               {{field::Data, {}},
+                                {field::Nr_Rachunku, QStringLiteral("Nr dokumentu")},
+                                {field::Rodzaj_Wyd, QStringLiteral("Rodzaj wydatku")},
+                                {field::Wartosc, QStringLiteral("Wartość")},
+                                {field::Pom2, QStringLiteral("Vat zal.")},
+                                {field::Wartosc_Narastajaca, QStringLiteral("Wart.nar.mc")},
+                                {field::Wartosc_NarastajacaRok, QStringLiteral("Wart.nar.rok")},
+                                {field::IloscPaliwa, QStringLiteral("Paliwo il.")},
+                                {field::SumaIloscPaliwo, QStringLiteral("Paliwo sum.")}},
                                13);
     k.DBGridKoszty->setReadOnly(true);
 
@@ -212,7 +216,7 @@ void CostsPage::DodajKosztClick() {
             QStringLiteral("Wprowadź najpierw jakiś pojazd - przycisk \"Pojazdy\""));
         return;
     }
-    if (!m_data.TablePojazdy().field(QStringLiteral("Uzywany")).asBoolean()) {
+    if (!m_data.TablePojazdy().field(field::Uzywany).asBoolean()) {
         m_context.prompter.information(kPojazdNieUzywany);
         return;
     }
@@ -242,7 +246,7 @@ void CostsPage::AnulujKosztClick() {
 
 void CostsPage::ZapiszKosztClick() {
     CostEntry entry = costEntry(*this);
-    entry.extended = parametryFlag(m_context, QStringLiteral("RozszerzonoTabKoszty"));
+    entry.extended = parametryFlag(m_context, field::RozszerzonoTabKoszty);
     const auto outcome = costStore(m_data).save(entry);
     // Cleared only when the save has run: a number that cannot be read ends the handler above with
     // the cost still pending, for the user to correct and save again.
@@ -287,8 +291,8 @@ void CostsPage::showChosenCost(bool byKey) {
     if (cost && cost->date.isValid())
         DataKosztu->setDate(cost->date);
     SpalanieAktualne();
-    EditWartoscZaliczona->setText(m_data.TableKoszty().field(QStringLiteral("Wartosc")).asString());
-    const int vatRate = m_data.TableKoszty().field(QStringLiteral("Pom3")).asInteger();
+    EditWartoscZaliczona->setText(m_data.TableKoszty().field(field::Wartosc).asString());
+    const int vatRate = m_data.TableKoszty().field(field::Pom3).asInteger();
     if (cost && vatRate != 0)
         EditVatNiezaliczony->setText(
             text::floatToText(savedCostVat(cost->value, cost->countedVat, vatRate).notCountedVat));
@@ -382,7 +386,7 @@ void CostsPage::PokazKontrolkiVat() {
 
 void CostsPage::showFuelControlsOfCurrentCost() {
     if (m_data.TableKoszty().isOpen())
-        UstawKontrolkiPaliwa(m_data.TableKoszty().field(QStringLiteral("CzyPaliwo")).asBoolean());
+        UstawKontrolkiPaliwa(m_data.TableKoszty().field(field::CzyPaliwo).asBoolean());
 }
 
 void CostsPage::enableEntry(bool enabled) {

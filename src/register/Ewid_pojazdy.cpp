@@ -1,5 +1,6 @@
 #include "register/Ewid_pojazdy.h"
 
+#include "data/Fields.h"
 #include "register/CostsPage.h"
 #include "register/PageControls.h"
 #include "register/SummaryPage.h"
@@ -40,6 +41,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::reg {
 namespace {
 
@@ -53,8 +56,8 @@ QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
     return box;
 }
 
-bind::GridColumn column(const char* field, const QString& title, int width = 0) {
-    bind::GridColumn c(QString::fromLatin1(field), title, width);
+bind::GridColumn column(const QString& name, const QString& title, int width = 0) {
+    bind::GridColumn c(name, title, width);
     c.titleBold = true;
     c.titleColor = QColor(128, 0, 0);
     return c;
@@ -139,7 +142,7 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_nazwaPojazdu = new bind::BoundText(panel);
     m_nazwaPojazdu->setObjectName(QStringLiteral("DBNazwaPojazdu"));
     m_nazwaPojazdu->setAlignment(Qt::AlignCenter);
-    m_nazwaPojazdu->bind(m_pojazdySource, QStringLiteral("Nazwa_Poj"));
+    m_nazwaPojazdu->bind(m_pojazdySource, field::Nazwa_Poj);
     m_odblokuj = new QCheckBox(QStringLiteral("Aktywne dla poj. nieużywanych"), panel);
     m_odblokuj->setObjectName(QStringLiteral("CheckBoxOdblokuj"));
     m_odblokuj->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
@@ -154,18 +157,18 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_gridPojazdy->setDataSource(m_pojazdySource);
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setPrompter(&m_context.prompter);
-    bind::GridColumn number = column("NrKol_Pojazdu", QStringLiteral("Nr"), 25);
+    bind::GridColumn number = column(field::NrKol_Pojazdu, QStringLiteral("Nr"), 25);
     number.color = QColor(Qt::lightGray);
-    m_gridPojazdy->setColumns({number,
-                               column("Dane_Poj_Wszystko", QStringLiteral("Dane aktualnego pojazdy"), 307),
-                               column("Inform_samochod", QStringLiteral("Poj. prac."), 56),
-                               column("Uzywany", QStringLiteral("Używany")),
-                               column("StanAktLicznika", QStringLiteral("Licznik"), 49),
-                               column("DataOstSerwisu", QStringLiteral("Ost. serwis")),
-                               column("StanLicznikaPo", QStringLiteral("Licz.po ost.serwisie"))});
+    m_gridPojazdy->setColumns(
+        {number, column(field::Dane_Poj_Wszystko, QStringLiteral("Dane aktualnego pojazdy"), 307),
+         column(field::Inform_samochod, QStringLiteral("Poj. prac."), 56),
+         column(field::Uzywany, QStringLiteral("Używany")),
+         column(field::StanAktLicznika, QStringLiteral("Licznik"), 49),
+         column(field::DataOstSerwisu, QStringLiteral("Ost. serwis")),
+         column(field::StanLicznikaPo, QStringLiteral("Licz.po ost.serwisie"))});
     m_gridPojazdy->setCellStyleHook(
         [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
-            const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(QStringLiteral("Uzywany")));
+            const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(field::Uzywany));
             if (!used.isNull())
                 style.foreground = used.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
         });
@@ -279,7 +282,7 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
 // ---- Vehicles ----
 
 void TEwidencja_przejazdow::vehiclePosted() {
-    if (m_data.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).isNull())
+    if (m_data.TablePojazdy().field(field::NrKol_Pojazdu).isNull())
         m_context.prompter.information(
             QStringLiteral("Każdy pojazd musi posiadać numer - musisz użyć wcześniej przycisku \"Dodaj\""));
 }
@@ -303,7 +306,7 @@ void TEwidencja_przejazdow::AktywujPojazd(bool withWaitingNotice) {
 
 void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
     db::Table& vehicles = m_data.TablePojazdy();
-    const bool used = vehicles.isOpen() && vehicles.field(QStringLiteral("Uzywany")).asBoolean();
+    const bool used = vehicles.isOpen() && vehicles.field(field::Uzywany).asBoolean();
     m_pageControl->setEnabled(m_odblokuj->isChecked() || used);
 }
 
@@ -358,11 +361,10 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
             m_comboBoxMiesiac->removeItem(1);
         db::Table& periods = m_data.TableOkresy();
         for (periods.first(); !periods.atEnd(); periods.next())
-            if (periods.field(QStringLiteral("Rok")).asInteger() == year)
-                if (const auto name =
-                        shell::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger()))
+            if (periods.field(field::Rok).asInteger() == year)
+                if (const auto name = shell::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
                     m_comboBoxMiesiac->addItem(*name);
-        if (periods.locate(QStringLiteral("Miesiac"), {month}))
+        if (periods.locate(field::Miesiac, {month}))
             m_comboBoxMiesiac->setCurrentText(monthText);
         // The summary reads both views, so both follow the new year there.
         if (m_pageControl->currentWidget() != m_trips)
@@ -383,7 +385,7 @@ void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
     db::Table& trips = m_data.TablePrzejazdy();
     db::Table& costs = m_data.TableKoszty();
     if (m_pageControl->currentWidget() == m_costs) {
-        if (const QDate date = costs.field(QStringLiteral("Data")).asDate(); date.isValid())
+        if (const QDate date = costs.field(field::Data).asDate(); date.isValid())
             m_costs->DataKosztu->setDate(date);
         m_costs->showTotals(month);
         m_costs->SpalanieSrednie();
@@ -392,9 +394,9 @@ void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
         m_costs->PokazKontrolkiVat();
         costs.refresh();
         costs.first();
-        m_costs->EditWartoscZaliczona->setText(costs.field(QStringLiteral("Wartosc")).asString());
+        m_costs->EditWartoscZaliczona->setText(costs.field(field::Wartosc).asString());
     } else if (m_pageControl->currentWidget() == m_trips) {
-        if (const QDate date = trips.field(QStringLiteral("Data")).asDate(); date.isValid())
+        if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
             m_trips->DataPrzejazdu->setDate(date);
         m_trips->showTotals(month);
         m_trips->OpisySumPrzejazdow(month);
@@ -429,7 +431,7 @@ void TEwidencja_przejazdow::PageControl1Change() {
                 m_trips->WybierzStawke();
             m_trips->OpisySumPrzejazdow(month);
             m_trips->SumyPrzejazdow(month);
-            if (const QDate date = periods.field(QStringLiteral("Data")).asDate();
+            if (const QDate date = periods.field(field::Data).asDate();
                 date.isValid() && date > shell::kEarliestPeriodDate)
                 m_trips->DataPrzejazdu->setDate(date);
         } else {
@@ -488,7 +490,7 @@ void TEwidencja_przejazdow::showForWork() {
         costs.refresh();
     db::Table& periods = m_data.TableOkresy();
     periods.last();
-    const QDate lastPeriod = periods.field(QStringLiteral("Data")).asDate();
+    const QDate lastPeriod = periods.field(field::Data).asDate();
     if (lastPeriod.isValid() && lastPeriod > shell::kEarliestPeriodDate)
         m_costs->DataKosztu->setDate(lastPeriod);
     if (!costs.isEmpty()) {
@@ -510,22 +512,22 @@ void TEwidencja_przejazdow::fillPeriodSelectors(int currentYear) {
     db::Table::ControlsDisabled detached(periods);
     QList<int> found;
     for (int year = currentYear - 25; year <= currentYear + 24; ++year)
-        if (periods.locate(QStringLiteral("Rok"), {year}))
+        if (periods.locate(field::Rok, {year}))
             found << year;
     m_comboBoxRok->clear();
     for (int year : shell::listedYears(found, currentYear))
         m_comboBoxRok->addItem(QString::number(year));
 
     periods.last();
-    const int lastYear = periods.field(QStringLiteral("Rok")).asInteger();
-    const auto lastMonth = shell::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger());
+    const int lastYear = periods.field(field::Rok).asInteger();
+    const auto lastMonth = shell::NazwaMiesiaca(periods.field(field::Miesiac).asInteger());
     m_comboBoxRok->setCurrentText(QString::number(lastYear));
 
     while (m_comboBoxMiesiac->count() > 1)
         m_comboBoxMiesiac->removeItem(1);
     for (periods.first(); !periods.atEnd(); periods.next())
-        if (periods.field(QStringLiteral("Rok")).asInteger() == lastYear)
-            if (const auto name = shell::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger()))
+        if (periods.field(field::Rok).asInteger() == lastYear)
+            if (const auto name = shell::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
                 m_comboBoxMiesiac->addItem(*name);
     // The latest month is chosen once the list holds it.
     if (lastMonth)

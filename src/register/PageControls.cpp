@@ -77,11 +77,11 @@ QDateEdit* PageBuilder::datePicker(const char* name, const QString& text, int ro
     return picker;
 }
 
-bind::BoundLineEdit* PageBuilder::edit(const char* name, const char* field, const QString& text, int row,
+bind::BoundLineEdit* PageBuilder::edit(const char* name, const QString& field, const QString& text, int row,
                                        int column) {
     auto* box = new bind::BoundLineEdit(m_page);
     box->setObjectName(QString::fromLatin1(name));
-    box->bind(m_source, QString::fromLatin1(field));
+    box->bind(m_source, field);
     label(text, box, row, column);
     return box;
 }

@@ -49,7 +49,8 @@ public:
     PageBuilder(QWidget* page, bind::DataSource* source);
 
     QDateEdit* datePicker(const char* name, const QString& label, int row, int column);
-    bind::BoundLineEdit* edit(const char* name, const char* field, const QString& label, int row, int column);
+    bind::BoundLineEdit* edit(const char* name, const QString& field, const QString& label, int row,
+                              int column);
     QLineEdit* plainEdit(const char* name, const QString& label, int row, int column);
     QPushButton* button(const char* name, const QString& caption, const QString& hint, int row, int column);
     // rowSpan: the rows of edits beside it, so a tall group leaves no gaps between them.

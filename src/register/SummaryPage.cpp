@@ -1,5 +1,6 @@
 #include "register/SummaryPage.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
 #include "register/core/RegisterData.h"
@@ -12,6 +13,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -35,8 +38,8 @@ const std::array<Heading, kGridSize>& headings() {
         {QStringLiteral("Koszty"), QStringLiteral("narastająco"), QString()},
         {QStringLiteral("Koszty"), QStringLiteral("zaliczone"), QStringLiteral("miesięcznie")},
         {QStringLiteral("Koszty"), QStringLiteral("zaliczone"), QStringLiteral("narastająco")},
-        {QStringLiteral("Kilometry"), QStringLiteral("miesięcznie"), QString()},
-        {QStringLiteral("Kilometry"), QStringLiteral("narastająco"), QString()},
+        {field::Kilometry, QStringLiteral("miesięcznie"), QString()},
+        {field::Kilometry, QStringLiteral("narastająco"), QString()},
         {QStringLiteral("Wydatki na"), QStringLiteral("paliwo"), QStringLiteral("miesięcznie")},
         {QStringLiteral("Wydatki na"), QStringLiteral("paliwo"), QStringLiteral("narastająco")},
         {QStringLiteral("Zużyte"), QStringLiteral("paliwo [dm3]"), QStringLiteral("miesięcznie")},
@@ -88,9 +91,9 @@ struct MonthKey {
 // The first record of the vehicle's month in the view, or none. The view is only read, not moved:
 // the summary writes nothing, and the trip and cost pages keep the record they stand on.
 std::optional<int> firstOfMonth(const db::Table& view, const MonthKey& key) {
-    const int vehicleField = view.fieldIndex(QStringLiteral("NrKol_Pojazdu"));
-    const int yearField = view.fieldIndex(QStringLiteral("Rok"));
-    const int monthField = view.fieldIndex(QStringLiteral("Miesiac"));
+    const int vehicleField = view.fieldIndex(field::NrKol_Pojazdu);
+    const int yearField = view.fieldIndex(field::Rok);
+    const int monthField = view.fieldIndex(field::Miesiac);
     const auto holds = [&view](int row, int field, int wanted) {
         const QVariant value = view.rowValue(row, field);
         return !value.isNull() && value.toInt() == wanted;
@@ -103,33 +106,32 @@ std::optional<int> firstOfMonth(const db::Table& view, const MonthKey& key) {
 }
 
 // An empty stored figure counts as 0.
-QVariant stored(const db::Table& view, int row, const char* field) {
-    return view.rowValue(row, view.fieldIndex(QString::fromLatin1(field)));
+QVariant stored(const db::Table& view, int row, const QString& name) {
+    return view.rowValue(row, view.fieldIndex(name));
 }
 
 std::optional<TripTotals> tripTotals(const db::Table& trips, const MonthKey& key) {
     const std::optional<int> row = firstOfMonth(trips, key);
     if (!row)
         return std::nullopt;
-    return TripTotals{stored(trips, *row, "KilometrySuma").toInt(),
-                      stored(trips, *row, "WartoscSuma").toDouble()};
+    return TripTotals{stored(trips, *row, field::KilometrySuma).toInt(),
+                      stored(trips, *row, field::WartoscSuma).toDouble()};
 }
 
 std::optional<CostTotals> costTotals(const db::Table& costs, const MonthKey& key) {
     const std::optional<int> row = firstOfMonth(costs, key);
     if (!row)
         return std::nullopt;
-    return CostTotals{stored(costs, *row, "WartoscSuma").toDouble(),
-                      stored(costs, *row, "SumaWartPaliwo").toDouble(),
-                      stored(costs, *row, "SumaIloscPaliwo").toDouble()};
+    return CostTotals{stored(costs, *row, field::WartoscSuma).toDouble(),
+                      stored(costs, *row, field::SumaWartPaliwo).toDouble(),
+                      stored(costs, *row, field::SumaIloscPaliwo).toDouble()};
 }
 
 // The stored month totals of the active vehicle's trips and costs in the chosen year: on this page
 // the period filters leave the views holding that year, and one record per month carries the
 // month's totals.
 SummaryInput summaryInput(RegisterData& data, CostsPage& costs, bool withConsumption) {
-    MonthKey key{data.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).asInteger(), data.period().year,
-                 0};
+    MonthKey key{data.TablePojazdy().field(field::NrKol_Pojazdu).asInteger(), data.period().year, 0};
     SummaryInput input;
     for (key.month = 1; key.month <= 12; ++key.month) {
         SummaryMonth& month = input.months[key.month - 1];

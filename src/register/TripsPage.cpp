@@ -1,5 +1,6 @@
 #include "register/TripsPage.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DataSource.h"
@@ -31,6 +32,8 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -101,44 +104,44 @@ void TripsPage::buildPage() {
     TripsPage& p = *this;
     PageBuilder page(this, m_source);
     p.DataPrzejazdu = page.datePicker("DataPrzejazdu", QStringLiteral("Data:"), 0, 0);
-    p.DBTrasa = page.edit("DBTrasa", "Trasa", QStringLiteral("Trasa:"), 1, 0);
+    p.DBTrasa = page.edit("DBTrasa", field::Trasa, QStringLiteral("Trasa:"), 1, 0);
     p.Kartoteka_Tras = page.button("Kartoteka_Tras", QStringLiteral("Kartoteka tras"),
                                    QStringLiteral("Wejście do tabeli tras w celu pobrania TRASY"), 1, 2);
-    p.DBCelWyjazdu = page.edit("DBCelWyjazdu", "Cel_Wyj", QStringLiteral("Cel wyjazdu:"), 2, 0);
+    p.DBCelWyjazdu = page.edit("DBCelWyjazdu", field::Cel_Wyj, QStringLiteral("Cel wyjazdu:"), 2, 0);
     p.Kartoteka_Celow =
         page.button("Kartoteka_Celow", QStringLiteral("Kartoteka celów wyj."),
                     QStringLiteral("Wejście do tabeli celów wyjazdu w celu pobrania CELU WYJAZDU"), 2, 2);
-    p.DBEditImie = page.edit("DBEditImie", "Imie", QStringLiteral("Kierujący pojazdem:"), 3, 0);
-    p.DBEditNazwisko = page.edit("DBEditNazwisko", "Nazwisko", QStringLiteral("Nazwisko:"), 4, 0);
+    p.DBEditImie = page.edit("DBEditImie", field::Imie, QStringLiteral("Kierujący pojazdem:"), 3, 0);
+    p.DBEditNazwisko = page.edit("DBEditNazwisko", field::Nazwisko, QStringLiteral("Nazwisko:"), 4, 0);
     p.KartotekaKierowcow = page.button("KartotekaKierowcow", QStringLiteral("Kartoteka kierowców"), {}, 3, 2);
     p.RadioGroup1CoPodajemy =
         page.radioGroup("RadioGroup1CoPodajemy", QStringLiteral("Co podajemy"),
                         {QStringLiteral("Stan licznika"), QStringLiteral("Ilość km")}, 5, 2, 3);
-    p.DBEditStanLIcznikaPoczatkowy = page.edit("DBEditStanLIcznikaPoczatkowy", "StanLicznikaPrzed",
+    p.DBEditStanLIcznikaPoczatkowy = page.edit("DBEditStanLIcznikaPoczatkowy", field::StanLicznikaPrzed,
                                                QStringLiteral("Stan licznika pocz.[km]"), 5, 0);
-    p.DBEditStanLicznikaKoncowy = page.edit("DBEditStanLicznikaKoncowy", "StanLicznikaPo",
+    p.DBEditStanLicznikaKoncowy = page.edit("DBEditStanLicznikaKoncowy", field::StanLicznikaPo,
                                             QStringLiteral("Stan licznika końcowy[km]"), 6, 0);
-    p.DBIloscKm = page.edit("DBIloscKm", "Kilometry", QStringLiteral("Ilość km:"), 7, 0);
-    p.DBStawka_km = page.edit("DBStawka_km", "Stawka", QStringLiteral("Stawka zł/km:"), 8, 0);
-    p.DBWartoscPrzejazdu = page.edit("DBWartoscPrzejazdu", "Wartosc", QStringLiteral("Wartość(zł):"), 9, 0);
+    p.DBIloscKm = page.edit("DBIloscKm", field::Kilometry, QStringLiteral("Ilość km:"), 7, 0);
+    p.DBStawka_km = page.edit("DBStawka_km", field::Stawka, QStringLiteral("Stawka zł/km:"), 8, 0);
+    p.DBWartoscPrzejazdu =
+        page.edit("DBWartoscPrzejazdu", field::Wartosc, QStringLiteral("Wartość(zł):"), 9, 0);
     p.DBWartoscPrzejazdu->setReadOnly(true);
     p.DBWartoscPrzejazdu->setFrame(false);
-    p.DBUwagi_do_Przejazdu = page.edit("DBUwagi_do_Przejazdu", "Uwagi", QStringLiteral("Uwagi:"), 10, 0);
+    p.DBUwagi_do_Przejazdu = page.edit("DBUwagi_do_Przejazdu", field::Uwagi, QStringLiteral("Uwagi:"), 10, 0);
 
-    p.DBGridPrzejazdy =
-        page.grid("DBGridPrzejazdy", QStringLiteral("Przejazdy pojazdu"),
-                  {{QStringLiteral("Data"), {}},
-                   {QStringLiteral("Trasa"), {}},
-                   {QStringLiteral("Cel_Wyj"), QStringLiteral("Cel wyjazdu")},
-                   {QStringLiteral("Kilometry"), QStringLiteral("Km")},
-                   {QStringLiteral("Kilometry_Narastajaca"), QStringLiteral("Km nar. mc")},
-                   {QStringLiteral("Wartosc"), QStringLiteral("Wartość")},
-                   {QStringLiteral("Wartosc_Narastajaco"), QStringLiteral("Wart. nar. mc")},
-                   {QStringLiteral("Kilometry_NarastajacaRok"), QStringLiteral("Km nar. rok")},
-                   {QStringLiteral("Wartosc_NarastajacoRok"), QStringLiteral("Wart. nar. rok")},
-                   {QStringLiteral("StanLicznikaPo"), QStringLiteral("Licznik ")},
-                   {QStringLiteral("Nazwisko"), QStringLiteral("Nazwisko kierowcy")}},
-                  11);
+    p.DBGridPrzejazdy = page.grid("DBGridPrzejazdy", QStringLiteral("Przejazdy pojazdu"),
+                                  {{field::Data, {}},
+                                   {field::Trasa, {}},
+                                   {field::Cel_Wyj, QStringLiteral("Cel wyjazdu")},
+                                   {field::Kilometry, QStringLiteral("Km")},
+                                   {field::Kilometry_Narastajaca, QStringLiteral("Km nar. mc")},
+                                   {field::Wartosc, QStringLiteral("Wartość")},
+                                   {field::Wartosc_Narastajaco, QStringLiteral("Wart. nar. mc")},
+                                   {field::Kilometry_NarastajacaRok, QStringLiteral("Km nar. rok")},
+                                   {field::Wartosc_NarastajacoRok, QStringLiteral("Wart. nar. rok")},
+                                   {field::StanLicznikaPo, QStringLiteral("Licznik ")},
+                                   {field::Nazwisko, QStringLiteral("Nazwisko kierowcy")}},
+                                  11);
     p.DBGridPrzejazdy->setPrompter(&m_context.prompter);
 
     auto* buttons = page.buttonRow(12);
@@ -226,7 +229,7 @@ void TripsPage::DodajPrzejazdClick() {
             m_context.prompter.information(QStringLiteral("Wprowadź najpierw jakiś pojazd"));
             return;
         }
-        if (!m_data.TablePojazdy().field(QStringLiteral("Uzywany")).asBoolean()) {
+        if (!m_data.TablePojazdy().field(field::Uzywany).asBoolean()) {
             m_context.prompter.information(kPojazdNieUzywany);
             return;
         }
@@ -238,11 +241,11 @@ void TripsPage::DodajPrzejazdClick() {
         const int start = proposedStartReading();
         m_data.TablePrzejazdy().insert();
         NowyPrzejazdRozpoczety = true;
-        m_data.TablePrzejazdy().setValue(QStringLiteral("StanLicznikaPrzed"), start);
+        m_data.TablePrzejazdy().setValue(field::StanLicznikaPrzed, start);
         WybierzStawke();
         // The bound rate edit shows its field again whenever the record changes, so the chosen rate
         // goes into the new record to stay in view until the save reads it.
-        m_data.TablePrzejazdy().setValue(QStringLiteral("Stawka"), DBStawka_km->text());
+        m_data.TablePrzejazdy().setValue(field::Stawka, DBStawka_km->text());
         DataPrzejazdu->setDate(proposedTripDate(m_data.period(), m_context.today()));
         DBTrasa->setFocus();
     } catch (const db::DbError&) {
@@ -251,11 +254,11 @@ void TripsPage::DodajPrzejazdClick() {
 }
 
 int TripsPage::proposedStartReading() {
-    if (!m_data.TablePrzejazdy().field(QStringLiteral("StanLicznikaPo")).isNull()) {
+    if (!m_data.TablePrzejazdy().field(field::StanLicznikaPo).isNull()) {
         m_data.TablePrzejazdy().last();
-        return m_data.TablePrzejazdy().field(QStringLiteral("StanLicznikaPo")).asInteger();
+        return m_data.TablePrzejazdy().field(field::StanLicznikaPo).asInteger();
     }
-    return m_data.TablePojazdy().field(QStringLiteral("StanPoczLIcznika")).asInteger();
+    return m_data.TablePojazdy().field(field::StanPoczLIcznika).asInteger();
 }
 
 void TripsPage::ZapiszPrzejazdClick() {
@@ -331,13 +334,13 @@ void TripsPage::OpisySumPrzejazdow(int month) {
 }
 
 bool TripsPage::tripsExtended() const {
-    return parametryFlag(m_context, QStringLiteral("RozszerzonoTabPrzejazdy"));
+    return parametryFlag(m_context, field::RozszerzonoTabPrzejazdy);
 }
 
 void TripsPage::showTripDate() {
     if (!m_data.TablePrzejazdy().isOpen() || m_data.TablePrzejazdy().isEmpty())
         return;
-    const QDate date = m_data.TablePrzejazdy().field(QStringLiteral("Data")).asDate();
+    const QDate date = m_data.TablePrzejazdy().field(field::Data).asDate();
     DataPrzejazdu->setDate(date.isValid() ? date : m_context.today());
 }
 
@@ -368,9 +371,9 @@ void TripsPage::kilometresLeft() {
     if (!m_data.TablePrzejazdy().isEditing())
         return;
     // A provisional running figure, until the save recomputes the month.
-    const int running = m_data.TablePrzejazdy().field(QStringLiteral("Kilometry_Narastajaca")).asInteger() +
-                        m_data.TablePrzejazdy().field(QStringLiteral("Kilometry")).asInteger();
-    m_data.TablePrzejazdy().setValue(QStringLiteral("Kilometry_Narastajaca"), running);
+    const int running = m_data.TablePrzejazdy().field(field::Kilometry_Narastajaca).asInteger() +
+                        m_data.TablePrzejazdy().field(field::Kilometry).asInteger();
+    m_data.TablePrzejazdy().setValue(field::Kilometry_Narastajaca, running);
     previewTripValue();
 }
 
@@ -383,11 +386,9 @@ void TripsPage::RadioGroup1CoPodajemyClick() {
 }
 
 void TripsPage::WybierzStawke() {
-    const int capacity = m_data.TablePojazdy().field(QStringLiteral("Pojemnosc")).asInteger();
+    const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
     const double rate =
-        m_data.TableStawki()
-            .field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900"))
-            .asFloat();
+        m_data.TableStawki().field(capacity > 900 ? field::Stawka_po_900 : field::Stawka_do_900).asFloat();
     DBStawka_km->setText(db::floatToText(rate));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MenuProgramu.h"
 
+#include "data/Fields.h"
 #include "data/ParametryUnit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
@@ -23,6 +24,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 namespace {
@@ -177,7 +180,7 @@ void TMeniProgramu::buildMenu() {
 void TMeniProgramu::SpeedEwidencjaClick() {
     db::Table& okresy = m_windows.registerData.TableOkresy();
     okresy.open();
-    if (okresy.field(QStringLiteral("Miesiac")).isNull()) {
+    if (okresy.field(field::Miesiac).isNull()) {
         m_windows.wyborOkresu->prepare();
         showModal(*m_windows.wyborOkresu);
     } else {
@@ -192,8 +195,8 @@ void TMeniProgramu::SpeedPojazdyClick() {
     m_windows.pojazdyFirmy->prepareAndShow();
 }
 
-bool TMeniProgramu::hasPeriod(const char* field) {
-    if (!m_windows.registerData.TableOkresy().field(QString::fromLatin1(field)).isNull())
+bool TMeniProgramu::hasPeriod(const QString& name) {
+    if (!m_windows.registerData.TableOkresy().field(name).isNull())
         return true;
     m_context.prompter.information(kOpenPeriodFirst);
     return false;
@@ -208,14 +211,14 @@ void TMeniProgramu::SpeedRyczaltClick() {
     for (db::Table* view : {&m_windows.registerData.TableOkresy(), &m_windows.registerData.TablePojazdy(),
                             &m_windows.registerData.TableStawki()})
         view->open();
-    if (hasPeriod("Miesiac"))
+    if (hasPeriod(field::Miesiac))
         showModal(*m_windows.ryczaltEwidencja);
 }
 
 void TMeniProgramu::TerminyClick() {
     m_windows.registerData.TableOkresy().open();
     m_windows.registerData.TablePojazdy().open();
-    if (hasPeriod("Rok"))
+    if (hasPeriod(field::Rok))
         showModal(*m_windows.opcjeDlaTerminow);
 }
 

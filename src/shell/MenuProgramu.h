@@ -33,7 +33,7 @@ private:
     // Runs a handler so that engine errors end it with the standard error box.
     std::function<void()> guardedHandler(void (TMeniProgramu::*handler)());
     void showModal(QDialog& window);
-    bool hasPeriod(const char* field);
+    bool hasPeriod(const QString& name);
 
     ui::Context& m_context;
     Windows& m_windows;

@@ -1,5 +1,6 @@
 #include "shell/NowyOkres.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 
@@ -47,8 +50,8 @@ TNowy_Okres::TNowy_Okres(ui::Context& context, reg::RegisterData& data, QWidget*
 void TNowy_Okres::PrzygotujNowyOkres() {
     db::Table& okresy = m_data.TableOkresy();
     okresy.last();
-    const Period next = nextPeriod({okresy.field(QStringLiteral("Rok")).asInteger(),
-                                    okresy.field(QStringLiteral("Miesiac")).asInteger()});
+    const Period next =
+        nextPeriod({okresy.field(field::Rok).asInteger(), okresy.field(field::Miesiac).asInteger()});
     m_next = next;
     m_label->setText(NazwaMiesiaca(next.month).value_or(QString()) + QLatin1Char(' ') +
                      QString::number(next.year));
@@ -59,11 +62,11 @@ void TNowy_Okres::WprowadzClick() {
     db::Table& okresy = m_data.TableOkresy();
     const int year = m_next.year;
     const int month = m_next.month;
-    const bool newYear = !okresy.locate(QStringLiteral("Rok"), {year});
+    const bool newYear = !okresy.locate(field::Rok, {year});
     okresy.append();
-    okresy.setValue(QStringLiteral("Rok"), year);
-    okresy.setValue(QStringLiteral("Miesiac"), month);
-    okresy.setValue(QStringLiteral("Data"), QDate(year, month, 15));
+    okresy.setValue(field::Rok, year);
+    okresy.setValue(field::Miesiac, month);
+    okresy.setValue(field::Data, QDate(year, month, 15));
     okresy.post();
     emit periodOpened(year, month, newYear);
     accept();

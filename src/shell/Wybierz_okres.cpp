@@ -1,5 +1,6 @@
 #include "shell/Wybierz_okres.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 
@@ -84,9 +87,9 @@ void TWybor_okresu::Wprowadz_okresClick() {
     db::Table& okresy = m_data.TableOkresy();
     okresy.open();
     okresy.append();
-    okresy.setValue(QStringLiteral("Rok"), year);
-    okresy.setValue(QStringLiteral("Miesiac"), month);
-    okresy.setValue(QStringLiteral("Data"), date);
+    okresy.setValue(field::Rok, year);
+    okresy.setValue(field::Miesiac, month);
+    okresy.setValue(field::Data, date);
     okresy.post();
     okresy.flush();
     emit firstPeriodChosen(monthText, year, date);

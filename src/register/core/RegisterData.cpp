@@ -1,8 +1,11 @@
 #include "register/core/RegisterData.h"
 
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "register/core/CostStore.h"
 #include "shell/core/Routines.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 
@@ -53,7 +56,7 @@ RegisterData::RegisterData(db::Engine& engine, QObject* parent) : QObject(parent
     // Parametry.db is found by the data folder's path when the table steps open it.
     m_parametry = std::make_unique<db::Table>(engine);
 
-    const QString link = QStringLiteral("NrKol_Pojazdu");
+    const QString link = field::NrKol_Pojazdu;
     const QString index = QStringLiteral("NrKol_Pojazdu_DataInd");
     m_przejazdy->setMaster(m_pojazdy.get(), link, index);
     m_koszty->setMaster(m_pojazdy.get(), link, index);
@@ -72,18 +75,18 @@ RegisterData::RegisterData(db::Engine& engine, QObject* parent) : QObject(parent
     m_koszty->setFiltered(true);
     CostStore::addGrossValue(*m_koszty);
 
-    m_pojazdy->addCalculatedField({QStringLiteral("Inform_samochod"), db::FieldType::String, 3});
-    m_pojazdy->addCalculatedField({QStringLiteral("UzywanyString"), db::FieldType::String, 3});
+    m_pojazdy->addCalculatedField({field::Inform_samochod, db::FieldType::String, 3});
+    m_pojazdy->addCalculatedField({field::UzywanyString, db::FieldType::String, 3});
     m_pojazdy->setCalcFieldsHook([](db::Table& vehicle) {
-        vehicle.setValue(QStringLiteral("Inform_samochod"),
-                         vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean() ? QStringLiteral("Nie")
-                                                                                   : QStringLiteral("Tak"));
-        vehicle.setValue(QStringLiteral("UzywanyString"), vehicle.field(QStringLiteral("Uzywany")).asBoolean()
-                                                              ? QStringLiteral("TAK")
-                                                              : QStringLiteral("NIE"));
+        vehicle.setValue(field::Inform_samochod, vehicle.field(field::Pojazd_Wlasc).asBoolean()
+                                                     ? QStringLiteral("Nie")
+                                                     : QStringLiteral("Tak"));
+        vehicle.setValue(field::UzywanyString, vehicle.field(field::Uzywany).asBoolean()
+                                                   ? QStringLiteral("TAK")
+                                                   : QStringLiteral("NIE"));
     });
     m_pojazdy->setFilterFunction([this](db::Table& vehicle) {
-        return !m_lumpSumVehicles || !vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean();
+        return !m_lumpSumVehicles || !vehicle.field(field::Pojazd_Wlasc).asBoolean();
     });
     m_pojazdy->setAfterPost([this](db::Table&) { emit vehiclePosted(); });
 }
@@ -139,9 +142,8 @@ void RegisterData::reopenAllTables() {
 void RegisterData::activateVehicle(int row) {
     if (m_pojazdy->isOpen())
         m_pojazdy->moveTo(row);
-    m_period.vehicle = !m_pojazdy->isOpen() || m_pojazdy->isEmpty()
-                           ? 0
-                           : m_pojazdy->field(QStringLiteral("NrKol_Pojazdu")).asInteger();
+    m_period.vehicle =
+        !m_pojazdy->isOpen() || m_pojazdy->isEmpty() ? 0 : m_pojazdy->field(field::NrKol_Pojazdu).asInteger();
     emit vehicleActivated();
 }
 
@@ -169,45 +171,43 @@ void RegisterData::showLumpSumVehicles(bool shown) {
 bool RegisterData::acceptsPeriod(db::Table& record, const PeriodBounds& bounds) {
     if (bounds.all)
         return true;
-    const int month = record.field(QStringLiteral("Miesiac")).asInteger();
-    return record.field(QStringLiteral("Rok")).asInteger() == bounds.year && bounds.firstMonth <= month &&
+    const int month = record.field(field::Miesiac).asInteger();
+    return record.field(field::Rok).asInteger() == bounds.year && bounds.firstMonth <= month &&
            month <= bounds.lastMonth;
 }
 
 QList<db::Table::KeyRange> RegisterData::periodRanges(const PeriodBounds& bounds) {
     if (bounds.all)
         return {};
-    return {{QStringLiteral("Rok"), bounds.year, bounds.year},
-            {QStringLiteral("Miesiac"), bounds.firstMonth, bounds.lastMonth}};
+    return {{field::Rok, bounds.year, bounds.year}, {field::Miesiac, bounds.firstMonth, bounds.lastMonth}};
 }
 
 void RegisterData::handOverRoute(const QVariant& route, const QVariant& kilometres) {
     m_przejazdy->edit();
-    m_przejazdy->setValue(QStringLiteral("Trasa"), route);
-    m_przejazdy->setValue(QStringLiteral("Kilometry"), kilometres);
+    m_przejazdy->setValue(field::Trasa, route);
+    m_przejazdy->setValue(field::Kilometry, kilometres);
 }
 
 void RegisterData::handOverPurpose(const QVariant& purpose, const std::optional<QVariant>& description) {
     m_przejazdy->edit();
-    m_przejazdy->setValue(QStringLiteral("Cel_Wyj"), purpose);
+    m_przejazdy->setValue(field::Cel_Wyj, purpose);
     if (description)
-        m_przejazdy->setValue(QStringLiteral("Pom1"), *description);
+        m_przejazdy->setValue(field::Pom1, *description);
 }
 
 void RegisterData::handOverExpenseKind(const ExpenseKindChoice& kind) {
     m_koszty->edit();
-    m_koszty->setValue(QStringLiteral("Rodzaj_Wyd"), kind.name);
-    m_koszty->setValue(QStringLiteral("Pom3"), kind.vatRate);
+    m_koszty->setValue(field::Rodzaj_Wyd, kind.name);
+    m_koszty->setValue(field::Pom3, kind.vatRate);
     if (kind.vatPercentToo)
-        m_koszty->setValue(QStringLiteral("VatProcent"), kind.vatRate);
+        m_koszty->setValue(field::VatProcent, kind.vatRate);
     // An expense kind without the fuel flag makes the cost explicitly not fuel.
-    m_koszty->setValue(QStringLiteral("CzyPaliwo"), kind.fuel);
+    m_koszty->setValue(field::CzyPaliwo, kind.fuel);
     emit expenseKindHandedOver(kind.fuel);
 }
 
 void RegisterData::handOverDriver(const QString& firstName, const QString& surname) {
-    const std::pair<QString, QString> names[] = {{QStringLiteral("Imie"), firstName},
-                                                 {QStringLiteral("Nazwisko"), surname}};
+    const std::pair<QString, QString> names[] = {{field::Imie, firstName}, {field::Nazwisko, surname}};
     for (const auto& [field, value] : names)
         if (!value.isEmpty())
             m_przejazdy->setValue(field, value);
