@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Values.h"
 #include "register/core/CostRules.h"
+#include "register/core/RegisterData.h"
 #include "register/core/TripRules.h"
 #include "shell/Startup.h"
 #include "shell/core/Routines.h"
@@ -320,7 +321,10 @@ void GeneratedFolder::createTables() {
     QString report;
     QTextStream out(&report);
     data::createMissingCoreTables(m_engine, m_folder, out);
-    data::TParametry1 parametry(m_context, [](const QString&) {});
+    reg::RegisterData tables(m_engine);
+    data::TParametry1 parametry(m_context,
+                                {tables.TableParametry(), tables.TableKierowcy(), tables.TableWlasciciel()},
+                                [](const QString&) {});
     shell::runStartupTableSteps(parametry, m_context);
 }
 

@@ -8,8 +8,12 @@
 #include "ReportBench.h"
 
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
 #include "register/core/CostStore.h"
+#include "register/core/RegisterData.h"
 #include "register/core/TripStore.h"
 
 #include <QApplication>
@@ -31,26 +35,28 @@ const bench::FolderShape kSmall{2, 2006, 2006};
 // vehicle and a page.
 class RegisterScene {
 public:
-    RegisterScene(bench::GeneratedFolder& folder, QWidget& (reg::TEwidencja_przejazdow::*page)())
-        : m_window(folder.context()) {
-        m_window.OtworzTabeleEwidencji();
+    template <typename Page>
+    RegisterScene(bench::GeneratedFolder& folder, Page& (reg::TEwidencja_przejazdow::*page)())
+        : m_data(folder.context().engine), m_window(folder.context(), m_data) {
+        m_data.openTables();
         m_window.ComboBoxRok().setEditText(QString::number(folder.shape().lastYear));
         m_window.ComboBoxRokChange();
         m_window.ComboBoxMiesiac().setCurrentText(QStringLiteral("Grudzień"));
-        m_window.TablePojazdy().moveTo(folder.shape().vehicles / 2);
+        m_data.TablePojazdy().moveTo(folder.shape().vehicles / 2);
         m_window.PageControl1().setCurrentWidget(&(m_window.*page)());
     }
     reg::TEwidencja_przejazdow& window() { return m_window; }
 
 private:
+    reg::RegisterData m_data;
     reg::TEwidencja_przejazdow m_window;
 };
 
 void summaryPage(bench::GeneratedFolder& folder, benchmark::State& state) {
-    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Zestawienia);
-    scene.window().NaglowkiZestawienia();
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::summaryPage);
+    scene.window().summaryPage().NaglowkiZestawienia();
     for (auto _ : state)
-        scene.window().LiczZestawienie();
+        scene.window().summaryPage().LiczZestawienie();
 }
 
 // Routes and invoice numbers that the generated data never uses, so the measured record is found again.
@@ -76,10 +82,11 @@ void typeTrip(db::Table& trips, int km) {
 // Each iteration saves one new trip; between iterations the trip is deleted again, untimed, so
 // every save finds the month as the folder has it.
 void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
-    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Przejazdy);
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::tripsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
-    reg::TripStore store(window.TablePrzejazdy(), window.TableKoszty(), window.TablePojazdy(),
-                         [&window](bool widen) { window.FiltrOdStycznia = widen; });
+    reg::RegisterData& data = window.data();
+    reg::TripStore store(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
+                         [&data](bool widen) { data.setFromJanuary(widen); });
     const reg::TripPeriod december{lastYear(folder), 12};
     reg::TripEntryInput input;
     input.date = QDate(december.year, 12, 28);
@@ -87,7 +94,7 @@ void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     input.newTripStarted = true;
     input.period = december;
     input.extended = true;
-    db::Table& trips = window.TablePrzejazdy();
+    db::Table& trips = data.TablePrzejazdy();
     int km = 35;
     typeTrip(trips, km);
     for (auto _ : state) {
@@ -117,16 +124,17 @@ void typeCost(db::Table& costs) {
 
 // Each iteration saves one new cost; between iterations the cost is deleted again, untimed.
 void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
-    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::Koszty);
+    RegisterScene scene(folder, &reg::TEwidencja_przejazdow::costsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
-    reg::CostStore store(window.TableKoszty(), window.TablePojazdy(),
-                         [&window](bool fromJanuary) { window.FiltrOdStycznia = fromJanuary; });
+    reg::RegisterData& data = window.data();
+    reg::CostStore store(data.TableKoszty(), data.TablePojazdy(),
+                         [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
     reg::CostEntry entry;
     entry.started = true;
     entry.date = QDate(lastYear(folder), 12, 28);
     entry.expenseName = QStringLiteral("Paliwo");
     entry.extended = true;
-    db::Table& costs = window.TableKoszty();
+    db::Table& costs = data.TableKoszty();
     typeCost(costs);
     for (auto _ : state) {
         if (std::holds_alternative<reg::CostRefused>(store.save(entry)))

@@ -2,6 +2,7 @@
 
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/DataSource.h"
 #include "platform/db/DbError.h"
@@ -21,7 +22,7 @@ namespace kilostan::data {
 // The three extensions of the core tables and the one of Terminy.db differ only in these.
 struct TParametry1::Extension {
     QString fileName;
-    const char* parametryField;
+    QString parametryField;
     bool TableFlags::*flag;
     QPushButton* button;
     QString successMessage;
@@ -55,19 +56,14 @@ QString withReason(const QString& message, const db::DbError& error) {
 
 } // namespace
 
-TParametry1::TParametry1(ui::Context& context, std::function<void(const QString&)> closeView, QWidget* parent)
-    : QDialog(parent), m_context(context), m_closeView(std::move(closeView)),
-      m_parametry(std::make_unique<db::Table>(context.engine)),
-      m_kierowcy(std::make_unique<db::Table>(context.engine)),
-      m_wlasciciel(std::make_unique<db::Table>(context.engine)) {
+TParametry1::TParametry1(ui::Context& context, ParametryTables tables,
+                         std::function<void(const QString&)> closeView, QWidget* parent)
+    : QDialog(parent), m_context(context), m_closeView(std::move(closeView)), m_tables(tables),
+      m_parametry(&tables.parametry) {
     setObjectName(QStringLiteral("TParametry1"));
     setWindowTitle(QStringLiteral("PARAMETRY"));
-    m_kierowcy->setDatabaseName(kDataAlias);
-    m_kierowcy->setTableName(QStringLiteral("Kierowcy.DB"));
-    m_wlasciciel->setDatabaseName(kDataAlias);
-    m_wlasciciel->setTableName(QStringLiteral("Wlasciciel.DB"));
     m_parametrySource = new bind::DataSource(this);
-    m_parametrySource->setTable(m_parametry.get());
+    m_parametrySource->setTable(m_parametry);
     buildWindow();
 }
 
@@ -153,8 +149,8 @@ void TParametry1::setParametryFlags(const QStringList& fields) {
     m_parametry->post();
 }
 
-void TParametry1::showStep(QPushButton* button, const char* field, bool TableFlags::*flag) {
-    const bool done = m_parametry->field(QString::fromLatin1(field)).asBoolean();
+void TParametry1::showStep(QPushButton* button, const QString& parametryField, bool TableFlags::*flag) {
+    const bool done = m_parametry->field(parametryField).asBoolean();
     button->setVisible(!done);
     m_flags.*flag = done;
 }
@@ -173,31 +169,31 @@ void TParametry1::SprawdzTablice() {
     m_utworzParametry->hide();
     m_parametry->close();
     openParametry();
-    showStep(m_rozszerzPrzejazdy, "RozszerzonoTabPrzejazdy", &TableFlags::tripsExtended);
-    showStep(m_rozszerzKoszty, "RozszerzonoTabKoszty", &TableFlags::costsExtended);
-    showStep(m_rozszerzPojazdy, "RozszerzonoTabPojazdy", &TableFlags::vehiclesExtended);
-    showStep(m_utworzKierowcy, "JestTabKierowcy", &TableFlags::driversTableExists);
-    showStep(m_utworzWlasciciel, "JestTabWlasciciel", &TableFlags::ownerTableExists);
+    showStep(m_rozszerzPrzejazdy, field::RozszerzonoTabPrzejazdy, &TableFlags::tripsExtended);
+    showStep(m_rozszerzKoszty, field::RozszerzonoTabKoszty, &TableFlags::costsExtended);
+    showStep(m_rozszerzPojazdy, field::RozszerzonoTabPojazdy, &TableFlags::vehiclesExtended);
+    showStep(m_utworzKierowcy, field::JestTabKierowcy, &TableFlags::driversTableExists);
+    showStep(m_utworzWlasciciel, field::JestTabWlasciciel, &TableFlags::ownerTableExists);
     if (m_flags.terminyExists)
-        setParametryFlags({QStringLiteral("JestTabTerminy")});
-    showStep(m_rozszerzTerminy, "RozszerzonoTabTerminy", &TableFlags::deadlinesExtended);
+        setParametryFlags({field::JestTabTerminy});
+    showStep(m_rozszerzTerminy, field::RozszerzonoTabTerminy, &TableFlags::deadlinesExtended);
     PowiazZnacznikiParametrow();
 }
 
 void TParametry1::PowiazZnacznikiParametrow() {
     if (!m_flags.parametryExists)
         return;
-    m_checkParametry->bind(m_parametrySource, QStringLiteral("JestTabParametry"));
-    const std::tuple<bind::BoundCheckBox*, bool, const char*> boxes[] = {
-        {m_checkPrzejazdy, m_flags.tripsExtended, "RozszerzonoTabPrzejazdy"},
-        {m_checkKoszty, m_flags.costsExtended, "RozszerzonoTabKoszty"},
-        {m_checkPojazdy, m_flags.vehiclesExtended, "RozszerzonoTabPojazdy"},
-        {m_checkKierowcy, m_flags.driversTableExists, "JestTabKierowcy"},
-        {m_checkWlasciciel, m_flags.ownerTableExists, "JestTabWlasciciel"},
-        {m_checkTerminy, m_flags.deadlinesExtended, "RozszerzonoTabTerminy"}};
-    for (const auto& [box, flag, field] : boxes) {
+    m_checkParametry->bind(m_parametrySource, field::JestTabParametry);
+    const std::tuple<bind::BoundCheckBox*, bool, QString> boxes[] = {
+        {m_checkPrzejazdy, m_flags.tripsExtended, field::RozszerzonoTabPrzejazdy},
+        {m_checkKoszty, m_flags.costsExtended, field::RozszerzonoTabKoszty},
+        {m_checkPojazdy, m_flags.vehiclesExtended, field::RozszerzonoTabPojazdy},
+        {m_checkKierowcy, m_flags.driversTableExists, field::JestTabKierowcy},
+        {m_checkWlasciciel, m_flags.ownerTableExists, field::JestTabWlasciciel},
+        {m_checkTerminy, m_flags.deadlinesExtended, field::RozszerzonoTabTerminy}};
+    for (const auto& [box, flag, parametryField] : boxes) {
         if (flag)
-            box->bind(m_parametrySource, QString::fromLatin1(field));
+            box->bind(m_parametrySource, parametryField);
         else
             box->unbind();
     }
@@ -212,7 +208,7 @@ void TParametry1::UtworzTabliceParametryClick() {
         m_utworzParametry->hide();
         openParametry();
         m_parametry->edit();
-        m_parametry->setValue(QStringLiteral("JestTabParametry"), true);
+        m_parametry->setValue(field::JestTabParametry, true);
         m_flags.parametryExists = true;
         m_parametry->post();
         m_parametry->flush();
@@ -240,24 +236,24 @@ void TParametry1::extend(const Extension& step) {
     }
     if (!m_flags.parametryExists)
         return;
-    setParametryFlags({QString::fromLatin1(step.parametryField)});
+    setParametryFlags({step.parametryField});
     m_flags.*step.flag = true;
     m_context.prompter.information(step.successMessage);
     step.button->hide();
 }
 
 void TParametry1::RozszerzTablicePrzejazdyClick() {
-    extend({QStringLiteral("Przejazdy.db"), "RozszerzonoTabPrzejazdy", &TableFlags::tripsExtended,
+    extend({QStringLiteral("Przejazdy.db"), field::RozszerzonoTabPrzejazdy, &TableFlags::tripsExtended,
             m_rozszerzPrzejazdy, QStringLiteral("TABLICA Przejazdów ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
 void TParametry1::RozszerzTabliceKosztyClick() {
-    extend({QStringLiteral("Koszty.db"), "RozszerzonoTabKoszty", &TableFlags::costsExtended, m_rozszerzKoszty,
-            QStringLiteral("TABLICA Kosztów ZOSTAŁA ROZSZERZONA POPRAWNIE")});
+    extend({QStringLiteral("Koszty.db"), field::RozszerzonoTabKoszty, &TableFlags::costsExtended,
+            m_rozszerzKoszty, QStringLiteral("TABLICA Kosztów ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
 void TParametry1::RozszerzTablicePojazdyClick() {
-    extend({QStringLiteral("Pojazdy.db"), "RozszerzonoTabPojazdy", &TableFlags::vehiclesExtended,
+    extend({QStringLiteral("Pojazdy.db"), field::RozszerzonoTabPojazdy, &TableFlags::vehiclesExtended,
             m_rozszerzPojazdy, QStringLiteral("TABLICA Pojazdów ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
@@ -267,7 +263,7 @@ void TParametry1::RozszerzTabliceTerminyClick() {
             QStringLiteral("Utwórz najpierw tablice TERMINY w Formatce TERMINY I KOSZTY POJAZDÓW"));
         return;
     }
-    extend({QStringLiteral("Terminy.db"), "RozszerzonoTabTerminy", &TableFlags::deadlinesExtended,
+    extend({QStringLiteral("Terminy.db"), field::RozszerzonoTabTerminy, &TableFlags::deadlinesExtended,
             m_rozszerzTerminy, QStringLiteral("TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
@@ -297,17 +293,17 @@ void TParametry1::create(const Creation& step) {
 
 void TParametry1::UtworzTabliceKierowcyClick() {
     create({QStringLiteral("Kierowcy"),
-            {QStringLiteral("UtworzonoTabKierowcy"), QStringLiteral("JestTabKierowcy")},
+            {field::UtworzonoTabKierowcy, field::JestTabKierowcy},
             m_utworzKierowcy,
-            m_kierowcy.get(),
+            &m_tables.kierowcy,
             false});
 }
 
 void TParametry1::UtworzTabliceWlascicielClick() {
     create({QStringLiteral("Wlasciciel"),
-            {QStringLiteral("JestTabWlasciciel"), QStringLiteral("UtworzonoTabWlasciciel")},
+            {field::JestTabWlasciciel, field::UtworzonoTabWlasciciel},
             m_utworzWlasciciel,
-            m_wlasciciel.get(),
+            &m_tables.wlasciciel,
             true});
 }
 

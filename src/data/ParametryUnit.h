@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
 class QPushButton;
 class QFrame;
@@ -32,6 +31,13 @@ struct TableFlags {
     bool deadlinesExtended = false;
 };
 
+// The tables the table steps open, create and flag; the register's data owns them.
+struct ParametryTables {
+    db::Table& parametry;
+    db::Table& kierowcy;
+    db::Table& wlasciciel;
+};
+
 // The window "PARAMETRY": the table check and the steps that bring a data folder to the
 // current layout, each runnable from its button and from the start-up sequence.
 class TParametry1 : public QDialog {
@@ -39,14 +45,14 @@ class TParametry1 : public QDialog {
 public:
     // closeView closes the program's open view of a table ("Przejazdy.db", "Terminy.db"...)
     // before its file is altered.
-    TParametry1(ui::Context& context, std::function<void(const QString& fileName)> closeView,
-                QWidget* parent = nullptr);
+    TParametry1(ui::Context& context, ParametryTables tables,
+                std::function<void(const QString& fileName)> closeView, QWidget* parent = nullptr);
     ~TParametry1() override;
 
     const TableFlags& flags() const { return m_flags; }
-    db::Table& TableParametry() { return *m_parametry; }
-    db::Table& TableKierowcy() { return *m_kierowcy; }
-    db::Table& TableWlasciciel() { return *m_wlasciciel; }
+    db::Table& TableParametry() { return m_tables.parametry; }
+    db::Table& TableKierowcy() { return m_tables.kierowcy; }
+    db::Table& TableWlasciciel() { return m_tables.wlasciciel; }
 
     void SprawdzTablice();
     void UtworzTabliceParametryClick();
@@ -65,7 +71,7 @@ private:
     QString folder() const;
     void openParametry();
     void setParametryFlags(const QStringList& fields);
-    void showStep(QPushButton* button, const char* field, bool TableFlags::*flag);
+    void showStep(QPushButton* button, const QString& parametryField, bool TableFlags::*flag);
     void PowiazZnacznikiParametrow();
     void extend(const Extension& step);
     void create(const Creation& step);
@@ -73,7 +79,8 @@ private:
     ui::Context& m_context;
     std::function<void(const QString&)> m_closeView;
     TableFlags m_flags;
-    std::unique_ptr<db::Table> m_parametry, m_kierowcy, m_wlasciciel;
+    ParametryTables m_tables;
+    db::Table* m_parametry;
     bind::DataSource* m_parametrySource = nullptr;
 
     QPushButton* m_utworzParametry = nullptr;

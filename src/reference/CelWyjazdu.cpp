@@ -1,5 +1,6 @@
 #include "reference/CelWyjazdu.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
@@ -7,7 +8,7 @@
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,10 +17,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
-TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TCel_Wyjazdu"));
     setWindowTitle(QStringLiteral("CEL WYJAZDU"));
     buildWindow();
@@ -29,7 +32,7 @@ TCel_Wyjazdu::TCel_Wyjazdu(ui::Context& context, reg::TEwidencja_przejazdow& ewi
 
 TCel_Wyjazdu::~TCel_Wyjazdu() {
     // The register's view outlives this window; its events must not reach it any more.
-    db::Table& cele = m_ewidencja.TableCelWyjazdu();
+    db::Table& cele = m_data.TableCelWyjazdu();
     cele.setBeforeInsert({});
     cele.setBeforePost({});
     cele.setAfterDelete({});
@@ -37,20 +40,18 @@ TCel_Wyjazdu::~TCel_Wyjazdu() {
 
 void TCel_Wyjazdu::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableCelWyjazdu(), prompter);
-    const NavigatedGrid cele =
-        navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Cele wyjazdów"), *source, prompter,
-                      {{QStringLiteral("Cel_Wyjazdu"), QStringLiteral("Cel wyjazdu")},
-                       {QStringLiteral("Pom1"), QStringLiteral("Opis")}});
+    auto* source = dataSource(this, m_data.TableCelWyjazdu(), prompter);
+    const NavigatedGrid cele = navigatedGrid(
+        this, QStringLiteral("1"), QStringLiteral("Cele wyjazdów"), *source, prompter,
+        {{field::Cel_Wyjazdu, QStringLiteral("Cel wyjazdu")}, {field::Pom1, QStringLiteral("Opis")}});
     cele.navigator->setToolTip(QStringLiteral("Klawisze do operacji "));
     m_grid = cele.grid;
     connectGuarded(m_grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
 
     auto* form = new QFormLayout;
-    m_celWyjazdu = addBoundEdit(*form, *source, "DBCelWyjazdu", QStringLiteral("Cel_Wyjazdu"),
-                                QStringLiteral("Cel wyjazdu:"));
-    addBoundEdit(*form, *source, "DBOpisCeluWyjazdu", QStringLiteral("Pom1"),
-                 QStringLiteral("Opis celu wyjazdu:"));
+    m_celWyjazdu =
+        addBoundEdit(*form, *source, "DBCelWyjazdu", field::Cel_Wyjazdu, QStringLiteral("Cel wyjazdu:"));
+    addBoundEdit(*form, *source, "DBOpisCeluWyjazdu", field::Pom1, QStringLiteral("Opis celu wyjazdu:"));
 
     m_zapisWTabeli = new QCheckBox(QStringLiteral("Zapis bezpośrednio w tabeli"), this);
     m_zapisWTabeli->setObjectName(QStringLiteral("CheckBoxZapisBezposrednioTabela"));
@@ -77,10 +78,10 @@ void TCel_Wyjazdu::buildWindow() {
 }
 
 void TCel_Wyjazdu::installTableEvents() {
-    db::Table& cele = m_ewidencja.TableCelWyjazdu();
+    db::Table& cele = m_data.TableCelWyjazdu();
     cele.setBeforeInsert([this](db::Table&) { m_celWyjazdu->setFocus(); });
     cele.setBeforePost([this](db::Table& table) {
-        refuseEmptyName(table, QStringLiteral("Cel_Wyjazdu"), m_context.prompter, RefusedRecord::Dropped);
+        refuseEmptyName(table, field::Cel_Wyjazdu, m_context.prompter, RefusedRecord::Dropped);
     });
     cele.setAfterDelete([](db::Table& table) { table.cancel(); });
 }
@@ -98,21 +99,19 @@ void TCel_Wyjazdu::CheckBoxZapisBezposrednioTabelaClick() {
 }
 
 void TCel_Wyjazdu::WprowadzClick() {
-    handOver(m_ewidencja.TableCelWyjazdu(), m_ewidencja.TablePrzejazdy(),
-             {{QStringLiteral("Cel_Wyj"), QStringLiteral("Cel_Wyjazdu")},
-              {QStringLiteral("Pom1"), QStringLiteral("Pom1")}});
+    db::Table& cele = m_data.TableCelWyjazdu();
+    m_data.handOverPurpose(cele.value(field::Cel_Wyjazdu), cele.value(field::Pom1));
     accept();
 }
 
 void TCel_Wyjazdu::DBGrid1DblClick() {
     // Unlike the button, a double click leaves the trip's description as it was.
-    handOver(m_ewidencja.TableCelWyjazdu(), m_ewidencja.TablePrzejazdy(),
-             {{QStringLiteral("Cel_Wyj"), QStringLiteral("Cel_Wyjazdu")}});
+    m_data.handOverPurpose(m_data.TableCelWyjazdu().value(field::Cel_Wyjazdu), std::nullopt);
     accept();
 }
 
 void TCel_Wyjazdu::ZamknijClick() {
-    m_ewidencja.PageControl1().setCurrentWidget(&m_ewidencja.Koszty());
+    m_data.askForCostsPage();
     close();
 }
 

@@ -10,7 +10,7 @@ class BoundLineEdit;
 class DBGrid;
 } // namespace kilostan::bind
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 namespace kilostan::ui {
 struct Context;
@@ -23,7 +23,7 @@ namespace kilostan::ref {
 class TCel_Wyjazdu : public QDialog {
     Q_OBJECT
 public:
-    TCel_Wyjazdu(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent = nullptr);
+    TCel_Wyjazdu(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
     ~TCel_Wyjazdu() override;
 
     // The register shows the hand-over button when it asks for a purpose for its trip.
@@ -41,7 +41,7 @@ private:
     void CheckBoxZapisBezposrednioTabelaClick();
 
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     bind::DBGrid* m_grid = nullptr;
     bind::BoundLineEdit* m_celWyjazdu = nullptr;
     QCheckBox* m_zapisWTabeli = nullptr;

@@ -47,12 +47,6 @@ bind::BoundLineEdit* addBoundEdit(QFormLayout& form, bind::DataSource& source, c
     return edit;
 }
 
-void handOver(db::Table& source, db::Table& target, const QList<FieldCopy>& copies) {
-    target.edit();
-    for (const FieldCopy& copy : copies)
-        target.setValue(copy.target, source.value(copy.source));
-}
-
 void refuseEmptyName(db::Table& table, const QString& nameField, ui::Prompter& prompter,
                      RefusedRecord refused) {
     if (!table.field(nameField).asString().isEmpty())

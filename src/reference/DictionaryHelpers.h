@@ -49,16 +49,6 @@ void addLabelled(QFormLayout& form, const QString& label, QWidget* widget);
 bind::BoundLineEdit* addBoundEdit(QFormLayout& form, bind::DataSource& source, const char* name,
                                   const QString& field, const QString& label);
 
-// A field of the register's record that takes the value of a field of the chosen entry.
-struct FieldCopy {
-    QString target;
-    QString source;
-};
-
-// Writes the chosen entry into the record being entered in the register. The record goes into
-// edit state unless it already is, and is not stored: the register's own save does that.
-void handOver(db::Table& source, db::Table& target, const QList<FieldCopy>& copies);
-
 enum class RefusedRecord { StaysPending, Dropped };
 
 // Hook before a post: an entry without its name is refused with the program's message.

@@ -1,6 +1,6 @@
 #include "reference/KierowcyUnit.h"
 
-#include "data/ParametryUnit.h"
+#include "data/Fields.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,11 +16,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
-TKierowcy1::TKierowcy1(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
-                       data::TParametry1& parametry, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja), m_parametry(parametry) {
+TKierowcy1::TKierowcy1(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TKierowcy1"));
     setWindowTitle(QStringLiteral("KIEROWCY POJAZDÓW"));
     buildWindow();
@@ -28,20 +29,20 @@ TKierowcy1::TKierowcy1(ui::Context& context, reg::TEwidencja_przejazdow& ewidenc
 
 void TKierowcy1::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_parametry.TableKierowcy(), prompter);
-    bind::GridColumn number(QStringLiteral("NrKol"), QStringLiteral("Nr"));
+    auto* source = dataSource(this, m_data.TableKierowcy(), prompter);
+    bind::GridColumn number(field::NrKol, QStringLiteral("Nr"));
     number.readOnly = true;
     number.color = QColor(Qt::lightGray);
     const auto [navigator, grid] =
         navigatedGrid(this, QStringLiteral("Kierowcy"), QStringLiteral("Kierowcy"), *source, prompter,
                       {number,
-                       {QStringLiteral("Imie"), QStringLiteral("Imię")},
-                       {QStringLiteral("Nazwisko")},
-                       {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data Przyjecia")},
-                       {QStringLiteral("DataZwolnienia"), QStringLiteral("Data Zwolnienia")},
-                       {QStringLiteral("Adres")},
-                       {QStringLiteral("Telefon")},
-                       {QStringLiteral("mail"), QStringLiteral("E-mail")}});
+                       {field::Imie, QStringLiteral("Imię")},
+                       {field::Nazwisko},
+                       {field::DataPrzyjecia, QStringLiteral("Data Przyjecia")},
+                       {field::DataZwolnienia, QStringLiteral("Data Zwolnienia")},
+                       {field::Adres},
+                       {field::Telefon},
+                       {field::mail, QStringLiteral("E-mail")}});
     // Typing edits a cell at once; a double click is kept for handing the driver over.
     grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -56,11 +57,11 @@ void TKierowcy1::buildWindow() {
         QString accessibleName;
     } displays[] = {
         {"DBTextImie", "Imie", {}, QStringLiteral("Imię")},
-        {"DBTextNazwisko", "Nazwisko", {}, QStringLiteral("Nazwisko")},
-        {"DBTextAdres", "Adres", {}, QStringLiteral("Adres")},
+        {"DBTextNazwisko", "Nazwisko", {}, field::Nazwisko},
+        {"DBTextAdres", "Adres", {}, field::Adres},
         {"DBTextDataPrzyjecia", "DataPrzyjecia", QStringLiteral("Data przyjęcia:"), {}},
         {"DBTextDataZwolnienia", "DataZwolnienia", QStringLiteral("Data zwolnienie:"), {}},
-        {"DBTextTelefon", "Telefon", {}, QStringLiteral("Telefon")},
+        {"DBTextTelefon", "Telefon", {}, field::Telefon},
         {"DBTextMail", "mail", {}, QStringLiteral("E-mail")},
     };
     for (const auto& d : displays) {
@@ -101,22 +102,17 @@ void TKierowcy1::showHandOver(bool show) {
 // the trip as it stands, so without an entry the engine refuses them and nothing is handed over.
 // The register stores the trip itself.
 void TKierowcy1::WprowadzImieNazwiskoClick() {
-    db::Table& driver = m_parametry.TableKierowcy();
-    db::Table& trip = m_ewidencja.TablePrzejazdy();
-    for (const QString& name : {QStringLiteral("Imie"), QStringLiteral("Nazwisko")}) {
-        const QString value = driver.field(name).asString();
-        if (!value.isEmpty())
-            trip.setValue(name, value);
-    }
+    db::Table& driver = m_data.TableKierowcy();
+    m_data.handOverDriver(driver.field(field::Imie).asString(), driver.field(field::Nazwisko).asString());
     ZamknijClick();
 }
 
 void TKierowcy1::AnulujClick() {
-    m_parametry.TableKierowcy().cancel();
+    m_data.TableKierowcy().cancel();
 }
 
 void TKierowcy1::ZamknijClick() {
-    m_parametry.TableKierowcy().close();
+    m_data.TableKierowcy().close();
     QDialog::reject();
 }
 

@@ -4,11 +4,8 @@
 
 class QPushButton;
 
-namespace kilostan::data {
-class TParametry1;
-}
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 namespace kilostan::ui {
 struct Context;
@@ -17,13 +14,12 @@ struct Context;
 namespace kilostan::ref {
 
 // "KIEROWCY POJAZDÓW": the drivers in Kierowcy.DB, and the choice of a driver for the trip being
-// entered in the register. Works on the table-creation window's view of Kierowcy.DB, which the
+// entered in the register. Works on the register data's view of Kierowcy.DB, which the
 // caller opens before showing the window; leaving the window closes it.
 class TKierowcy1 : public QDialog {
     Q_OBJECT
 public:
-    TKierowcy1(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, data::TParametry1& parametry,
-               QWidget* parent = nullptr);
+    TKierowcy1(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
 
     // The register shows the hand-over button when it asks for a driver for its trip.
     void showHandOver(bool show);
@@ -37,8 +33,7 @@ private:
     void ZamknijClick();
 
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
-    data::TParametry1& m_parametry;
+    reg::RegisterData& m_data;
     QPushButton* m_wprowadz = nullptr;
 };
 

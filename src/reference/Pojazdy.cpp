@@ -1,6 +1,7 @@
 #include "reference/Pojazdy.h"
 
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "data/ParametryUnit.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/BoundLineEdit.h"
@@ -11,8 +12,9 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/RadioGroup.h"
 #include "reference/DictionaryHelpers.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +25,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <limits>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 namespace {
@@ -61,7 +65,7 @@ void vehicleRowStyle(const db::Table& vehicles, int row, const bind::GridColumn&
         style.foreground = Qt::white;
         return;
     }
-    const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(QStringLiteral("Uzywany")));
+    const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(field::Uzywany));
     if (!used.isNull())
         style.foreground = used.toBool() ? QColor(Qt::black) : kRed;
 }
@@ -74,12 +78,12 @@ bool holdsStoredVehicle(const db::Table& vehicles) {
 
 // The odometer and service columns come with the extension of Pojazdy.db.
 bool hasOdometerColumns(const db::Table& vehicles) {
-    return vehicles.fieldIndex(QStringLiteral("StanAktLicznika")) >= 0;
+    return vehicles.fieldIndex(field::StanAktLicznika) >= 0;
 }
 
 // The reading after the last trip the register shows; empty when it shows none.
 QVariant lastTripReading(db::Table& trips) {
-    return trips.rowValue(trips.recordCount() - 1, trips.fieldIndex(QStringLiteral("StanLicznikaPo")));
+    return trips.rowValue(trips.recordCount() - 1, trips.fieldIndex(field::StanLicznikaPo));
 }
 
 QSpinBox* spinEdit(QWidget* parent, const char* name, const QString& hint) {
@@ -102,26 +106,29 @@ int nextVehicleNumber(db::Engine& engine, const QString& folder) {
         records.setDatabaseName(folder);
         records.setTableName(table);
         records.open();
-        used = std::max(used, highest(records, QStringLiteral("NrKol_Pojazdu")));
+        used = std::max(used, highest(records, field::NrKol_Pojazdu));
         // A vehicle's number follows its record number, so a new vehicle usually gets the
         // number of its own record.
         if (table == QLatin1String("Pojazdy"))
-            used = std::max(used, highest(records, QStringLiteral("NrKol")));
+            used = std::max(used, highest(records, field::NrKol));
     }
     return used + 1;
 }
 
-TPojazdy_firmy::TPojazdy_firmy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
-                               ParametryAccess parametry, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja), m_parametry(std::move(parametry)) {
+TPojazdy_firmy::TPojazdy_firmy(ui::Context& context, reg::RegisterData& data, ParametryAccess parametry,
+                               QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data), m_parametry(std::move(parametry)) {
     setObjectName(QStringLiteral("TPojazdy_firmy"));
     setWindowTitle(QStringLiteral("POJAZDY"));
-    m_source = dataSource(this, ewidencja.TablePojazdy(), context.prompter);
+    m_source = dataSource(this, data.TablePojazdy(), context.prompter);
     buildWindow();
+    // The choice stays in step after every post of the vehicle view, whichever window posted.
+    connectGuarded(&data, &reg::RegisterData::vehiclePosted, this, context.prompter,
+                   [this] { UstawCzyjPojazd(); });
 }
 
 db::Table& TPojazdy_firmy::vehicles() const {
-    return m_ewidencja.TablePojazdy();
+    return m_data.TablePojazdy();
 }
 
 // ---- Window ----
@@ -176,11 +183,11 @@ QWidget* TPojazdy_firmy::buildDetails() {
     auto* used = new bind::BoundCheckBox(QStringLiteral("pojazd używany"), panel);
     used->setObjectName(QStringLiteral("DBCheckBoxUzywany"));
     used->setToolTip(QStringLiteral("Odznaczamy jeżeli pojazd przestał być uzywany w firmie"));
-    used->bind(m_source, QStringLiteral("Uzywany"));
+    used->bind(m_source, field::Uzywany);
     form->addRow(used);
     m_czyjPojazd =
-        new reg::RadioGroup("RadioGroupCzyjPojazd", QStringLiteral("Czyj pojazd"),
-                            {QStringLiteral("właściciela firmy"), QStringLiteral("pracownika")}, panel);
+        new ui::RadioGroup("RadioGroupCzyjPojazd", QStringLiteral("Czyj pojazd"),
+                           {QStringLiteral("właściciela firmy"), QStringLiteral("pracownika")}, panel);
     form->addRow(m_czyjPojazd);
     return panel;
 }
@@ -188,12 +195,11 @@ QWidget* TPojazdy_firmy::buildDetails() {
 QWidget* TPojazdy_firmy::buildOdometer() {
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
-    m_poczatkowyStan =
-        addBoundEdit(*form, *m_source, "DBEditPoczatkowyStanLicznika", QStringLiteral("StanPoczLIcznika"),
-                     QStringLiteral("Początkowy stan licznika:"));
+    m_poczatkowyStan = addBoundEdit(*form, *m_source, "DBEditPoczatkowyStanLicznika", field::StanPoczLIcznika,
+                                    QStringLiteral("Początkowy stan licznika:"));
     auto* current = new bind::BoundText(panel);
     current->setObjectName(QStringLiteral("DBTextAktualnyStanLicznika"));
-    current->bind(m_source, QStringLiteral("StanAktLicznika"));
+    current->bind(m_source, field::StanAktLicznika);
     addLabelled(*form, QStringLiteral("Aktualny stan licznika:"), current);
 
     auto* buttons = new QWidget(panel);
@@ -210,12 +216,11 @@ QWidget* TPojazdy_firmy::buildOdometer() {
     m_odometerControls = {form->labelForField(m_poczatkowyStan), m_poczatkowyStan,
                           form->labelForField(current), current, buttons};
 
-    auto* service = addBoundEdit(*form, *m_source, "DBEditCiIleKmSerwis", QStringLiteral("CoIleKmSerwis"),
+    auto* service = addBoundEdit(*form, *m_source, "DBEditCiIleKmSerwis", field::CoIleKmSerwis,
                                  QStringLiteral("Co ile km. serwis:"));
     service->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    m_stanPoSerwisie =
-        addBoundEdit(*form, *m_source, "DBEditStanLicznikaOstSerwisu", QStringLiteral("StanLicznikaPo"),
-                     QStringLiteral("Stan licznika po ostatnim serwisie:"));
+    m_stanPoSerwisie = addBoundEdit(*form, *m_source, "DBEditStanLicznikaOstSerwisu", field::StanLicznikaPo,
+                                    QStringLiteral("Stan licznika po ostatnim serwisie:"));
     m_przedSerwisem = spinEdit(panel, "SpinEditPrzedSerwisem", QStringLiteral("Ilość km przed serwisem"));
     addLabelled(*form, QStringLiteral("Przypomnij o serwisie: Przed"), m_przedSerwisem);
     m_poSerwisie = spinEdit(panel, "SpinEditPoSerwisie", QStringLiteral("Ilość km po serwisie"));
@@ -282,7 +287,7 @@ void TPojazdy_firmy::prepareAndShow(EmptyList whenEmpty) {
 }
 
 void TPojazdy_firmy::UstawCzyjPojazd() {
-    m_czyjPojazd->setItemIndex(vehicles().field(QStringLiteral("Pojazd_Wlasc")).asBoolean() ? 0 : 1);
+    m_czyjPojazd->setItemIndex(vehicles().field(field::Pojazd_Wlasc).asBoolean() ? 0 : 1);
 }
 
 bool TPojazdy_firmy::choiceIsOwner() const {
@@ -303,23 +308,23 @@ void TPojazdy_firmy::fillOwnerFromWlasciciel() {
         return;
     // A view of its own: the owner window may have Wlasciciel.DB open at the same time.
     db::Table owner(m_context.engine);
-    owner.setDatabaseName(m_parametry().TableWlasciciel().databaseName());
-    owner.setTableName(m_parametry().TableWlasciciel().tableName());
+    owner.setDatabaseName(m_data.TableWlasciciel().databaseName());
+    owner.setTableName(m_data.TableWlasciciel().tableName());
     owner.open();
-    const QString surname = owner.field(QStringLiteral("Nazwisko")).asString();
-    const QString firstName = owner.field(QStringLiteral("Imie")).asString();
-    const QString address = owner.field(QStringLiteral("AdresFirmy")).asString();
+    const QString surname = owner.field(field::Nazwisko).asString();
+    const QString firstName = owner.field(field::Imie).asString();
+    const QString address = owner.field(field::AdresFirmy).asString();
     if (surname.isEmpty() || firstName.isEmpty() || address.isEmpty())
         return;
-    if (v.field(QStringLiteral("Wlasciciel")).asString().isEmpty()) {
+    if (v.field(field::Wlasciciel).asString().isEmpty()) {
         v.edit();
-        v.setValue(QStringLiteral("Wlasciciel"), surname + QLatin1Char(' ') + firstName);
-        v.setValue(QStringLiteral("StanAktLicznika"), lastTripReading(m_ewidencja.TablePrzejazdy()));
+        v.setValue(field::Wlasciciel, surname + QLatin1Char(' ') + firstName);
+        v.setValue(field::StanAktLicznika, lastTripReading(m_data.TablePrzejazdy()));
         v.post();
     }
-    if (v.field(QStringLiteral("Adr_Wlasciciela")).asString().isEmpty()) {
+    if (v.field(field::Adr_Wlasciciela).asString().isEmpty()) {
         v.edit();
-        v.setValue(QStringLiteral("Adr_Wlasciciela"), address);
+        v.setValue(field::Adr_Wlasciciela, address);
         v.post();
     }
 }
@@ -328,10 +333,10 @@ void TPojazdy_firmy::copyOdometerFromLastTrip() {
     db::Table& v = vehicles();
     if (!holdsStoredVehicle(v) || !hasOdometerColumns(v))
         return;
-    db::Table& trips = m_ewidencja.TablePrzejazdy();
+    db::Table& trips = m_data.TablePrzejazdy();
     trips.open();
     v.edit();
-    v.setValue(QStringLiteral("StanAktLicznika"), lastTripReading(trips));
+    v.setValue(field::StanAktLicznika, lastTripReading(trips));
     v.post();
 }
 
@@ -374,11 +379,9 @@ void TPojazdy_firmy::ZapiszClick() {
             QStringLiteral("Przed wprowadzeniem danych pojazdu używaj przycisku \"Dodaj\""));
         return;
     }
-    if (v.state() == db::TableState::Browse &&
-        choiceIsOwner() != v.field(QStringLiteral("Pojazd_Wlasc")).asBoolean())
+    if (v.state() == db::TableState::Browse && choiceIsOwner() != v.field(field::Pojazd_Wlasc).asBoolean())
         v.edit();
-    if (v.field(QStringLiteral("Nr_rej")).asString().isEmpty() ||
-        v.field(QStringLiteral("Pojemnosc")).asInteger() == 0) {
+    if (v.field(field::Nr_rej).asString().isEmpty() || v.field(field::Pojemnosc).asInteger() == 0) {
         m_context.prompter.information(QStringLiteral("Pojazd musi posiadać rejestrację i pojemność"),
                                        QStringLiteral("Błąd"));
         v.cancel();
@@ -393,23 +396,22 @@ void TPojazdy_firmy::saveVehicle() {
     db::Table& v = vehicles();
     const bool inserting = v.state() == db::TableState::Insert;
     if (inserting)
-        v.setValue(QStringLiteral("NrKol_Pojazdu"),
+        v.setValue(field::NrKol_Pojazdu,
                    nextVehicleNumber(m_context.engine, data::dataFolder(m_context.drivePrefix)));
-    v.setValue(QStringLiteral("Data"), m_context.today());
-    v.setValue(QStringLiteral("Pojazd_Wlasc"), choiceIsOwner());
-    v.setValue(QStringLiteral("Dane_Poj_Wszystko"),
+    v.setValue(field::Data, m_context.today());
+    v.setValue(field::Pojazd_Wlasc, choiceIsOwner());
+    v.setValue(field::Dane_Poj_Wszystko,
                QStringLiteral("%1 %2 %3 poj. %4")
-                   .arg(v.field(QStringLiteral("Nr_rej")).asString(),
-                        v.field(QStringLiteral("Marka_Poj")).asString(),
-                        v.field(QStringLiteral("Nazwa_Poj")).asString(),
-                        QString::number(v.field(QStringLiteral("Pojemnosc")).asInteger())));
+                   .arg(v.field(field::Nr_rej).asString(), v.field(field::Marka_Poj).asString(),
+                        v.field(field::Nazwa_Poj).asString(),
+                        QString::number(v.field(field::Pojemnosc).asInteger())));
     // Without the extension's columns the vehicle is stored without its odometer and reminders.
     if (hasOdometerColumns(v)) {
-        const QVariant initial = v.value(QStringLiteral("StanPoczLIcznika"));
-        if (m_adding || v.field(QStringLiteral("StanAktLicznika")).isNull())
-            v.setValue(QStringLiteral("StanAktLicznika"), initial);
-        v.setValue(QStringLiteral("IloscKmDoInfPrzed"), m_przedSerwisem->value());
-        v.setValue(QStringLiteral("IloscKmDoInfPo"), m_poSerwisie->value());
+        const QVariant initial = v.value(field::StanPoczLIcznika);
+        if (m_adding || v.field(field::StanAktLicznika).isNull())
+            v.setValue(field::StanAktLicznika, initial);
+        v.setValue(field::IloscKmDoInfPrzed, m_przedSerwisem->value());
+        v.setValue(field::IloscKmDoInfPo, m_poSerwisie->value());
     }
     v.post();
     if (inserting)
@@ -421,11 +423,11 @@ void TPojazdy_firmy::saveVehicle() {
 // vehicle numbered at least as high as its own record comes after every vehicle deleted since.
 void TPojazdy_firmy::giveNumberPastOwnRecord() {
     db::Table& v = vehicles();
-    const int own = v.field(QStringLiteral("NrKol")).asInteger();
-    if (own <= v.field(QStringLiteral("NrKol_Pojazdu")).asInteger())
+    const int own = v.field(field::NrKol).asInteger();
+    if (own <= v.field(field::NrKol_Pojazdu).asInteger())
         return;
     v.edit();
-    v.setValue(QStringLiteral("NrKol_Pojazdu"), own);
+    v.setValue(field::NrKol_Pojazdu, own);
     v.post();
 }
 
@@ -456,12 +458,11 @@ void TPojazdy_firmy::UsunClick() {
 // The register shows trips and costs of the chosen period only; a vehicle is kept while any
 // period holds one of its trips or costs.
 bool TPojazdy_firmy::hasTripsOrCosts() {
-    for (db::Table* registerView : {&m_ewidencja.TableKoszty(), &m_ewidencja.TablePrzejazdy()}) {
+    for (db::Table* registerView : {&m_data.TableKoszty(), &m_data.TablePrzejazdy()}) {
         db::Table allPeriods(m_context.engine);
         allPeriods.setDatabaseName(registerView->databaseName());
         allPeriods.setTableName(registerView->tableName());
-        allPeriods.setMaster(&vehicles(), QStringLiteral("NrKol_Pojazdu"),
-                             QStringLiteral("NrKol_Pojazdu_DataInd"));
+        allPeriods.setMaster(&vehicles(), field::NrKol_Pojazdu, QStringLiteral("NrKol_Pojazdu_DataInd"));
         allPeriods.open();
         if (!allPeriods.isEmpty())
             return true;

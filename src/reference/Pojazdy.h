@@ -22,12 +22,12 @@ namespace kilostan::data {
 class TParametry1;
 }
 namespace kilostan::reg {
-class RadioGroup;
-class TEwidencja_przejazdow;
-} // namespace kilostan::reg
+class RegisterData;
+}
 namespace kilostan::ui {
 struct Context;
-}
+class RadioGroup;
+} // namespace kilostan::ui
 
 namespace kilostan::ref {
 
@@ -48,7 +48,7 @@ public:
 
     // The table check window comes into being after this one, so it is reached when needed.
     using ParametryAccess = std::function<data::TParametry1&()>;
-    TPojazdy_firmy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, ParametryAccess parametry,
+    TPojazdy_firmy(ui::Context& context, reg::RegisterData& data, ParametryAccess parametry,
                    QWidget* parent = nullptr);
 
     // Brings the current vehicle up to date (owner from Wlasciciel.DB, current odometer reading
@@ -89,7 +89,7 @@ private:
     void lockInitialOdometer(bool locked);
 
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     ParametryAccess m_parametry;
     bind::DataSource* m_source = nullptr;
     // Set by "&Dodaj" until the new vehicle is stored or the window is prepared again.
@@ -99,7 +99,7 @@ private:
     bind::BoundLineEdit* m_rejestracja = nullptr;
     bind::BoundLineEdit* m_poczatkowyStan = nullptr;
     bind::BoundLineEdit* m_stanPoSerwisie = nullptr;
-    reg::RadioGroup* m_czyjPojazd = nullptr;
+    ui::RadioGroup* m_czyjPojazd = nullptr;
     QSpinBox* m_przedSerwisem = nullptr;
     QSpinBox* m_poSerwisie = nullptr;
     QPushButton* m_zapiszStanPocz = nullptr;

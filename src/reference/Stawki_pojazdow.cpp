@@ -1,17 +1,20 @@
 #include "reference/Stawki_pojazdow.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/core/RateChoice.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
 namespace {
@@ -23,8 +26,8 @@ QString rateFieldText(const QVariant& value) {
 
 } // namespace
 
-TStawki_poj::TStawki_poj(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TStawki_poj::TStawki_poj(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TStawki_poj"));
     setWindowTitle(QStringLiteral("STAWKI POJAZDÓW"));
     buildWindow();
@@ -32,20 +35,20 @@ TStawki_poj::TStawki_poj(ui::Context& context, reg::TEwidencja_przejazdow& ewide
 
 void TStawki_poj::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableStawki(), prompter);
+    auto* source = dataSource(this, m_data.TableStawki(), prompter);
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* form = new QFormLayout(panel);
-    m_stawkaDo900 = addBoundEdit(*form, *source, "DBStawka_do_900", QStringLiteral("Stawka_do_900"),
+    m_stawkaDo900 = addBoundEdit(*form, *source, "DBStawka_do_900", field::Stawka_do_900,
                                  QStringLiteral("Samochód o pojemności do 900 cm³"));
-    m_stawkaPo900 = addBoundEdit(*form, *source, "DBStawka_po_900", QStringLiteral("Stawka_po_900"),
+    m_stawkaPo900 = addBoundEdit(*form, *source, "DBStawka_po_900", field::Stawka_po_900,
                                  QStringLiteral("Samochód o pojemności powyżej 900 cm³"));
-    auto* stawkaInna = addBoundEdit(*form, *source, "DBStawka_inna", QStringLiteral("Stawka_inna"),
+    auto* stawkaInna = addBoundEdit(*form, *source, "DBStawka_inna", field::Stawka_inna,
                                     QStringLiteral("Pojazd inny(motor, motorower):"));
     for (bind::BoundLineEdit* rate : {m_stawkaDo900, m_stawkaPo900, stawkaInna})
         rate->setDisplayText(rateFieldText);
-    addBoundEdit(*form, *source, "DBUwagi", QStringLiteral("Uwagi"), QStringLiteral("Uwagi:"));
-    m_limitKm = addBoundEdit(*form, *source, "DBEditLimitKm", QStringLiteral("Pom2"),
+    addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
+    m_limitKm = addBoundEdit(*form, *source, "DBEditLimitKm", field::Pom2,
                              QStringLiteral("Limit kilometrw(wg miejscowości):"));
 
     auto* zapisz =
@@ -67,14 +70,14 @@ void TStawki_poj::buildWindow() {
 }
 
 void TStawki_poj::ZapiszClick() {
-    db::Table& stawki = m_ewidencja.TableStawki();
+    db::Table& stawki = m_data.TableStawki();
     stawki.edit();
-    stawki.setValue(QStringLiteral("Data"), m_context.today());
+    stawki.setValue(field::Data, m_context.today());
     stawki.post();
 }
 
 void TStawki_poj::AnulujClick() {
-    m_ewidencja.TableStawki().cancel();
+    m_data.TableStawki().cancel();
     reject();
 }
 

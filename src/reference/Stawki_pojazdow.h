@@ -6,7 +6,7 @@ namespace kilostan::bind {
 class BoundLineEdit;
 }
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 namespace kilostan::ui {
 struct Context;
@@ -19,7 +19,7 @@ namespace kilostan::ref {
 class TStawki_poj : public QDialog {
     Q_OBJECT
 public:
-    TStawki_poj(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent = nullptr);
+    TStawki_poj(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
 
     // The lump-sum window takes its proposals from what these boxes show.
     bind::BoundLineEdit& DBStawka_do_900() { return *m_stawkaDo900; }
@@ -33,7 +33,7 @@ private:
     void ZamknijClick();
 
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     bind::BoundLineEdit* m_stawkaDo900 = nullptr;
     bind::BoundLineEdit* m_stawkaPo900 = nullptr;
     bind::BoundLineEdit* m_limitKm = nullptr;

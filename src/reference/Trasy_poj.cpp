@@ -1,12 +1,13 @@
 #include "reference/Trasy_poj.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
 #include "reference/DictionaryHelpers.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,10 +16,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
-TTrasy::TTrasy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TTrasy::TTrasy(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TTrasy"));
     setWindowTitle(QStringLiteral("TRASY "));
     buildWindow();
@@ -26,20 +29,20 @@ TTrasy::TTrasy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWid
 
 void TTrasy::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableTrasy(), prompter);
+    auto* source = dataSource(this, m_data.TableTrasy(), prompter);
     auto* grid = new bind::DBGrid(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setAccessibleName(QStringLiteral("Trasy"));
     grid->setPrompter(&prompter);
     grid->setDataSource(source);
-    grid->setColumns({{QStringLiteral("Trasa")}, {QStringLiteral("Kilometry")}});
+    grid->setColumns({{field::Trasa}, {field::Kilometry}});
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
 
     auto* form = new QFormLayout;
-    m_trasa = addBoundEdit(*form, *source, "DBTrasa", QStringLiteral("Trasa"), QStringLiteral("Trasa:"));
-    addBoundEdit(*form, *source, "DBKilometry", QStringLiteral("Kilometry"), QStringLiteral("Kilometry:"));
-    addBoundEdit(*form, *source, "DBUwagi", QStringLiteral("Uwagi"), QStringLiteral("Uwagi:"));
+    m_trasa = addBoundEdit(*form, *source, "DBTrasa", field::Trasa, QStringLiteral("Trasa:"));
+    addBoundEdit(*form, *source, "DBKilometry", field::Kilometry, QStringLiteral("Kilometry:"));
+    addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
@@ -82,14 +85,13 @@ void TTrasy::showHandOver(bool show) {
 }
 
 void TTrasy::DodajClick() {
-    m_ewidencja.TableTrasy().insert();
+    m_data.TableTrasy().insert();
     m_trasa->setFocus();
 }
 
 void TTrasy::ZapiszClick() {
-    db::Table& trasy = m_ewidencja.TableTrasy();
-    if (trasy.field(QStringLiteral("Trasa")).asString().isEmpty() ||
-        trasy.field(QStringLiteral("Kilometry")).asInteger() == 0) {
+    db::Table& trasy = m_data.TableTrasy();
+    if (trasy.field(field::Trasa).asString().isEmpty() || trasy.field(field::Kilometry).asInteger() == 0) {
         m_context.prompter.information(QStringLiteral("Trasa musi posiadać swoją nazwę i odległość"),
                                        QStringLiteral("Błąd"));
         trasy.cancel();
@@ -100,11 +102,11 @@ void TTrasy::ZapiszClick() {
 }
 
 void TTrasy::AnulujClick() {
-    m_ewidencja.TableTrasy().cancel();
+    m_data.TableTrasy().cancel();
 }
 
 void TTrasy::UsunClick() {
-    db::Table& trasy = m_ewidencja.TableTrasy();
+    db::Table& trasy = m_data.TableTrasy();
     if (trasy.isEmpty()) {
         m_context.prompter.information(QStringLiteral("Brak Trasy do USUNIĘCIA"),
                                        QStringLiteral("Informacja"));
@@ -122,9 +124,8 @@ void TTrasy::ZamknijClick() {
 }
 
 void TTrasy::WprowadzClick() {
-    handOver(m_ewidencja.TableTrasy(), m_ewidencja.TablePrzejazdy(),
-             {{QStringLiteral("Trasa"), QStringLiteral("Trasa")},
-              {QStringLiteral("Kilometry"), QStringLiteral("Kilometry")}});
+    db::Table& trasy = m_data.TableTrasy();
+    m_data.handOverRoute(trasy.value(field::Trasa), trasy.value(field::Kilometry));
     accept();
 }
 

@@ -9,7 +9,7 @@ namespace kilostan::bind {
 class BoundLineEdit;
 }
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 namespace kilostan::ui {
 struct Context;
@@ -21,7 +21,7 @@ namespace kilostan::ref {
 class TTrasy : public QDialog {
     Q_OBJECT
 public:
-    TTrasy(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent = nullptr);
+    TTrasy(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
 
     // The register shows the hand-over button when it asks for a route for its trip.
     void showHandOver(bool show);
@@ -38,7 +38,7 @@ private:
     void DBGrid1DblClick();
 
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     bind::BoundLineEdit* m_trasa = nullptr;
     QPushButton* m_wprowadz = nullptr;
 };

@@ -1,22 +1,25 @@
 #include "reference/WlascicielPodatnikUnit.h"
 
-#include "data/ParametryUnit.h"
+#include "data/Fields.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
+#include "register/core/RegisterData.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
-TWlascicielPodatnik::TWlascicielPodatnik(ui::Context& context, data::TParametry1& parametry, QWidget* parent)
-    : QDialog(parent), m_context(context), m_parametry(parametry) {
+TWlascicielPodatnik::TWlascicielPodatnik(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TWlascicielPodatnik"));
     setWindowTitle(QStringLiteral("WŁAŚCICIEL"));
     buildWindow();
@@ -24,15 +27,15 @@ TWlascicielPodatnik::TWlascicielPodatnik(ui::Context& context, data::TParametry1
 
 void TWlascicielPodatnik::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_parametry.TableWlasciciel(), prompter);
+    auto* source = dataSource(this, m_data.TableWlasciciel(), prompter);
     const auto [navigator, grid] =
         navigatedGrid(this, QStringLiteral("Wlasciciel"), QStringLiteral("Właściciel"), *source, prompter,
-                      {{QStringLiteral("Nazwisko")},
-                       {QStringLiteral("Imie"), QStringLiteral("Imię")},
-                       {QStringLiteral("NazwaFirmySkrot"), QStringLiteral("Skrócona nazwa firmy")},
-                       {QStringLiteral("Nip")},
-                       {QStringLiteral("Regon")},
-                       {QStringLiteral("AdresFirmy"), QStringLiteral("Adres")}});
+                      {{field::Nazwisko},
+                       {field::Imie, QStringLiteral("Imię")},
+                       {field::NazwaFirmySkrot, QStringLiteral("Skrócona nazwa firmy")},
+                       {field::Nip},
+                       {field::Regon},
+                       {field::AdresFirmy, field::Adres}});
 
     auto* form = new QFormLayout;
     const struct {
@@ -76,7 +79,7 @@ void TWlascicielPodatnik::buildWindow() {
 }
 
 void TWlascicielPodatnik::ZamknijClick() {
-    m_parametry.TableWlasciciel().close();
+    m_data.TableWlasciciel().close();
     QDialog::reject();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-namespace kilostan::data {
-class TParametry1;
+namespace kilostan::reg {
+class RegisterData;
 }
 namespace kilostan::ui {
 struct Context;
@@ -12,12 +12,12 @@ struct Context;
 namespace kilostan::ref {
 
 // "WŁAŚCICIEL": the business owner and taxpayer in Wlasciciel.DB, whose first record heads the
-// printouts and fills the vehicles' owner. Works on the table-creation window's view of
+// printouts and fills the vehicles' owner. Works on the register data's view of
 // Wlasciciel.DB, which the caller opens before showing the window; leaving the window closes it.
 class TWlascicielPodatnik : public QDialog {
     Q_OBJECT
 public:
-    TWlascicielPodatnik(ui::Context& context, data::TParametry1& parametry, QWidget* parent = nullptr);
+    TWlascicielPodatnik(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
 
     void reject() override;
 
@@ -26,7 +26,7 @@ private:
     void ZamknijClick();
 
     ui::Context& m_context;
-    data::TParametry1& m_parametry;
+    reg::RegisterData& m_data;
 };
 
 } // namespace kilostan::ref

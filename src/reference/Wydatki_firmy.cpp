@@ -1,5 +1,6 @@
 #include "reference/Wydatki_firmy.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/BoundComboBox.h"
 #include "platform/bind/BoundLineEdit.h"
@@ -10,7 +11,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "reference/DictionaryHelpers.h"
 #include "reference/NavigatedGrid.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -19,12 +20,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
-TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
+TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::RegisterData& data,
                              std::function<bool()> kosztyRozszerzone, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja),
-      m_kosztyRozszerzone(std::move(kosztyRozszerzone)) {
+    : QDialog(parent), m_context(context), m_data(data), m_kosztyRozszerzone(std::move(kosztyRozszerzone)) {
     setObjectName(QStringLiteral("TJaki_Wydatek"));
     setWindowTitle(QStringLiteral("KOSZTY  (WYDATKI FIRMY)"));
     buildWindow();
@@ -33,7 +35,7 @@ TJaki_Wydatek::TJaki_Wydatek(ui::Context& context, reg::TEwidencja_przejazdow& e
 
 TJaki_Wydatek::~TJaki_Wydatek() {
     // The register's view outlives this window; its events must not reach it any more.
-    db::Table& wydatki = m_ewidencja.TableWydatki();
+    db::Table& wydatki = m_data.TableWydatki();
     wydatki.setBeforeInsert({});
     wydatki.setAfterInsert({});
     wydatki.setBeforePost({});
@@ -42,12 +44,10 @@ TJaki_Wydatek::~TJaki_Wydatek() {
 
 void TJaki_Wydatek::buildWindow() {
     ui::Prompter& prompter = m_context.prompter;
-    auto* source = dataSource(this, m_ewidencja.TableWydatki(), prompter);
+    auto* source = dataSource(this, m_data.TableWydatki(), prompter);
     const NavigatedGrid wydatki =
         navigatedGrid(this, QStringLiteral("1"), QStringLiteral("Rodzaje wydatków"), *source, prompter,
-                      {{QStringLiteral("Data")},
-                       {QStringLiteral("Wydatek")},
-                       {QStringLiteral("Pom3"), QStringLiteral("Vat")}});
+                      {{field::Data}, {field::Wydatek}, {field::Pom3, QStringLiteral("Vat")}});
     bind::DBGrid* grid = wydatki.grid;
     grid->setReadOnly(true);
     connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
@@ -64,11 +64,10 @@ void TJaki_Wydatek::buildWindow() {
 
 QFormLayout* TJaki_Wydatek::buildFields(bind::DataSource& source) {
     auto* form = new QFormLayout;
-    m_wydatek =
-        addBoundEdit(*form, source, "DBWydatek", QStringLiteral("Wydatek"), QStringLiteral("Jaki wydatek:"));
+    m_wydatek = addBoundEdit(*form, source, "DBWydatek", field::Wydatek, QStringLiteral("Jaki wydatek:"));
     auto* czyPaliwo = new bind::BoundCheckBox(QStringLiteral("Czy wydatek jest paliwem"), this);
     czyPaliwo->setObjectName(QStringLiteral("DBCzyPaliwo"));
-    czyPaliwo->bind(&source, QStringLiteral("CzyPaliwo"));
+    czyPaliwo->bind(&source, field::CzyPaliwo);
     form->addRow(czyPaliwo);
     m_dataWyd = new QDateEdit(m_context.today(), this);
     m_dataWyd->setObjectName(QStringLiteral("DataWyd"));
@@ -80,7 +79,7 @@ QFormLayout* TJaki_Wydatek::buildFields(bind::DataSource& source) {
     vat->setObjectName(QStringLiteral("DBComboBoxVat"));
     vat->addItems({QStringLiteral("23"), QStringLiteral("8"), QStringLiteral("22"), QStringLiteral("7"),
                    QStringLiteral("5"), QStringLiteral("0")});
-    vat->bind(&source, QStringLiteral("Pom3"));
+    vat->bind(&source, field::Pom3);
     m_vat = vat;
     addLabelled(*form, QStringLiteral("VAT:"), m_vat);
     m_vatLabel = qobject_cast<QLabel*>(form->labelForField(m_vat));
@@ -109,7 +108,7 @@ QHBoxLayout* TJaki_Wydatek::buildButtons() {
 }
 
 void TJaki_Wydatek::installTableEvents() {
-    db::Table& wydatki = m_ewidencja.TableWydatki();
+    db::Table& wydatki = m_data.TableWydatki();
     wydatki.setBeforeInsert([this](db::Table&) {
         m_wydatek->setFocus();
         m_dataWyd->setDate(m_context.today());
@@ -121,8 +120,8 @@ void TJaki_Wydatek::installTableEvents() {
     });
     wydatki.setBeforePost([this](db::Table& table) {
         showVatSelector();
-        table.setValue(QStringLiteral("Data"), m_dataWyd->date());
-        refuseEmptyName(table, QStringLiteral("Wydatek"), m_context.prompter, RefusedRecord::StaysPending);
+        table.setValue(field::Data, m_dataWyd->date());
+        refuseEmptyName(table, field::Wydatek, m_context.prompter, RefusedRecord::StaysPending);
     });
     wydatki.setAfterDelete([this](db::Table& table) {
         table.cancel();
@@ -140,10 +139,10 @@ void TJaki_Wydatek::showVatSelector() {
 }
 
 void TJaki_Wydatek::showSelectedKind() {
-    db::Table& wydatki = m_ewidencja.TableWydatki();
-    const QDate data = wydatki.field(QStringLiteral("Data")).asDate();
+    db::Table& wydatki = m_data.TableWydatki();
+    const QDate data = wydatki.field(field::Data).asDate();
     m_dataWyd->setDate(data.isValid() ? data : m_context.today());
-    m_ewidencja.UstawKontrolkiPaliwa(wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean());
+    m_data.showExpenseKind(wydatki.field(field::CzyPaliwo).asBoolean());
     showVatSelector();
 }
 
@@ -160,19 +159,9 @@ void TJaki_Wydatek::DBGrid1KeyUp() {
 }
 
 void TJaki_Wydatek::WprowadzClick() {
-    db::Table& wydatki = m_ewidencja.TableWydatki();
-    db::Table& koszty = m_ewidencja.TableKoszty();
-    QList<FieldCopy> copies{{QStringLiteral("Rodzaj_Wyd"), QStringLiteral("Wydatek")},
-                            {QStringLiteral("Pom3"), QStringLiteral("Pom3")}};
-    if (m_kosztyRozszerzone())
-        copies.append({QStringLiteral("VatProcent"), QStringLiteral("Pom3")});
-    handOver(wydatki, koszty, copies);
-    // An expense kind without the fuel flag makes the cost explicitly not fuel.
-    const bool paliwo = wydatki.field(QStringLiteral("CzyPaliwo")).asBoolean();
-    koszty.setValue(QStringLiteral("CzyPaliwo"), paliwo);
-    m_ewidencja.PokazKontrolkiVat();
-    if (paliwo)
-        m_ewidencja.UstawKontrolkiPaliwa(true);
+    db::Table& wydatki = m_data.TableWydatki();
+    m_data.handOverExpenseKind({wydatki.value(field::Wydatek), wydatki.value(field::Pom3),
+                                m_kosztyRozszerzone(), wydatki.field(field::CzyPaliwo).asBoolean()});
     accept();
 }
 

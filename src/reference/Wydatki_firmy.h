@@ -15,7 +15,7 @@ class BoundLineEdit;
 class DataSource;
 } // namespace kilostan::bind
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 namespace kilostan::ui {
 struct Context;
@@ -31,8 +31,8 @@ class TJaki_Wydatek : public QDialog {
 public:
     // kosztyRozszerzone runs the start-up table check and tells whether Koszty.db has its added
     // columns (VatProcent among them).
-    TJaki_Wydatek(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja,
-                  std::function<bool()> kosztyRozszerzone, QWidget* parent = nullptr);
+    TJaki_Wydatek(ui::Context& context, reg::RegisterData& data, std::function<bool()> kosztyRozszerzone,
+                  QWidget* parent = nullptr);
     ~TJaki_Wydatek() override;
 
     // The register shows the hand-over button when it asks for an expense kind for its cost.
@@ -55,7 +55,7 @@ private:
     void ZamknijClick();
 
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     std::function<bool()> m_kosztyRozszerzone;
     bind::BoundLineEdit* m_wydatek = nullptr;
     QDateEdit* m_dataWyd = nullptr;

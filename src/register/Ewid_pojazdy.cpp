@@ -1,8 +1,14 @@
 #include "register/Ewid_pojazdy.h"
 
+#include "data/Fields.h"
+#include "register/CostsPage.h"
 #include "register/PageControls.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
+#include "register/core/RegisterData.h"
 
 #include "data/DataLocation.h"
+#include "data/ParametryUnit.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
@@ -15,7 +21,9 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/RadioGroup.h"
 #include "platform/ui/WheelToArrows.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
 #include <QApplication>
@@ -33,6 +41,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::reg {
 namespace {
 
@@ -46,8 +56,8 @@ QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
     return box;
 }
 
-bind::GridColumn column(const char* field, const QString& title, int width = 0) {
-    bind::GridColumn c(QString::fromLatin1(field), title, width);
+bind::GridColumn column(const QString& name, const QString& title, int width = 0) {
+    bind::GridColumn c(name, title, width);
     c.titleBold = true;
     c.titleColor = QColor(128, 0, 0);
     return c;
@@ -55,111 +65,30 @@ bind::GridColumn column(const char* field, const QString& title, int width = 0) 
 
 } // namespace
 
-RadioGroup::RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent)
-    : QWidget(parent), m_group(new QButtonGroup(this)) {
-    setObjectName(QString::fromLatin1(name));
-    auto* frame = new QGroupBox(title, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto* inner = new QVBoxLayout(frame);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], frame);
-        m_group->addButton(radio, i);
-        inner->addWidget(radio);
-    }
-    m_group->button(0)->setChecked(true);
-    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
-}
-
-int RadioGroup::itemIndex() const {
-    return m_group->checkedId();
-}
-
-void RadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* radio = m_group->button(index))
-        radio->setChecked(true);
-}
-
-TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, QWidget* parent)
-    : QDialog(parent), m_context(context) {
+TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TEwidencja_przejazdow"));
     setWindowTitle(QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU "));
     resize(963, 765);
-    const char* files[] = {"Koszty.db",  "Okresy.db", "Przejazdy.db", "Stawki.db",
-                           "Wydatki.db", "Trasy.db",  "Pojazdy.db",   "Cel_Wyj.db"};
-    auto owned = ownedViews();
-    for (std::size_t i = 0; i < owned.size(); ++i) {
-        *owned[i] = std::make_unique<db::Table>(context.engine);
-        (*owned[i])->setDatabaseName(data::kDataAlias);
-        (*owned[i])->setTableName(QString::fromLatin1(files[i]));
-    }
-    const QString link = QStringLiteral("NrKol_Pojazdu");
-    const QString index = QStringLiteral("NrKol_Pojazdu_DataInd");
-    m_przejazdy->setMaster(m_pojazdy.get(), link, index);
-    m_koszty->setMaster(m_pojazdy.get(), link, index);
-    m_przejazdy->setFilterFunction([this](db::Table& trip) { return TablePrzejazdyFilterRecord(trip); });
-    m_przejazdy->setFiltered(true);
-    m_koszty->setFilterFunction([this](db::Table& cost) { return TableKosztyFilterRecord(cost); });
-    // The period filters name their period, so only its records are read from the files.
-    m_przejazdy->setRangeFunction([this] {
-        m_tripsRead = periodBounds(przejazdy.page, 0, true);
-        return periodRanges(m_tripsRead);
-    });
-    m_koszty->setRangeFunction([this] {
-        m_costsRead = periodBounds(koszty.page, 1, false);
-        return periodRanges(m_costsRead);
-    });
-    m_koszty->setFiltered(true);
-    m_pojazdy->addCalculatedField({QStringLiteral("Inform_samochod"), db::FieldType::String, 3});
-    m_pojazdy->addCalculatedField({QStringLiteral("UzywanyString"), db::FieldType::String, 3});
-    m_pojazdy->setCalcFieldsHook([this](db::Table& vehicle) { TablePojazdyCalcFields(vehicle); });
-    m_pojazdy->setFilterFunction([this](db::Table& vehicle) { return TablePojazdyFilterRecord(vehicle); });
-    m_pojazdy->setAfterPost([this](db::Table&) { TablePojazdyAfterPost(); });
-
-    m_pojazdySource = new bind::DataSource(m_pojazdy.get(), this);
-    m_przejazdySource = new bind::DataSource(m_przejazdy.get(), this);
-    m_kosztySource = new bind::DataSource(m_koszty.get(), this);
-    for (auto* source : {m_pojazdySource, m_przejazdySource, m_kosztySource})
-        source->setPrompter(&context.prompter);
+    m_pojazdySource = new bind::DataSource(&data.TablePojazdy(), this);
+    m_pojazdySource->setPrompter(&context.prompter);
     buildWindow();
+    connect(&m_data, &RegisterData::vehiclePosted, this,
+            [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });
+    connect(&m_data, &RegisterData::vehicleActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); });
+    connect(&m_data, &RegisterData::costsPageAsked, this,
+            [this] { m_pageControl->setCurrentWidget(m_costs); });
+    connectPages();
+    choosePeriod();
     // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
     // vehicle grid moves and activates one vehicle per notch.
     ui::installWheelToArrows(*qApp, this);
 }
 
 TEwidencja_przejazdow::~TEwidencja_przejazdow() {
-    // The grid loses its focus while the window is taken apart, after the tables are gone.
+    // The grid loses its focus while the window is taken apart.
     disconnect(m_gridPojazdy, nullptr, this, nullptr);
-}
-
-std::array<std::unique_ptr<db::Table>*, 8> TEwidencja_przejazdow::ownedViews() {
-    return {&m_koszty, &m_okresy, &m_przejazdy, &m_stawki, &m_wydatki, &m_trasy, &m_pojazdy, &m_celWyjazdu};
-}
-
-std::array<db::Table*, 8> TEwidencja_przejazdow::views() {
-    std::array<db::Table*, 8> result{};
-    const auto owned = ownedViews();
-    for (std::size_t i = 0; i < owned.size(); ++i)
-        result[i] = owned[i]->get();
-    return result;
-}
-
-db::Table* TEwidencja_przejazdow::coreTable(const QString& fileName) {
-    for (db::Table* view : views())
-        if (view->tableName().compare(fileName, Qt::CaseInsensitive) == 0)
-            return view;
-    return nullptr;
-}
-
-void TEwidencja_przejazdow::OtworzTabeleEwidencji() {
-    for (db::Table* view : views())
-        view->open();
-}
-
-void TEwidencja_przejazdow::closeTables() {
-    for (db::Table* view : views())
-        view->close();
 }
 
 // ---- Window ----
@@ -169,23 +98,25 @@ void TEwidencja_przejazdow::buildWindow() {
     layout->addWidget(buildTopPanel());
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    koszty.page = new QWidget(m_pageControl);
-    koszty.page->setObjectName(QStringLiteral("Koszty"));
-    przejazdy.page = new QWidget(m_pageControl);
-    przejazdy.page->setObjectName(QStringLiteral("Przejazdy"));
-    m_pageZestawienia = new QWidget(m_pageControl);
-    m_pageZestawienia->setObjectName(QStringLiteral("Zestawienia"));
-    buildKosztyPage();
-    buildPrzejazdyPage();
-    buildZestawieniaPage();
-    m_pageControl->addTab(koszty.page, QStringLiteral("KOSZTY"));
-    m_pageControl->addTab(przejazdy.page, QStringLiteral("PRZEJAZDY"));
-    m_pageControl->addTab(m_pageZestawienia, QStringLiteral("ZESTAWIENIA"));
-    m_pageControl->setCurrentWidget(przejazdy.page);
+    m_costs = new CostsPage(m_context, m_data, m_pageControl);
+    m_trips = new TripsPage(m_context, m_data, m_pageControl);
+    // The summary's consumption column follows the box of the bottom panel.
+    m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), this);
+    m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
+    m_spalanie->setChecked(true);
+    m_summary = new SummaryPage(m_data, *m_costs, *m_spalanie, m_pageControl);
+    m_pageControl->addTab(m_costs, QStringLiteral("KOSZTY"));
+    m_pageControl->addTab(m_trips, QStringLiteral("PRZEJAZDY"));
+    m_pageControl->addTab(m_summary, QStringLiteral("ZESTAWIENIA"));
+    m_pageControl->setCurrentWidget(m_trips);
     layout->addWidget(m_pageControl, 1);
     layout->addWidget(buildBottomPanel());
-    connect(m_pageControl, &QTabWidget::currentChanged, this,
-            [this] { ui::guarded(m_context.prompter, [this] { PageControl1Change(); }); });
+    connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
+        ui::guarded(m_context.prompter, [this] {
+            choosePeriod();
+            PageControl1Change();
+        });
+    });
 }
 
 QWidget* TEwidencja_przejazdow::buildTopPanel() {
@@ -211,7 +142,7 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_nazwaPojazdu = new bind::BoundText(panel);
     m_nazwaPojazdu->setObjectName(QStringLiteral("DBNazwaPojazdu"));
     m_nazwaPojazdu->setAlignment(Qt::AlignCenter);
-    m_nazwaPojazdu->bind(m_pojazdySource, QStringLiteral("Nazwa_Poj"));
+    m_nazwaPojazdu->bind(m_pojazdySource, field::Nazwa_Poj);
     m_odblokuj = new QCheckBox(QStringLiteral("Aktywne dla poj. nieużywanych"), panel);
     m_odblokuj->setObjectName(QStringLiteral("CheckBoxOdblokuj"));
     m_odblokuj->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
@@ -226,18 +157,18 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_gridPojazdy->setDataSource(m_pojazdySource);
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setPrompter(&m_context.prompter);
-    bind::GridColumn number = column("NrKol_Pojazdu", QStringLiteral("Nr"), 25);
+    bind::GridColumn number = column(field::NrKol_Pojazdu, QStringLiteral("Nr"), 25);
     number.color = QColor(Qt::lightGray);
-    m_gridPojazdy->setColumns({number,
-                               column("Dane_Poj_Wszystko", QStringLiteral("Dane aktualnego pojazdy"), 307),
-                               column("Inform_samochod", QStringLiteral("Poj. prac."), 56),
-                               column("Uzywany", QStringLiteral("Używany")),
-                               column("StanAktLicznika", QStringLiteral("Licznik"), 49),
-                               column("DataOstSerwisu", QStringLiteral("Ost. serwis")),
-                               column("StanLicznikaPo", QStringLiteral("Licz.po ost.serwisie"))});
+    m_gridPojazdy->setColumns(
+        {number, column(field::Dane_Poj_Wszystko, QStringLiteral("Dane aktualnego pojazdy"), 307),
+         column(field::Inform_samochod, QStringLiteral("Poj. prac."), 56),
+         column(field::Uzywany, QStringLiteral("Używany")),
+         column(field::StanAktLicznika, QStringLiteral("Licznik"), 49),
+         column(field::DataOstSerwisu, QStringLiteral("Ost. serwis")),
+         column(field::StanLicznikaPo, QStringLiteral("Licz.po ost.serwisie"))});
     m_gridPojazdy->setCellStyleHook(
         [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
-            const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(QStringLiteral("Uzywany")));
+            const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(field::Uzywany));
             if (!used.isNull())
                 style.foreground = used.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
         });
@@ -260,11 +191,32 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
     connect(m_comboBoxMiesiac, &QComboBox::textActivated, this,
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); }); });
+    // Whatever changes the selectors, the user or the program, changes the register's period.
+    for (QComboBox* selector : {m_comboBoxRok, m_comboBoxMiesiac})
+        connect(selector, &QComboBox::editTextChanged, this,
+                [this] { ui::guarded(m_context.prompter, [this] { choosePeriod(); }); });
     return panel;
 }
 
+void TEwidencja_przejazdow::connectPages() {
+    connect(m_trips, &TripsPage::routesAsked, this, &TEwidencja_przejazdow::routesAsked);
+    connect(m_trips, &TripsPage::purposesAsked, this, &TEwidencja_przejazdow::purposesAsked);
+    connect(m_trips, &TripsPage::driversAsked, this, &TEwidencja_przejazdow::driversAsked);
+    connect(m_costs, &CostsPage::expenseKindsAsked, this, &TEwidencja_przejazdow::expenseKindsAsked);
+    connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
+    connect(&m_data, &RegisterData::expenseKindShown, m_costs, &CostsPage::UstawKontrolkiPaliwa);
+    connect(&m_data, &RegisterData::expenseKindHandedOver, m_costs, [this](bool fuel) {
+        m_costs->PokazKontrolkiVat();
+        if (fuel)
+            m_costs->UstawKontrolkiPaliwa(true);
+    });
+}
+
 void TEwidencja_przejazdow::connectVehicleGrid() {
-    const auto activate = [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); };
+    const auto activate = [this] {
+        ui::guarded(m_context.prompter,
+                    [this] { m_data.activateVehicle(m_data.TablePojazdy().currentRow()); });
+    };
     connect(m_gridPojazdy, &QAbstractItemView::clicked, this, activate);
     connect(m_gridPojazdy, &QAbstractItemView::doubleClicked, this, activate);
     connect(m_gridPojazdy, &bind::DBGrid::keyPressed, this, activate);
@@ -276,11 +228,13 @@ void TEwidencja_przejazdow::connectVehicleGrid() {
 QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
-    const auto open = [this](const std::function<void()>& link) {
-        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(); }); };
+    const auto ask = [this](void (TEwidencja_przejazdow::*window)()) {
+        return [this, window] { ui::guarded(m_context.prompter, [this, window] { emit(this->*window)(); }); };
     };
-    const auto openDictionary = [this](const std::function<void(bool)>& link) {
-        return [this, &link] { ui::guarded(m_context.prompter, [&link] { link(false); }); };
+    const auto askDictionary = [this](void (TEwidencja_przejazdow::*dictionary)(bool)) {
+        return [this, dictionary] {
+            ui::guarded(m_context.prompter, [this, dictionary] { emit(this->*dictionary)(false); });
+        };
     };
     const struct {
         const char* name;
@@ -289,20 +243,21 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     } buttons[] = {
         {"DodajPojazd", QStringLiteral("Pojazdy"),
          QStringLiteral("Otworzenie formatki POJAZDY FIRMY służącej do wprowadzania danych pojazdu"),
-         open(links.otworzPojazdy)},
+         ask(&TEwidencja_przejazdow::vehiclesAsked)},
         {"DodajTrase", QStringLiteral("Trasy"),
          QStringLiteral("Otworzenie formatki TRASY służącej do wprowadzania opisu tras"),
-         openDictionary(links.otworzTrasy)},
+         askDictionary(&TEwidencja_przejazdow::routesAsked)},
         {"Wydatki", QStringLiteral("Koszty"),
          QStringLiteral("Otworzenie formatki KOSZTY(WYDATKI) służącej do wprowadzania kosztów firmy"),
-         openDictionary(links.otworzWydatki)},
+         askDictionary(&TEwidencja_przejazdow::expenseKindsAsked)},
         {"Stawki", QStringLiteral("Stawki"),
          QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"),
-         open(links.otworzStawki)},
+         ask(&TEwidencja_przejazdow::ratesAsked)},
         {"CelWyj", QStringLiteral("Cel wyjazdu"),
          QStringLiteral("Otworzenie formatki  CEL WYJAZDU - wprowadzanie celów wyjazdów"),
-         openDictionary(links.otworzCele)},
-        {"Kierowcy", QStringLiteral("Kierowcy"), QString(), openDictionary(links.otworzKierowcow)},
+         askDictionary(&TEwidencja_przejazdow::purposesAsked)},
+        {"Kierowcy", QStringLiteral("Kierowcy"), QString(),
+         askDictionary(&TEwidencja_przejazdow::driversAsked)},
         {"NowyOkres", QStringLiteral("Dodaj nowy okres"),
          QStringLiteral("Otworzenie nowego okresu i dodanie go do bazy okresów"),
          [this] { ui::guarded(m_context.prompter, [this] { NowyOkresClick(); }); }},
@@ -320,151 +275,59 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     bold.setBold(true);
     nowyOkres->setFont(bold);
     nowyOkres->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), panel);
-    m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
-    m_spalanie->setChecked(true);
     row->addWidget(m_spalanie);
     return panel;
 }
 
 // ---- Vehicles ----
 
-void TEwidencja_przejazdow::TablePojazdyCalcFields(db::Table& vehicle) {
-    vehicle.setValue(QStringLiteral("Inform_samochod"),
-                     vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean() ? QStringLiteral("Nie")
-                                                                               : QStringLiteral("Tak"));
-    vehicle.setValue(QStringLiteral("UzywanyString"), vehicle.field(QStringLiteral("Uzywany")).asBoolean()
-                                                          ? QStringLiteral("TAK")
-                                                          : QStringLiteral("NIE"));
-}
-
-bool TEwidencja_przejazdow::TablePojazdyFilterRecord(db::Table& vehicle) {
-    return isVisible() || !vehicle.field(QStringLiteral("Pojazd_Wlasc")).asBoolean();
-}
-
-void TEwidencja_przejazdow::TablePojazdyAfterPost() {
-    if (links.pojazdPoZapisie)
-        links.pojazdPoZapisie();
-    if (m_pojazdy->field(QStringLiteral("NrKol_Pojazdu")).isNull())
+void TEwidencja_przejazdow::vehiclePosted() {
+    if (m_data.TablePojazdy().field(field::NrKol_Pojazdu).isNull())
         m_context.prompter.information(
             QStringLiteral("Każdy pojazd musi posiadać numer - musisz użyć wcześniej przycisku \"Dodaj\""));
 }
 
-void TEwidencja_przejazdow::WybierzStawke() {
-    const int capacity = m_pojazdy->field(QStringLiteral("Pojemnosc")).asInteger();
-    const double rate =
-        m_stawki->field(capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900"))
-            .asFloat();
-    przejazdy.DBStawka_km->setText(db::floatToText(rate));
-}
-
 void TEwidencja_przejazdow::AktywujPojazd(bool withWaitingNotice) {
-    WybierzStawke();
+    m_trips->WybierzStawke();
     const int month = NumerMiesiaca().value_or(0);
     QWidget* page = m_pageControl->currentWidget();
-    if (!m_przejazdy->isEditing() && page == przejazdy.page)
-        SumyPrzejazdow(month);
-    if (!m_przejazdy->isEditing() && page == koszty.page) {
-        SumyKosztow(month);
-        SumyVat(month);
+    const bool tripPending = m_data.TablePrzejazdy().isEditing();
+    if (!tripPending && page == m_trips)
+        m_trips->SumyPrzejazdow(month);
+    if (!tripPending && page == m_costs) {
+        m_costs->SumyKosztow(month);
+        m_costs->SumyVat(month);
     }
-    SumyVat(month);
-    if (page == m_pageZestawienia)
-        computeSummary(withWaitingNotice);
+    m_costs->SumyVat(month);
+    if (page == m_summary)
+        m_summary->computeWithNotice(withWaitingNotice);
     UstawDostepnoscZakladek();
 }
 
-void TEwidencja_przejazdow::computeSummary(bool withWaitingNotice) {
-    if (withWaitingNotice) {
-        m_proszeCzekac->show();
-        m_proszeCzekac->repaint();
-    }
-    LiczZestawienie();
-    m_proszeCzekac->hide();
-}
-
 void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
-    const bool used = m_pojazdy->isOpen() && m_pojazdy->field(QStringLiteral("Uzywany")).asBoolean();
+    db::Table& vehicles = m_data.TablePojazdy();
+    const bool used = vehicles.isOpen() && vehicles.field(field::Uzywany).asBoolean();
     m_pageControl->setEnabled(m_odblokuj->isChecked() || used);
 }
 
 // ---- Period ----
 
 std::optional<int> TEwidencja_przejazdow::NumerMiesiaca() const {
-    const QComboBox* other = links.widocznyWyborMiesiaca ? links.widocznyWyborMiesiaca() : nullptr;
-    return shell::numerNazwyMiesiaca((other ? other : m_comboBoxMiesiac)->currentText());
+    return shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
 }
 
-void TEwidencja_przejazdow::OkresZWyboru(int& year, int& month) const {
-    year = m_comboBoxRok->currentText().toInt();
-    const auto chosen = shell::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
-    if (chosen && *chosen > 0)
-        month = *chosen;
-}
-
-int TEwidencja_przejazdow::filterYear(bool fillPrintYear) {
-    const QString currentYear = QString::number(m_context.today().year());
-    if (m_comboBoxRok->currentText().isEmpty())
-        m_comboBoxRok->setEditText(currentYear);
-    const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
-    if (fillPrintYear && links.uzupelnijRokWydruku)
-        links.uzupelnijRokWydruku(currentYear);
-    return (printing ? printing->yearText : m_comboBoxRok->currentText()).toInt();
-}
-
-TEwidencja_przejazdow::PeriodBounds TEwidencja_przejazdow::periodBounds(QWidget* page, int reportChoice,
-                                                                        bool monthFromSelectorAlways) {
-    const auto printing = links.wyborWydruku ? links.wyborWydruku() : std::nullopt;
-    PeriodBounds bounds;
-    bounds.year = filterYear(printing.has_value() || !monthFromSelectorAlways);
-    if (m_pageControl->currentWidget() == m_pageZestawienia) {
-        bounds.all = false;
-        return bounds;
-    }
-    if (m_pageControl->currentWidget() != page && !(printing && printing->reportChoice == reportChoice))
-        return bounds;
-    int month = m_context.today().month();
-    if (monthFromSelectorAlways || !m_comboBoxMiesiac->currentText().isEmpty())
-        month = NumerMiesiaca().value_or(month);
-    std::tie(bounds.firstMonth, bounds.lastMonth) = shell::ZakresMiesiecy(month);
-    if (FiltrOdStycznia)
-        bounds.firstMonth = 1;
-    bounds.all = false;
-    return bounds;
-}
-
-bool TEwidencja_przejazdow::acceptsPeriod(db::Table& record, const PeriodBounds& bounds) {
-    if (bounds.all)
-        return true;
-    const int month = record.field(QStringLiteral("Miesiac")).asInteger();
-    return record.field(QStringLiteral("Rok")).asInteger() == bounds.year && bounds.firstMonth <= month &&
-           month <= bounds.lastMonth;
-}
-
-QList<db::Table::KeyRange> TEwidencja_przejazdow::periodRanges(const PeriodBounds& bounds) {
-    if (bounds.all)
-        return {};
-    return {{QStringLiteral("Rok"), bounds.year, bounds.year},
-            {QStringLiteral("Miesiac"), bounds.firstMonth, bounds.lastMonth}};
-}
-
-bool TEwidencja_przejazdow::TableKosztyFilterRecord(db::Table& cost) {
-    return acceptsPeriod(cost, m_costsRead);
-}
-
-bool TEwidencja_przejazdow::TablePrzejazdyFilterRecord(db::Table& trip) {
-    return acceptsPeriod(trip, m_tripsRead);
-}
-
-void TEwidencja_przejazdow::enablePageButtons(QWidget* page, int month) {
-    const bool enabled = month != 0;
-    if (page == koszty.page)
-        for (QPushButton* b : {koszty.DodajKoszt, koszty.ZapiszKoszt, koszty.AnulujKoszt, koszty.UsunKoszt})
-            b->setEnabled(enabled);
-    else
-        for (QPushButton* b : {przejazdy.DodajPrzejazd, przejazdy.ZapiszPrzejazd, przejazdy.AnulujPrzejazd,
-                               przejazdy.UsunPrzejazd})
-            b->setEnabled(enabled);
+void TEwidencja_przejazdow::choosePeriod() {
+    if (!m_pageControl)
+        return;
+    RegisterPeriod period = m_data.period();
+    const QString yearText = m_comboBoxRok->currentText();
+    period.year = yearText.isEmpty() ? m_context.today().year() : yearText.toInt();
+    period.month = NumerMiesiaca().value_or(m_context.today().month());
+    QWidget* page = m_pageControl->currentWidget();
+    period.view = page == m_trips   ? PeriodView::Trips
+                  : page == m_costs ? PeriodView::Costs
+                                    : PeriodView::Summary;
+    m_data.choosePeriod(period);
 }
 
 void TEwidencja_przejazdow::setDatePickersToMonth() {
@@ -472,8 +335,8 @@ void TEwidencja_przejazdow::setDatePickersToMonth() {
     if (!month || *month == 0)
         return;
     const QDate first(m_comboBoxRok->currentText().toInt(), *month, 1);
-    koszty.DataKosztu->setDate(first);
-    przejazdy.DataPrzejazdu->setDate(first);
+    m_costs->DataKosztu->setDate(first);
+    m_trips->DataPrzejazdu->setDate(first);
 }
 
 void TEwidencja_przejazdow::ComboBoxRokChange() {
@@ -496,118 +359,223 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
         const int year = m_comboBoxRok->currentText().toInt();
         while (m_comboBoxMiesiac->count() > 1)
             m_comboBoxMiesiac->removeItem(1);
-        for (m_okresy->first(); !m_okresy->atEnd(); m_okresy->next())
-            if (m_okresy->field(QStringLiteral("Rok")).asInteger() == year)
-                if (const auto name =
-                        shell::NazwaMiesiaca(m_okresy->field(QStringLiteral("Miesiac")).asInteger()))
+        db::Table& periods = m_data.TableOkresy();
+        for (periods.first(); !periods.atEnd(); periods.next())
+            if (periods.field(field::Rok).asInteger() == year)
+                if (const auto name = shell::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
                     m_comboBoxMiesiac->addItem(*name);
-        if (m_okresy->locate(QStringLiteral("Miesiac"), {month}))
+        if (periods.locate(field::Miesiac, {month}))
             m_comboBoxMiesiac->setCurrentText(monthText);
         // The summary reads both views, so both follow the new year there.
-        if (m_pageControl->currentWidget() != przejazdy.page)
-            m_koszty->refresh();
-        if (m_pageControl->currentWidget() != koszty.page)
-            m_przejazdy->refresh();
+        if (m_pageControl->currentWidget() != m_trips)
+            m_data.TableKoszty().refresh();
+        if (m_pageControl->currentWidget() != m_costs)
+            m_data.TablePrzejazdy().refresh();
     } catch (const db::DbError&) {
         m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
         m_comboBoxRok->setEditText(currentYear);
     }
-    if (m_pageControl->currentWidget() == m_pageZestawienia)
-        LiczZestawienie();
+    if (m_pageControl->currentWidget() == m_summary)
+        m_summary->LiczZestawienie();
     setDatePickersToMonth();
 }
 
 void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
     const int month = NumerMiesiaca().value_or(m_context.today().month());
-    if (m_pageControl->currentWidget() == koszty.page) {
-        if (const QDate date = m_koszty->field(QStringLiteral("Data")).asDate(); date.isValid())
-            koszty.DataKosztu->setDate(date);
-        showCostTotals(month);
-        SpalanieSrednie();
-        SpalanieAktualne();
-        m_koszty->first();
-        PokazKontrolkiVat();
-        m_koszty->refresh();
-        m_koszty->first();
-        koszty.EditWartoscZaliczona->setText(m_koszty->field(QStringLiteral("Wartosc")).asString());
-    } else if (m_pageControl->currentWidget() == przejazdy.page) {
-        if (const QDate date = m_przejazdy->field(QStringLiteral("Data")).asDate(); date.isValid())
-            przejazdy.DataPrzejazdu->setDate(date);
-        showTripTotals(month);
-        OpisySumPrzejazdow(month);
-        SumyPrzejazdow(month);
-        m_przejazdy->first();
-        m_przejazdy->refresh();
+    db::Table& trips = m_data.TablePrzejazdy();
+    db::Table& costs = m_data.TableKoszty();
+    if (m_pageControl->currentWidget() == m_costs) {
+        if (const QDate date = costs.field(field::Data).asDate(); date.isValid())
+            m_costs->DataKosztu->setDate(date);
+        m_costs->showTotals(month);
+        m_costs->SpalanieSrednie();
+        m_costs->SpalanieAktualne();
+        costs.first();
+        m_costs->PokazKontrolkiVat();
+        costs.refresh();
+        costs.first();
+        m_costs->EditWartoscZaliczona->setText(costs.field(field::Wartosc).asString());
+    } else if (m_pageControl->currentWidget() == m_trips) {
+        if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
+            m_trips->DataPrzejazdu->setDate(date);
+        m_trips->showTotals(month);
+        m_trips->OpisySumPrzejazdow(month);
+        m_trips->SumyPrzejazdow(month);
+        trips.first();
+        trips.refresh();
     }
-}
-
-void TEwidencja_przejazdow::showCostTotals(int month) {
-    enablePageButtons(koszty.page, month);
-    if (month == 0)
-        PrzeliczKosztyRok();
-    OpisySumKosztow(month);
-    SumyKosztow(month);
-    SumyVat(month);
-}
-
-void TEwidencja_przejazdow::showTripTotals(int month) {
-    enablePageButtons(przejazdy.page, month);
-    if (month == 0)
-        PrzeliczPrzejazdyRok();
 }
 
 void TEwidencja_przejazdow::PageControl1Change() {
     QWidget* page = m_pageControl->currentWidget();
     const int month = NumerMiesiaca().value_or(m_context.today().month());
-    m_comboBoxMiesiac->setEnabled(page != m_pageZestawienia);
-    const bool open =
-        m_przejazdy->isOpen() && m_koszty->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen();
-    if (page == koszty.page) {
-        koszty.LabelWartoscKosztu->setText(kWartoscZl);
+    m_comboBoxMiesiac->setEnabled(page != m_summary);
+    db::Table& trips = m_data.TablePrzejazdy();
+    db::Table& costs = m_data.TableKoszty();
+    db::Table& periods = m_data.TableOkresy();
+    db::Table& vehicles = m_data.TablePojazdy();
+    const bool open = trips.isOpen() && costs.isOpen() && periods.isOpen() && vehicles.isOpen();
+    if (page == m_costs) {
+        m_costs->LabelWartoscKosztu->setText(kWartoscZl);
         if (open) {
-            m_koszty->refresh();
-            showCostTotals(month);
+            costs.refresh();
+            m_costs->showTotals(month);
         } else {
-            enablePageButtons(page, month);
+            m_costs->enableEntry(month != 0);
         }
-    } else if (page == przejazdy.page) {
+    } else if (page == m_trips) {
         if (open) {
-            m_przejazdy->refresh();
-            showTripTotals(month);
-            if (!m_przejazdy->isEmpty())
-                WybierzStawke();
-            OpisySumPrzejazdow(month);
-            SumyPrzejazdow(month);
-            if (const QDate date = m_okresy->field(QStringLiteral("Data")).asDate();
+            trips.refresh();
+            m_trips->showTotals(month);
+            if (!trips.isEmpty())
+                m_trips->WybierzStawke();
+            m_trips->OpisySumPrzejazdow(month);
+            m_trips->SumyPrzejazdow(month);
+            if (const QDate date = periods.field(field::Data).asDate();
                 date.isValid() && date > shell::kEarliestPeriodDate)
-                przejazdy.DataPrzejazdu->setDate(date);
+                m_trips->DataPrzejazdu->setDate(date);
         } else {
-            enablePageButtons(page, month);
+            m_trips->enableEntry(month != 0);
         }
-        NowyPrzejazdRozpoczety = false;
+        m_trips->NowyPrzejazdRozpoczety = false;
     } else {
-        m_proszeCzekac->show();
-        m_proszeCzekac->repaint();
+        m_summary->showWaitingNotice();
         if (open) {
-            m_przejazdy->refresh();
-            m_koszty->refresh();
-            NaglowkiZestawienia();
-            if (!m_pojazdy->isEmpty()) {
-                LiczZestawienie();
-                m_pojazdy->refresh();
+            trips.refresh();
+            costs.refresh();
+            m_summary->NaglowkiZestawienia();
+            if (!vehicles.isEmpty()) {
+                m_summary->LiczZestawienie();
+                vehicles.refresh();
             }
         }
-        m_proszeCzekac->hide();
+        m_summary->hideWaitingNotice();
     }
 }
 
+// ---- Opening ----
+
+void TEwidencja_przejazdow::openForWork() {
+    const QDate today = m_context.today();
+    m_data.openTables();
+    m_comboBoxMiesiac->setCurrentIndex(today.month() < m_comboBoxMiesiac->count() ? today.month() : -1);
+    m_costs->DataKosztu->setDate(today);
+    m_pageControl->setCurrentWidget(m_costs);
+    fillPeriodSelectors(today.year());
+    // Today's month stays when the selector shows "Wszystko" or nothing.
+    const int month = NumerMiesiaca().value_or(0);
+    const int shownMonth = month > 0 ? month : today.month();
+    m_costs->OpisySumKosztow(shownMonth);
+    m_costs->SumyKosztow(shownMonth);
+    m_costs->SumyVat(shownMonth);
+}
+
+void TEwidencja_przejazdow::prepareEntryModes(const data::TableFlags& flags) {
+    CostsPage& koszty = *m_costs;
+    if (flags.parametryExists)
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
+            control->setVisible(flags.costsExtended);
+    koszty.RadioGroupCoPodajemyClick();
+    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
+    koszty.RadioGroupPrzeliczanieVatClick();
+    m_trips->RadioGroup1CoPodajemy->setItemIndex(0);
+    m_trips->RadioGroup1CoPodajemyClick();
+}
+
+void TEwidencja_przejazdow::showForWork() {
+    show();
+    db::Table& costs = m_data.TableKoszty();
+    if (costs.isOpen())
+        costs.refresh();
+    db::Table& periods = m_data.TableOkresy();
+    periods.last();
+    const QDate lastPeriod = periods.field(field::Data).asDate();
+    if (lastPeriod.isValid() && lastPeriod > shell::kEarliestPeriodDate)
+        m_costs->DataKosztu->setDate(lastPeriod);
+    if (!costs.isEmpty()) {
+        m_costs->SpalanieSrednie();
+        m_costs->SpalanieAktualne();
+        costs.first();
+        costs.refresh();
+        m_costs->PokazKontrolkiVat();
+    }
+}
+
+void TEwidencja_przejazdow::resetCostEntry() {
+    m_costs->resetEntry();
+}
+
+void TEwidencja_przejazdow::fillPeriodSelectors(int currentYear) {
+    db::Table& periods = m_data.TableOkresy();
+    periods.first();
+    db::Table::ControlsDisabled detached(periods);
+    QList<int> found;
+    for (int year = currentYear - 25; year <= currentYear + 24; ++year)
+        if (periods.locate(field::Rok, {year}))
+            found << year;
+    m_comboBoxRok->clear();
+    for (int year : shell::listedYears(found, currentYear))
+        m_comboBoxRok->addItem(QString::number(year));
+
+    periods.last();
+    const int lastYear = periods.field(field::Rok).asInteger();
+    const auto lastMonth = shell::NazwaMiesiaca(periods.field(field::Miesiac).asInteger());
+    m_comboBoxRok->setCurrentText(QString::number(lastYear));
+
+    while (m_comboBoxMiesiac->count() > 1)
+        m_comboBoxMiesiac->removeItem(1);
+    for (periods.first(); !periods.atEnd(); periods.next())
+        if (periods.field(field::Rok).asInteger() == lastYear)
+            if (const auto name = shell::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
+                m_comboBoxMiesiac->addItem(*name);
+    // The latest month is chosen once the list holds it.
+    if (lastMonth)
+        m_comboBoxMiesiac->setCurrentText(*lastMonth);
+}
+
+void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
+    const QString monthName = shell::NazwaMiesiaca(month).value_or(QString());
+    if (newYear) {
+        m_comboBoxRok->addItem(QString::number(year));
+        while (m_comboBoxMiesiac->count() > 1)
+            m_comboBoxMiesiac->removeItem(1);
+    }
+    m_comboBoxMiesiac->addItem(monthName);
+    m_comboBoxMiesiac->setCurrentText(monthName);
+    m_comboBoxRok->setCurrentText(QString::number(year));
+    m_data.TableKoszty().refresh();
+    m_data.TablePrzejazdy().refresh();
+    const QDate date(year, month, 15);
+    m_trips->DataPrzejazdu->setDate(date);
+    m_costs->DataKosztu->setDate(date);
+    m_trips->OpisySumPrzejazdow(month);
+    m_costs->OpisySumKosztow(month);
+    m_costs->SumyKosztow(month);
+    m_data.TableKoszty().refresh();
+}
+
+void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year, const QDate& date) {
+    m_trips->DataPrzejazdu->setDate(date);
+    m_data.openTables();
+    m_comboBoxMiesiac->addItem(monthText);
+    m_comboBoxMiesiac->setCurrentText(monthText);
+    m_comboBoxRok->addItem(QString::number(year));
+    m_comboBoxRok->setCurrentText(QString::number(year));
+    m_costs->DataKosztu->setDate(m_context.today());
+    m_pageControl->setCurrentWidget(m_costs);
+    show();
+    if (m_data.TableKoszty().isOpen())
+        m_data.TableKoszty().refresh();
+}
+
 void TEwidencja_przejazdow::NowyOkresClick() {
-    koszty.EditWartoscZaliczona->clear();
-    links.nowyOkres();
+    m_costs->EditWartoscZaliczona->clear();
+    emit newPeriodAsked();
 }
 
 void TEwidencja_przejazdow::zamknijClick() {
-    closeTables();
+    m_data.closeTables();
     close();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/ui/NamedButton.h"
-#include "register/Ewid_pojazdy.h"
+#include "platform/ui/RadioGroup.h"
 #include "shell/core/Routines.h"
 
 #include <QDateEdit>
@@ -77,11 +77,11 @@ QDateEdit* PageBuilder::datePicker(const char* name, const QString& text, int ro
     return picker;
 }
 
-bind::BoundLineEdit* PageBuilder::edit(const char* name, const char* field, const QString& text, int row,
+bind::BoundLineEdit* PageBuilder::edit(const char* name, const QString& field, const QString& text, int row,
                                        int column) {
     auto* box = new bind::BoundLineEdit(m_page);
     box->setObjectName(QString::fromLatin1(name));
-    box->bind(m_source, QString::fromLatin1(field));
+    box->bind(m_source, field);
     label(text, box, row, column);
     return box;
 }
@@ -101,9 +101,9 @@ QPushButton* PageBuilder::button(const char* name, const QString& caption, const
     return b;
 }
 
-RadioGroup* PageBuilder::radioGroup(const char* name, const QString& title, const QStringList& items, int row,
-                                    int column, int rowSpan) {
-    auto* group = new RadioGroup(name, title, items, m_page);
+ui::RadioGroup* PageBuilder::radioGroup(const char* name, const QString& title, const QStringList& items,
+                                        int row, int column, int rowSpan) {
+    auto* group = new ui::RadioGroup(name, title, items, m_page);
     m_layout->addWidget(group, row, column, rowSpan, 2);
     return group;
 }

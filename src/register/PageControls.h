@@ -21,6 +21,10 @@ class DataSource;
 class DBGrid;
 } // namespace kilostan::bind
 
+namespace kilostan::ui {
+class RadioGroup;
+}
+
 namespace kilostan::reg {
 
 class RadioGroup;
@@ -45,12 +49,13 @@ public:
     PageBuilder(QWidget* page, bind::DataSource* source);
 
     QDateEdit* datePicker(const char* name, const QString& label, int row, int column);
-    bind::BoundLineEdit* edit(const char* name, const char* field, const QString& label, int row, int column);
+    bind::BoundLineEdit* edit(const char* name, const QString& field, const QString& label, int row,
+                              int column);
     QLineEdit* plainEdit(const char* name, const QString& label, int row, int column);
     QPushButton* button(const char* name, const QString& caption, const QString& hint, int row, int column);
     // rowSpan: the rows of edits beside it, so a tall group leaves no gaps between them.
-    RadioGroup* radioGroup(const char* name, const QString& title, const QStringList& items, int row,
-                           int column, int rowSpan = 1);
+    ui::RadioGroup* radioGroup(const char* name, const QString& title, const QStringList& items, int row,
+                               int column, int rowSpan = 1);
     bind::DBGrid* grid(const char* name, const QString& accessibleName,
                        const QList<QPair<QString, QString>>& columns, int row);
     QHBoxLayout* buttonRow(int row);

@@ -1,36 +1,31 @@
 #include "shell/MenuProgramu.h"
 
+#include "data/Fields.h"
 #include "data/ParametryUnit.h"
-#include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Prompter.h"
-#include "reference/KierowcyUnit.h"
 #include "reference/Pojazdy.h"
 #include "reference/Stawki_pojazdow.h"
-#include "reference/WlascicielPodatnikUnit.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
 #include "shell/NowyOkres.h"
-#include "shell/Periods.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
-#include "shell/core/Routines.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolButton>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 namespace {
@@ -70,10 +65,8 @@ void TMeniProgramu::buildSpeedButtons() {
     };
     const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
     // The dictionaries opened from here only maintain their lists: nothing is handed over.
-    const auto dictionary = [this](std::function<void(bool)> reg::TEwidencja_przejazdow::Links::*link) {
-        return [this, link] {
-            ui::guarded(m_context.prompter, [this, link] { (m_windows.ewidencja->links.*link)(false); });
-        };
+    const auto dictionary = [this](void (Windows::*open)(bool)) {
+        return [this, open] { ui::guarded(m_context.prompter, [this, open] { (m_windows.*open)(false); }); };
     };
     const Speed speeds[] = {
         {"SpeedEwidencja", QStringLiteral("EWIDENCJA"),
@@ -90,12 +83,12 @@ void TMeniProgramu::buildSpeedButtons() {
              "Wprowadzanie pojazdów firmowych, własciciela i pracowników, które nie są środkami trwałymi"),
          false, QStyle::SP_DriveHDIcon, guardedHandler(&TMeniProgramu::SpeedPojazdyClick)},
         {"SpeedTrasa", QStringLiteral("TRASY"), QStringLiteral("Wprowadzanie tras i ich długości"), false,
-         QStyle::SP_ArrowRight, dictionary(&reg::TEwidencja_przejazdow::Links::otworzTrasy)},
+         QStyle::SP_ArrowRight, dictionary(&Windows::openRoutes)},
         {"SpeedWydatki", QStringLiteral("KOSZTY"),
          QStringLiteral("Wprowadzanie kosztów i wydatków związanych z pojazdami"), false, QStyle::SP_FileIcon,
-         dictionary(&reg::TEwidencja_przejazdow::Links::otworzWydatki)},
+         dictionary(&Windows::openExpenseKinds)},
         {"SpeedCele", QStringLiteral("CELE"), QStringLiteral("Wprowadzanie celów wyjazdów"), false,
-         QStyle::SP_DirIcon, dictionary(&reg::TEwidencja_przejazdow::Links::otworzCele)},
+         QStyle::SP_DirIcon, dictionary(&Windows::openPurposes)},
         {"SpeedStawki", QStringLiteral("STAWKI"),
          QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"), false,
          QStyle::SP_FileDialogContentsView, show(m_windows.stawkiPoj.get())},
@@ -155,15 +148,9 @@ void TMeniProgramu::buildMenu() {
     add(system, QStringLiteral("Właścicie&l"),
         QStringLiteral(
             "Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
-        [this] {
-            ui::guarded(m_context.prompter, [this] {
-                m_windows.parametry->TableWlasciciel().open();
-                m_windows.wlascicielPodatnik->show();
-            });
-        });
-    add(system, QStringLiteral("&Kierowcy"), QString(), [this] {
-        ui::guarded(m_context.prompter, [this] { m_windows.ewidencja->links.otworzKierowcow(false); });
-    });
+        [this] { ui::guarded(m_context.prompter, [this] { m_windows.openOwner(); }); });
+    add(system, QStringLiteral("&Kierowcy"), QString(),
+        [this] { ui::guarded(m_context.prompter, [this] { m_windows.openDrivers(false); }); });
     QMenu* archive = system->addMenu(QStringLiteral("&Archiwizacja"));
     archive->menuAction()->setStatusTip(QStringLiteral("Tworzenie kopii danych programu i ich idtwarzanie"));
     add(archive, QStringLiteral("&Kopia danych"), QStringLiteral("Tworzenie kopii danych programu"),
@@ -191,96 +178,47 @@ void TMeniProgramu::buildMenu() {
 }
 
 void TMeniProgramu::SpeedEwidencjaClick() {
-    db::Table& okresy = m_windows.ewidencja->TableOkresy();
+    db::Table& okresy = m_windows.registerData.TableOkresy();
     okresy.open();
-    if (okresy.field(QStringLiteral("Miesiac")).isNull()) {
+    if (okresy.field(field::Miesiac).isNull()) {
         m_windows.wyborOkresu->prepare();
         showModal(*m_windows.wyborOkresu);
     } else {
-        openRegister();
+        for (QToolButton* button : std::as_const(m_periodButtons))
+            button->setEnabled(true);
+        m_windows.openRegister();
     }
-    m_windows.ewidencja->NowyKosztRozpoczety = false;
-    m_windows.ewidencja->koszty.EditWartoscZaliczona->clear();
-    m_windows.ewidencja->koszty.EditVatNiezaliczony->clear();
-}
-
-void TMeniProgramu::openRegister() {
-    const QDate today = m_context.today();
-    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
-    for (QToolButton* button : std::as_const(m_periodButtons))
-        button->setEnabled(true);
-    ewidencja.OtworzTabeleEwidencji();
-    QComboBox& miesiac = ewidencja.ComboBoxMiesiac();
-    miesiac.setCurrentIndex(today.month() < miesiac.count() ? today.month() : -1);
-    ewidencja.DataKosztu().setDate(today);
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
-    WypelnijOkresy(ewidencja.TableOkresy(), ewidencja.ComboBoxRok(), miesiac, today.year());
-    // Today's month stays when the selector shows "Wszystko" or nothing.
-    const int month = ewidencja.NumerMiesiaca().value_or(0);
-    const int shownMonth = month > 0 ? month : today.month();
-    ewidencja.OpisySumKosztow(shownMonth);
-    ewidencja.SumyKosztow(shownMonth);
-    ewidencja.SumyVat(shownMonth);
-    m_windows.parametry->SprawdzTablice();
-    prepareEntryModes(m_windows.parametry->flags());
-    ewidencja.show();
-    if (ewidencja.TableKoszty().isOpen())
-        ewidencja.TableKoszty().refresh();
-    db::Table& okresy = ewidencja.TableOkresy();
-    okresy.last();
-    const QDate lastPeriod = okresy.field(QStringLiteral("Data")).asDate();
-    if (lastPeriod.isValid() && lastPeriod > kEarliestPeriodDate)
-        ewidencja.DataKosztu().setDate(lastPeriod);
-    if (!ewidencja.TableKoszty().isEmpty()) {
-        ewidencja.SpalanieSrednie();
-        ewidencja.SpalanieAktualne();
-        ewidencja.TableKoszty().first();
-        ewidencja.TableKoszty().refresh();
-        ewidencja.PokazKontrolkiVat();
-    }
-}
-
-void TMeniProgramu::prepareEntryModes(const data::TableFlags& flags) {
-    reg::KosztyPage& koszty = m_windows.ewidencja->koszty;
-    if (flags.parametryExists)
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
-            control->setVisible(flags.costsExtended);
-    m_windows.ewidencja->RadioGroupCoPodajemyClick();
-    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
-    m_windows.ewidencja->RadioGroupPrzeliczanieVatClick();
-    m_windows.ewidencja->przejazdy.RadioGroup1CoPodajemy->setItemIndex(0);
-    m_windows.ewidencja->RadioGroup1CoPodajemyClick();
+    m_windows.resetRegisterCostEntry();
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {
     m_windows.pojazdyFirmy->prepareAndShow();
 }
 
-bool TMeniProgramu::hasPeriod(const char* field) {
-    if (!m_windows.ewidencja->TableOkresy().field(QString::fromLatin1(field)).isNull())
+bool TMeniProgramu::hasPeriod(const QString& name) {
+    if (!m_windows.registerData.TableOkresy().field(name).isNull())
         return true;
     m_context.prompter.information(kOpenPeriodFirst);
     return false;
 }
 
 void TMeniProgramu::SpeedRyczaltClick() {
-    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    QDialog& ewidencja = m_windows.registerWindow();
     const bool wasVisible = ewidencja.isVisible();
     SpeedEwidencjaClick();
     if (!wasVisible)
         ewidencja.hide();
-    for (db::Table* view : {&ewidencja.TableOkresy(), &ewidencja.TablePojazdy(), &ewidencja.TableStawki()})
+    for (db::Table* view : {&m_windows.registerData.TableOkresy(), &m_windows.registerData.TablePojazdy(),
+                            &m_windows.registerData.TableStawki()})
         view->open();
-    if (hasPeriod("Miesiac"))
+    if (hasPeriod(field::Miesiac))
         showModal(*m_windows.ryczaltEwidencja);
 }
 
 void TMeniProgramu::TerminyClick() {
-    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
-    ewidencja.TableOkresy().open();
-    ewidencja.TablePojazdy().open();
-    if (hasPeriod("Rok"))
+    m_windows.registerData.TableOkresy().open();
+    m_windows.registerData.TablePojazdy().open();
+    if (hasPeriod(field::Rok))
         showModal(*m_windows.opcjeDlaTerminow);
 }
 

@@ -5,9 +5,6 @@
 class QAction;
 class QToolButton;
 
-namespace kilostan::data {
-struct TableFlags;
-}
 namespace kilostan::ui {
 struct Context;
 }
@@ -36,10 +33,7 @@ private:
     // Runs a handler so that engine errors end it with the standard error box.
     std::function<void()> guardedHandler(void (TMeniProgramu::*handler)());
     void showModal(QDialog& window);
-    void openRegister();
-    // The entry modes of the cost and trip pages as every opening of the register sets them.
-    void prepareEntryModes(const data::TableFlags& flags);
-    bool hasPeriod(const char* field);
+    bool hasPeriod(const QString& name);
 
     ui::Context& m_context;
     Windows& m_windows;

@@ -1,23 +1,24 @@
 #include "shell/NowyOkres.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
-#include "register/Ewid_pojazdy.h"
-#include "shell/Periods.h"
+#include "register/core/RegisterData.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::shell {
 
-TNowy_Okres::TNowy_Okres(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TNowy_Okres::TNowy_Okres(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TNowy_Okres"));
     setWindowTitle(QStringLiteral("NOWY OKRES"));
     m_label = new QLabel(this);
@@ -47,47 +48,27 @@ TNowy_Okres::TNowy_Okres(ui::Context& context, reg::TEwidencja_przejazdow& ewide
 }
 
 void TNowy_Okres::PrzygotujNowyOkres() {
-    db::Table& okresy = m_ewidencja.TableOkresy();
+    db::Table& okresy = m_data.TableOkresy();
     okresy.last();
-    const Period next = nextPeriod({okresy.field(QStringLiteral("Rok")).asInteger(),
-                                    okresy.field(QStringLiteral("Miesiac")).asInteger()});
-    m_ewidencja.nowyOkresRok = next.year;
-    m_ewidencja.nowyOkresMiesiac = next.month;
+    const Period next =
+        nextPeriod({okresy.field(field::Rok).asInteger(), okresy.field(field::Miesiac).asInteger()});
+    m_next = next;
     m_label->setText(NazwaMiesiaca(next.month).value_or(QString()) + QLatin1Char(' ') +
                      QString::number(next.year));
     m_context.showModal(*this);
 }
 
 void TNowy_Okres::WprowadzClick() {
-    db::Table& okresy = m_ewidencja.TableOkresy();
-    const int year = m_ewidencja.nowyOkresRok;
-    const int month = m_ewidencja.nowyOkresMiesiac;
-    const QString monthName = NazwaMiesiaca(month).value_or(QString());
-    QComboBox& rok = m_ewidencja.ComboBoxRok();
-    QComboBox& miesiac = m_ewidencja.ComboBoxMiesiac();
-    if (!okresy.locate(QStringLiteral("Rok"), {year})) {
-        rok.addItem(QString::number(year));
-        while (miesiac.count() > 1)
-            miesiac.removeItem(1);
-    }
-    miesiac.addItem(monthName);
-    miesiac.setCurrentText(monthName);
-    rok.setCurrentText(QString::number(year));
-    m_ewidencja.TableKoszty().refresh();
-    m_ewidencja.TablePrzejazdy().refresh();
-
-    const QDate date(year, month, 15);
+    db::Table& okresy = m_data.TableOkresy();
+    const int year = m_next.year;
+    const int month = m_next.month;
+    const bool newYear = !okresy.locate(field::Rok, {year});
     okresy.append();
-    okresy.setValue(QStringLiteral("Rok"), year);
-    okresy.setValue(QStringLiteral("Miesiac"), month);
-    okresy.setValue(QStringLiteral("Data"), date);
-    m_ewidencja.DataPrzejazdu().setDate(date);
-    m_ewidencja.DataKosztu().setDate(date);
+    okresy.setValue(field::Rok, year);
+    okresy.setValue(field::Miesiac, month);
+    okresy.setValue(field::Data, QDate(year, month, 15));
     okresy.post();
-    m_ewidencja.OpisySumPrzejazdow(month);
-    m_ewidencja.OpisySumKosztow(month);
-    m_ewidencja.SumyKosztow(month);
-    m_ewidencja.TableKoszty().refresh();
+    emit periodOpened(year, month, newYear);
     accept();
 }
 

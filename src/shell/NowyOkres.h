@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/Periods.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,7 +10,7 @@ namespace kilostan::ui {
 struct Context;
 }
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 
 namespace kilostan::shell {
@@ -17,16 +19,22 @@ namespace kilostan::shell {
 class TNowy_Okres : public QDialog {
     Q_OBJECT
 public:
-    TNowy_Okres(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent = nullptr);
+    TNowy_Okres(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
 
     // Works out the next period from the latest one, shows it and the window.
     void PrzygotujNowyOkres();
     void WprowadzClick();
 
+signals:
+    // The period has been stored; newYear: its year had no period before.
+    void periodOpened(int year, int month, bool newYear);
+
 private:
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     QLabel* m_label;
+    // The period that "Wprowadź" is about to open.
+    Period m_next;
 };
 
 } // namespace kilostan::shell

@@ -13,8 +13,9 @@ namespace kilostan::data {
 class TParametry1;
 }
 namespace kilostan::reg {
+class RegisterData;
 class TEwidencja_przejazdow;
-}
+} // namespace kilostan::reg
 namespace kilostan::ref {
 class TCel_Wyjazdu;
 class TJaki_Wydatek;
@@ -32,16 +33,28 @@ class TNowy_Okres;
 class TWybor_okresu;
 class TUstawieniaDrukarki;
 
-// Every window of the program, created once in a fixed order (a window bound to another
-// window's tables comes after it) and kept until the program ends. Windows reach each other
-// through this set.
+// Every window of the program, created once in a fixed order over the register's data and kept
+// until the program ends. Windows reach each other through this set.
 class Windows {
 public:
-    explicit Windows(ui::Context& context);
+    Windows(ui::Context& context, reg::RegisterData& registerData);
     ~Windows();
 
     // Closes the program's open view of a table before its file is altered.
     void closeTableView(const QString& fileName);
+    // The dictionaries; handOver: with their button that hands the choice over to the trip or
+    // cost being entered in the register.
+    void openRoutes(bool handOver);
+    void openExpenseKinds(bool handOver);
+    void openPurposes(bool handOver);
+    void openDrivers(bool handOver);
+    void openOwner();
+    // The register for work, after the table check; every opening forgets a cost being entered.
+    void openRegister();
+    void resetRegisterCostEntry();
+    QDialog& registerWindow();
+
+    reg::RegisterData& registerData;
     // The windows in creation order.
     const QList<QObject*>& inCreationOrder() const { return m_order; }
 
@@ -73,11 +86,12 @@ public:
     std::unique_ptr<QDialog> wydrukEwidencjaVat;
 
 private:
-    // Ties the register to the windows created after it.
-    void linkRegister(ui::Context& context);
+    // Ties the register's buttons to the windows they open.
+    void linkRegister();
     bool kosztyRozszerzone();
     template <class W> W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
 
+    ui::Context& m_context;
     QList<QObject*> m_order;
 };
 

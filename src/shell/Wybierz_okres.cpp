@@ -1,25 +1,26 @@
 #include "shell/Wybierz_okres.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompter.h"
-#include "register/Ewid_pojazdy.h"
-#include "shell/Periods.h"
+#include "register/core/RegisterData.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 
-TWybor_okresu::TWybor_okresu(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ewidencja(ewidencja) {
+TWybor_okresu::TWybor_okresu(ui::Context& context, reg::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TWybor_okresu"));
     setWindowTitle(QStringLiteral("WYBIERZ PIERWSZY OKRES DLA KILOSTAN"));
 
@@ -83,26 +84,15 @@ void TWybor_okresu::Wprowadz_okresClick() {
     const int month = named > 0 ? named : today.month();
     const QDate date = firstPeriodDate(year, month, today);
 
-    db::Table& okresy = m_ewidencja.TableOkresy();
+    db::Table& okresy = m_data.TableOkresy();
     okresy.open();
     okresy.append();
-    okresy.setValue(QStringLiteral("Rok"), year);
-    okresy.setValue(QStringLiteral("Miesiac"), month);
-    okresy.setValue(QStringLiteral("Data"), date);
-    m_ewidencja.DataPrzejazdu().setDate(date);
+    okresy.setValue(field::Rok, year);
+    okresy.setValue(field::Miesiac, month);
+    okresy.setValue(field::Data, date);
     okresy.post();
     okresy.flush();
-
-    m_ewidencja.OtworzTabeleEwidencji();
-    m_ewidencja.ComboBoxMiesiac().addItem(monthText);
-    m_ewidencja.ComboBoxMiesiac().setCurrentText(monthText);
-    m_ewidencja.ComboBoxRok().addItem(QString::number(year));
-    m_ewidencja.ComboBoxRok().setCurrentText(QString::number(year));
-    m_ewidencja.DataKosztu().setDate(today);
-    m_ewidencja.PageControl1().setCurrentWidget(&m_ewidencja.Koszty());
-    m_ewidencja.show();
-    if (m_ewidencja.TableKoszty().isOpen())
-        m_ewidencja.TableKoszty().refresh();
+    emit firstPeriodChosen(monthText, year, date);
     accept();
 }
 

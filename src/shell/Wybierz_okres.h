@@ -11,7 +11,7 @@ namespace kilostan::ui {
 struct Context;
 }
 namespace kilostan::reg {
-class TEwidencja_przejazdow;
+class RegisterData;
 }
 
 namespace kilostan::shell {
@@ -20,16 +20,20 @@ namespace kilostan::shell {
 class TWybor_okresu : public QDialog {
     Q_OBJECT
 public:
-    TWybor_okresu(ui::Context& context, reg::TEwidencja_przejazdow& ewidencja, QWidget* parent = nullptr);
+    TWybor_okresu(ui::Context& context, reg::RegisterData& data, QWidget* parent = nullptr);
 
     // Presets the year to the current one and the month to the current month's name.
     void prepare();
     void Rok_ewidencjiChange();
     void Wprowadz_okresClick();
 
+signals:
+    // The first period has been stored, named as the month selector showed it.
+    void firstPeriodChosen(const QString& monthText, int year, const QDate& date);
+
 private:
     ui::Context& m_context;
-    reg::TEwidencja_przejazdow& m_ewidencja;
+    reg::RegisterData& m_data;
     QLabel* m_labelMiesiac;
     QComboBox* m_miesiace;
     QLabel* m_labelRok;

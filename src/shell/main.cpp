@@ -8,6 +8,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
+#include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MenuProgramu.h"
 #include "shell/ParadoxOffer.h"
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
     if (!shell::claimDataFolder(lock, prompter))
         return 1;
 
-    shell::Windows windows(context);
+    reg::RegisterData registerData(engine);
+    shell::Windows windows(context, registerData);
     windows.meniProgramu->move(0, 0);
     try {
         if (const auto mismatch = shell::dataFolderMismatch(engine, data::dataFolder(drivePrefix)))

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
+#include "register/core/RegisterData.h"
 #include "register/core/TripRules.h"
 #include "shell/ParadoxOffer.h"
 #include "shell/Startup.h"
@@ -196,7 +197,10 @@ TEST_F(ConversionTest, AtStartTheUserIsAskedAndTheStartupCheckThenAddsTheMissing
     EXPECT_FALSE(data::holdsParadoxTables(folder));
 
     app.prompter.clear();
-    data::TParametry1 parametry(app.context, [](const QString&) {});
+    reg::RegisterData tables(app.env.engine);
+    data::TParametry1 parametry(app.context,
+                                {tables.TableParametry(), tables.TableKierowcy(), tables.TableWlasciciel()},
+                                [](const QString&) {});
     shell::runStartupTableSteps(parametry, app.context);
     EXPECT_EQ(app.prompter.texts(), QStringList{"TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE"});
     EXPECT_EQ(app.env.engine.readLayout(folder, "Terminy").fields,

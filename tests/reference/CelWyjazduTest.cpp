@@ -19,9 +19,9 @@ namespace {
 
 struct CelWyjazduTest : ::testing::Test {
     test::RegisterSession session;
-    ref::TCel_Wyjazdu window{session.app.context, *session.ewidencja};
-    db::Table& cele = session.ewidencja->TableCelWyjazdu();
-    db::Table& przejazdy = session.ewidencja->TablePrzejazdy();
+    ref::TCel_Wyjazdu window{session.app.context, session.data};
+    db::Table& cele = session.data.TableCelWyjazdu();
+    db::Table& przejazdy = session.data.TablePrzejazdy();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
     void SetUp() override { test::showActive(window); }
@@ -91,7 +91,7 @@ TEST_F(CelWyjazduTest, ButtonHandsOverTheDescriptionTooDoubleClickOnlyThePurpose
 TEST_F(CelWyjazduTest, ClosingShowsTheRegistersCostsPage) {
     session.ewidencja->PageControl1().setCurrentIndex(1);
     click(window, "Zamknij");
-    EXPECT_EQ(session.ewidencja->PageControl1().currentWidget(), &session.ewidencja->Koszty());
+    EXPECT_EQ(session.ewidencja->PageControl1().currentWidget(), &session.ewidencja->costsPage());
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -43,12 +43,11 @@ QString labelOf(QDialog& window, QWidget& control) {
 
 TEST(DictionaryWindowsTest, CaptionsLabelsAndButtons) {
     test::RegisterSession session;
-    reg::TEwidencja_przejazdow& ewidencja = *session.ewidencja;
     ui::Context& context = session.app.context;
-    ref::TStawki_poj stawki(context, ewidencja);
-    ref::TTrasy trasy(context, ewidencja);
-    ref::TCel_Wyjazdu cele(context, ewidencja);
-    ref::TJaki_Wydatek wydatki(context, ewidencja, [] { return false; });
+    ref::TStawki_poj stawki(context, session.data);
+    ref::TTrasy trasy(context, session.data);
+    ref::TCel_Wyjazdu cele(context, session.data);
+    ref::TJaki_Wydatek wydatki(context, session.data, [] { return false; });
 
     const Look looks[] = {
         {&stawki,
@@ -107,11 +106,10 @@ TEST(DictionaryWindowsTest, CaptionsLabelsAndButtons) {
 
 TEST(DictionaryWindowsTest, HandOverButtonsAndVatSelectorShowOnlyWhenAskedFor) {
     test::RegisterSession session;
-    reg::TEwidencja_przejazdow& ewidencja = *session.ewidencja;
     ui::Context& context = session.app.context;
-    ref::TTrasy trasy(context, ewidencja);
-    ref::TCel_Wyjazdu cele(context, ewidencja);
-    ref::TJaki_Wydatek wydatki(context, ewidencja, [] { return false; });
+    ref::TTrasy trasy(context, session.data);
+    ref::TCel_Wyjazdu cele(context, session.data);
+    ref::TJaki_Wydatek wydatki(context, session.data, [] { return false; });
 
     EXPECT_TRUE(child(wydatki, "DBComboBoxVat").isHidden());
     wydatki.showVatSelector();

@@ -22,9 +22,9 @@ void press(QObject& window, const char* navigator, Button button) {
 
 struct DriversTest : ::testing::Test {
     test::ExtendedSession session;
-    ref::TKierowcy1 window{session.app.context, *session.ewidencja, session.parametry};
-    db::Table& kierowcy = session.parametry.TableKierowcy();
-    db::Table& przejazdy = session.ewidencja->TablePrzejazdy();
+    ref::TKierowcy1 window{session.app.context, session.data};
+    db::Table& kierowcy = session.data.TableKierowcy();
+    db::Table& przejazdy = session.data.TablePrzejazdy();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
     // As the register's driver-list button opens the window; the table-creation step left the
@@ -32,7 +32,7 @@ struct DriversTest : ::testing::Test {
     void SetUp() override {
         kierowcy.close();
         session.addTo("Kierowcy", {{{"Imie", "Jan"}, {"Nazwisko", "Nowak"}}, {{"Nazwisko", "Kowalski"}}});
-        session.add(session.ewidencja->TablePojazdy(), {{{"NrKol_Pojazdu", 1}, {"Nr_rej", "WA 1"}}});
+        session.add(session.data.TablePojazdy(), {{{"NrKol_Pojazdu", 1}, {"Nr_rej", "WA 1"}}});
         window.showHandOver(true);
         kierowcy.open();
         window.show();
@@ -111,8 +111,8 @@ TEST_F(DriversTest, DriversEditedInTheGridAreStoredOrDropped) {
 
 TEST(OwnerWindow, OwnerDataEnteredInTheEditBoxesIsStored) {
     test::ExtendedSession session;
-    ref::TWlascicielPodatnik window(session.app.context, session.parametry);
-    db::Table& wlasciciel = session.parametry.TableWlasciciel();
+    ref::TWlascicielPodatnik window(session.app.context, session.data);
+    db::Table& wlasciciel = session.data.TableWlasciciel();
     wlasciciel.open();
     window.show();
 

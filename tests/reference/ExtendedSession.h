@@ -11,14 +11,16 @@ namespace kilostan::test {
 // drivers and owner windows find them in a new installation: every table in its full layout,
 // Kierowcy.DB, Wlasciciel.DB and Terminy.db created.
 struct ExtendedSession : RegisterSession {
-    data::TParametry1 parametry{app.context, [this](const QString& fileName) {
-                                    if (db::Table* view = ewidencja->coreTable(fileName))
+    data::TParametry1 parametry{app.context,
+                                {data.TableParametry(), data.TableKierowcy(), data.TableWlasciciel()},
+                                [this](const QString& fileName) {
+                                    if (db::Table* view = data.coreTable(fileName))
                                         view->close();
                                 }};
 
     ExtendedSession() {
         shell::runStartupTableSteps(parametry, app.context);
-        ewidencja->OtworzTabeleEwidencji();
+        data.openTables();
         app.prompter.clear();
     }
 

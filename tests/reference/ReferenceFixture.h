@@ -3,7 +3,11 @@
 #include "data/Catalogue.h"
 #include "platform/bind/DBNavigator.h"
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
+#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -21,13 +25,14 @@ namespace kilostan::test {
 // find it; Koszty.db optionally with its added columns.
 struct RegisterSession {
     AppFixture app;
+    reg::RegisterData data{app.env.engine};
     std::unique_ptr<reg::TEwidencja_przejazdow> ewidencja;
 
     explicit RegisterSession(bool kosztyExtended = false) {
         if (kosztyExtended)
             app.env.engine.executeSql(app.env.folder, data::tableInfo("Koszty").alterStatement);
-        ewidencja = std::make_unique<reg::TEwidencja_przejazdow>(app.context);
-        ewidencja->OtworzTabeleEwidencji();
+        ewidencja = std::make_unique<reg::TEwidencja_przejazdow>(app.context, data);
+        data.openTables();
     }
 
     // What another view of the file reads: only what was really stored.

@@ -11,8 +11,8 @@ namespace {
 
 struct StawkiTest : ::testing::Test {
     test::RegisterSession session;
-    ref::TStawki_poj window{session.app.context, *session.ewidencja};
-    db::Table& stawki = session.ewidencja->TableStawki();
+    ref::TStawki_poj window{session.app.context, session.data};
+    db::Table& stawki = session.data.TableStawki();
 
     QString shown(const char* name) { return child<QLineEdit>(window, name).text(); }
 };

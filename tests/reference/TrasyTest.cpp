@@ -12,9 +12,9 @@ namespace {
 
 struct TrasyTest : ::testing::Test {
     test::RegisterSession session;
-    ref::TTrasy window{session.app.context, *session.ewidencja};
-    db::Table& trasy = session.ewidencja->TableTrasy();
-    db::Table& przejazdy = session.ewidencja->TablePrzejazdy();
+    ref::TTrasy window{session.app.context, session.data};
+    db::Table& trasy = session.data.TableTrasy();
+    db::Table& przejazdy = session.data.TablePrzejazdy();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
     void SetUp() override { test::showActive(window); }

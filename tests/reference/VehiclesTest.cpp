@@ -1,6 +1,7 @@
 #include "ExtendedSession.h"
 
 #include "data/DataLocation.h"
+#include "platform/ui/RadioGroup.h"
 #include "reference/Pojazdy.h"
 
 #include <QAbstractItemView>
@@ -75,17 +76,12 @@ TEST(NextVehicleNumber, IsPastEveryVehicleNumberOnRecord) {
 
 struct VehiclesTest : ::testing::Test {
     test::ExtendedSession session;
-    ref::TPojazdy_firmy window{session.app.context, *session.ewidencja,
+    ref::TPojazdy_firmy window{session.app.context, session.data,
                                [this]() -> data::TParametry1& { return session.parametry; }};
-    db::Table& pojazdy = session.ewidencja->TablePojazdy();
+    db::Table& pojazdy = session.data.TablePojazdy();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
-    // The register keeps the choice in step after every post of its vehicle view.
-    void SetUp() override {
-        session.ewidencja->links.pojazdPoZapisie = [this] { window.UstawCzyjPojazd(); };
-    }
-
-    reg::RadioGroup& czyjPojazd() { return child<reg::RadioGroup>(window, "RadioGroupCzyjPojazd"); }
+    ui::RadioGroup& czyjPojazd() { return child<ui::RadioGroup>(window, "RadioGroupCzyjPojazd"); }
 
     void addVehicle(const QString& registration, const QString& capacity, int czyj = 0) {
         click(window, "Dodaj");
@@ -207,8 +203,8 @@ TEST_F(VehiclesTest, AVehicleWithATripOrCostInAnyPeriodIsKept) {
         SCOPED_TRACE(table);
         addVehicle("WA 1", "1600");
         session.addTo(table, {inMonth(pojazdy.field("NrKol_Pojazdu").asInteger(), 2005, 11)});
-        session.ewidencja->TablePrzejazdy().refresh();
-        ASSERT_TRUE(session.ewidencja->TablePrzejazdy().isEmpty()) << "the register shows this year only";
+        session.data.TablePrzejazdy().refresh();
+        ASSERT_TRUE(session.data.TablePrzejazdy().isEmpty()) << "the register shows this year only";
         prompter.clear();
         click(window, "Usun");
         EXPECT_EQ(prompter.texts(), QStringList({kHasRecords}));
@@ -261,9 +257,9 @@ TEST(VehiclesPreparation, FillsTheOwnerAndTheCurrentReading) {
                                    {"StanAktLicznika", 77},
                                    {"IloscKmDoInfPrzed", 300}}});
         session.addTo("Przejazdy", c.trips);
-        session.ewidencja->TablePojazdy().refresh();
-        session.ewidencja->TablePrzejazdy().refresh();
-        ref::TPojazdy_firmy window(session.app.context, *session.ewidencja,
+        session.data.TablePojazdy().refresh();
+        session.data.TablePrzejazdy().refresh();
+        ref::TPojazdy_firmy window(session.app.context, session.data,
                                    [&]() -> data::TParametry1& { return session.parametry; });
 
         window.prepareAndShow();
@@ -320,8 +316,11 @@ TEST_F(VehiclesTest, RowsOfVehiclesNoLongerUsedAreRed) {
 
 TEST(VehiclesWithoutExtension, HideTheOdometerAndStillSave) {
     test::RegisterSession session;
-    data::TParametry1 parametry(session.app.context, [](const QString&) {});
-    ref::TPojazdy_firmy window(session.app.context, *session.ewidencja,
+    data::TParametry1 parametry(
+        session.app.context,
+        {session.data.TableParametry(), session.data.TableKierowcy(), session.data.TableWlasciciel()},
+        [](const QString&) {});
+    ref::TPojazdy_firmy window(session.app.context, session.data,
                                [&]() -> data::TParametry1& { return parametry; });
     window.prepareAndShow();
     for (const char* name :

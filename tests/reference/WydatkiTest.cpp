@@ -22,12 +22,12 @@ namespace {
 struct WydatkiSession : test::RegisterSession {
     bool extended;
     ref::TJaki_Wydatek window;
-    db::Table& wydatki = ewidencja->TableWydatki();
-    db::Table& koszty = ewidencja->TableKoszty();
+    db::Table& wydatki = data.TableWydatki();
+    db::Table& koszty = data.TableKoszty();
 
     explicit WydatkiSession(bool kosztyExtended = false)
         : test::RegisterSession(kosztyExtended), extended(kosztyExtended),
-          window(app.context, *ewidencja, [this] { return extended; }) {
+          window(app.context, data, [this] { return extended; }) {
         test::showActive(window);
     }
 
@@ -108,11 +108,11 @@ TEST(WydatkiTest, HandOverToThePendingCost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WydatkiSession session(c.kosztyExtended);
-        reg::KosztyPage& page = session.ewidencja->koszty;
+        reg::CostsPage& page = session.ewidencja->costsPage();
         session.addKinds({{{"Wydatek", "Myjnia"}, {"CzyPaliwo", false}, {"Pom3", 0}},
                           {{"Wydatek", "Paliwo"}, {"CzyPaliwo", c.czyPaliwo}, {"Pom3", c.pom3}}});
         session.add(session.koszty, {{{"Rodzaj_Wyd", "Inne"}, {"CzyPaliwo", true}, {"Pom3", 22}}});
-        session.ewidencja->UstawKontrolkiPaliwa(!c.czyPaliwo.toBool());
+        session.ewidencja->costsPage().UstawKontrolkiPaliwa(!c.czyPaliwo.toBool());
         page.LabelWartoscKosztu->setText("Wartość netto[zł]");
         page.DBEditWartoscBrutto->hide();
         session.window.showHandOver(true);

@@ -2,6 +2,7 @@
 
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
+#include "platform/ui/RadioGroup.h"
 #include "register/core/CostRules.h"
 #include "register/core/CostStore.h"
 
@@ -35,21 +36,22 @@ struct Cost {
 struct CostsPageTest : ::testing::Test {
     test::ExtendedSession session;
     reg::TEwidencja_przejazdow& ewidencja = *session.ewidencja;
-    reg::KosztyPage& page = ewidencja.koszty;
-    db::Table& koszty = ewidencja.TableKoszty();
+    reg::RegisterData& data = session.data;
+    reg::CostsPage& page = ewidencja.costsPage();
+    db::Table& koszty = data.TableKoszty();
     ui::ScriptedPrompter& prompter = session.app.prompter;
 
     CostsPageTest() {
         for (int month : {1, 2, 3})
-            session.add(ewidencja.TableOkresy(),
+            session.add(data.TableOkresy(),
                         {{{"Rok", 2006}, {"Miesiac", month}, {"Data", QDate(2006, month, 15)}}});
-        session.add(ewidencja.TablePojazdy(),
+        session.add(data.TablePojazdy(),
                     {{{"NrKol_Pojazdu", 1}, {"Nazwa_Poj", "Auto 1"}, {"Uzywany", true}}});
         ewidencja.ComboBoxRok().setEditText("2006");
         ewidencja.ComboBoxMiesiac().addItems({"Styczeń", "Luty", "Marzec"});
-        ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
         chooseMonth("Marzec");
-        ewidencja.RadioGroupCoPodajemyClick();
+        ewidencja.costsPage().RadioGroupCoPodajemyClick();
         ewidencja.UstawDostepnoscZakladek();
         test::showActive(ewidencja);
         prompter.clear();
@@ -59,7 +61,7 @@ struct CostsPageTest : ::testing::Test {
         ewidencja.ComboBoxMiesiac().setCurrentText(month);
         ewidencja.ComboBoxMiesiacChange();
     }
-    static void choose(reg::RadioGroup* group, const QString& item) {
+    static void choose(ui::RadioGroup* group, const QString& item) {
         for (QRadioButton* radio : group->findChildren<QRadioButton*>())
             if (radio->text() == item) {
                 radio->click();
@@ -72,7 +74,7 @@ struct CostsPageTest : ::testing::Test {
         click(ewidencja, "DodajKoszt");
         koszty.setValue("Pom3", cost.rate);
         koszty.setValue("CzyPaliwo", cost.fuel);
-        ewidencja.UstawKontrolkiPaliwa(cost.fuel);
+        ewidencja.costsPage().UstawKontrolkiPaliwa(cost.fuel);
         enter(ewidencja, "DBNrDokKosztu", cost.number);
         enter(ewidencja, "DBNazwaWydatku", cost.name);
         enter(ewidencja, "DBWartoscKosztu", cost.net);
@@ -311,18 +313,18 @@ TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
     EXPECT_EQ(totals(page.StringGridVat), QStringList({"17,25", "3,45", "20,70"}));
     const std::array<double, 13> vat = {0, 11.50, 5.75, 3.45};
     for (int month = 1; month <= 12; ++month)
-        EXPECT_DOUBLE_EQ(ewidencja.VatMiesiace[month], vat[month]) << "month " << month;
+        EXPECT_DOUBLE_EQ(ewidencja.costsPage().VatMiesiace[month], vat[month]) << "month " << month;
     EXPECT_DOUBLE_EQ(stored("Marzec")->field("Wartosc_NarastajacaRok").asFloat(), 200.70);
     EXPECT_DOUBLE_EQ(stored("Styczeń")->field("Wartosc_NarastajacaRok").asFloat(), 111.50);
 
-    ewidencja.OpisySumKosztow(3);
+    ewidencja.costsPage().OpisySumKosztow(3);
     EXPECT_EQ(page.LabelKosztyDoMiesiaca->text(), "Suma do Marca");
     EXPECT_EQ(page.LabelKosztyZaMiesiac->text(), "Suma za Marzec");
     EXPECT_EQ(page.LabelKosztyRazem->text(), "Razem");
 
     chooseMonth("Wszystko");
-    ewidencja.SumyKosztow(0);
-    ewidencja.SumyVat(0);
+    ewidencja.costsPage().SumyKosztow(0);
+    ewidencja.costsPage().SumyVat(0);
     EXPECT_EQ(totals(page.StringGridKoszty), QStringList({"0", "200,7", "0"}));
     EXPECT_EQ(totals(page.StringGridVat), QStringList({"0", "20,7", "0"}));
 }

@@ -1,7 +1,11 @@
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
+#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -24,13 +28,14 @@ struct Vehicle {
 
 struct RegisterTest : ::testing::Test {
     test::AppFixture app;
-    reg::TEwidencja_przejazdow ewidencja{app.context};
+    reg::RegisterData data{app.env.engine};
+    reg::TEwidencja_przejazdow ewidencja{app.context, data};
 
     RegisterTest() {
-        ewidencja.OtworzTabeleEwidencji();
+        data.openTables();
         for (auto [year, month] : {std::pair{2005, 12}, {2006, 1}, {2006, 2}})
             addPeriod(year, month);
-        db::Table& rates = ewidencja.TableStawki();
+        db::Table& rates = data.TableStawki();
         rates.append();
         rates.setValue("Stawka_do_900", 0.5214);
         rates.setValue("Stawka_po_900", 0.8358);
@@ -41,7 +46,7 @@ struct RegisterTest : ::testing::Test {
     }
 
     void addPeriod(int year, int month) {
-        db::Table& periods = ewidencja.TableOkresy();
+        db::Table& periods = data.TableOkresy();
         periods.append();
         periods.setValue("Rok", year);
         periods.setValue("Miesiac", month);
@@ -49,7 +54,7 @@ struct RegisterTest : ::testing::Test {
         periods.post();
     }
     void addVehicles(const QList<Vehicle>& vehicles) {
-        db::Table& table = ewidencja.TablePojazdy();
+        db::Table& table = data.TablePojazdy();
         for (const Vehicle& v : vehicles) {
             table.append();
             table.setValue("NrKol_Pojazdu", v.number);
@@ -60,7 +65,7 @@ struct RegisterTest : ::testing::Test {
         }
     }
     void addTrip(int year, int month, const QString& route) {
-        db::Table& trips = ewidencja.TablePrzejazdy();
+        db::Table& trips = data.TablePrzejazdy();
         trips.append();
         trips.setValue("Rok", year);
         trips.setValue("Miesiac", month);
@@ -69,16 +74,15 @@ struct RegisterTest : ::testing::Test {
         trips.post();
     }
     void activate(int row) {
-        ewidencja.TablePojazdy().moveTo(row);
+        data.TablePojazdy().moveTo(row);
         ewidencja.AktywujPojazd();
     }
     QStringList visibleTrips() {
-        ewidencja.TablePrzejazdy().refresh();
+        data.TablePrzejazdy().refresh();
         QStringList routes;
-        for (int row = 0; row < ewidencja.TablePrzejazdy().recordCount(); ++row)
-            routes << ewidencja.TablePrzejazdy()
-                          .rowValue(row, ewidencja.TablePrzejazdy().fieldIndex("Trasa"))
-                          .toString();
+        for (int row = 0; row < data.TablePrzejazdy().recordCount(); ++row)
+            routes
+                << data.TablePrzejazdy().rowValue(row, data.TablePrzejazdy().fieldIndex("Trasa")).toString();
         return routes;
     }
 };
@@ -88,7 +92,7 @@ TEST_F(RegisterTest, RateFollowsTheEngineCapacity) {
     const QString expected[] = {"0,5214", "0,8358", "0,5214", "0,5214", "0,8358"};
     for (int row = 0; row < 5; ++row) {
         activate(row);
-        EXPECT_EQ(ewidencja.przejazdy.DBStawka_km->text(), expected[row]) << "row " << row;
+        EXPECT_EQ(ewidencja.tripsPage().DBStawka_km->text(), expected[row]) << "row " << row;
     }
 }
 
@@ -138,7 +142,7 @@ TEST_F(RegisterTest, AYearChangeKeepsAMonthThatSomePeriodHasAndListsOnlyThatYear
 
 TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     addVehicles({{1, 1600, true}});
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Przejazdy());
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
     addTrip(2005, 12, "grudzień");
     addTrip(2006, 1, "styczeń");
     addTrip(2006, 2, "luty");
@@ -147,16 +151,16 @@ TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     ewidencja.ComboBoxMiesiac().setCurrentText("Wszystko");
     ewidencja.ComboBoxMiesiacChange();
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    EXPECT_FALSE(ewidencja.przejazdy.DodajPrzejazd->isEnabled());
+    EXPECT_FALSE(ewidencja.tripsPage().DodajPrzejazd->isEnabled());
 
     ewidencja.ComboBoxMiesiac().setCurrentText("Luty");
-    ewidencja.FiltrOdStycznia = true;
+    data.setFromJanuary(true);
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    ewidencja.FiltrOdStycznia = false;
+    data.setFromJanuary(false);
 
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Zestawienia());
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"})) << "the summary takes the whole year";
-    ewidencja.PageControl1().setCurrentWidget(&ewidencja.Koszty());
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
     EXPECT_EQ(visibleTrips(), QStringList({"grudzień", "styczeń", "luty"}))
         << "another page: no period filter";
 }

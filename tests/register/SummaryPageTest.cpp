@@ -1,5 +1,9 @@
+#include "register/SummaryPage.h"
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/TripsPage.h"
+#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -27,12 +31,13 @@ struct StoredCosts {
 
 struct SummaryPageTest : ::testing::Test {
     test::AppFixture app;
-    reg::TEwidencja_przejazdow ewidencja{app.context};
+    reg::RegisterData data{app.env.engine};
+    reg::TEwidencja_przejazdow ewidencja{app.context, data};
     QTableWidget* grid = ewidencja.findChild<QTableWidget*>("StringGridZestawienie");
 
     SummaryPageTest() {
-        ewidencja.OtworzTabeleEwidencji();
-        db::Table& vehicles = ewidencja.TablePojazdy();
+        data.openTables();
+        db::Table& vehicles = data.TablePojazdy();
         for (int number : {1, 2}) {
             vehicles.append();
             vehicles.setValue("NrKol_Pojazdu", number);
@@ -92,10 +97,10 @@ struct SummaryPageTest : ::testing::Test {
     }
 
     void showSummaryOf(int vehicleRow) {
-        ewidencja.TablePojazdy().moveTo(vehicleRow);
-        ewidencja.PageControl1().setCurrentWidget(&ewidencja.Zestawienia());
-        ewidencja.NaglowkiZestawienia();
-        ewidencja.LiczZestawienie();
+        data.TablePojazdy().moveTo(vehicleRow);
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
+        ewidencja.summaryPage().NaglowkiZestawienia();
+        ewidencja.summaryPage().LiczZestawienie();
     }
     // A cell with the non-breaking group separator written as "_".
     std::string cell(int row, int column) const {
@@ -120,7 +125,7 @@ TEST_F(SummaryPageTest, TheYearMonthByMonthWithCostsCarriedForwardIntoLaterMonth
                              {1, 2006, 3, 100, 80, 20},
                              {1, 2005, 1, 5000, 0, 0},
                              {2, 2006, 2, 888, 0, 0}});
-    ewidencja.VatMiesiace = {0, 11.5, 1234.5, 3};
+    ewidencja.costsPage().VatMiesiace = {0, 11.5, 1234.5, 3};
     showSummaryOf(0);
 
     using Row = std::vector<std::string>;

@@ -1,8 +1,13 @@
+#include "register/TripsPage.h"
 #include "data/ParametryUnit.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
+#include "platform/ui/RadioGroup.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/core/RegisterData.h"
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
 
@@ -33,30 +38,33 @@ const QString kWrongYear = "Rok daty nie zgadza się z rokiem okresu";
 // one whose records must stay out of the first one's figures.
 struct TripsPageTest : ::testing::Test {
     test::AppFixture app;
-    reg::TEwidencja_przejazdow ewidencja{app.context};
-    data::TParametry1 parametry{app.context, [this](const QString& file) {
-                                    if (db::Table* view = ewidencja.coreTable(file))
+    reg::RegisterData data{app.env.engine};
+    reg::TEwidencja_przejazdow ewidencja{app.context, data};
+    data::TParametry1 parametry{app.context,
+                                {data.TableParametry(), data.TableKierowcy(), data.TableWlasciciel()},
+                                [this](const QString& file) {
+                                    if (db::Table* view = data.coreTable(file))
                                         view->close();
                                 }};
-    reg::PrzejazdyPage& page = ewidencja.przejazdy;
-    db::Table& trips = ewidencja.TablePrzejazdy();
+    reg::TripsPage& page = ewidencja.tripsPage();
+    db::Table& trips = data.TablePrzejazdy();
 
     TripsPageTest() {
         shell::runStartupTableSteps(parametry, app.context);
-        ewidencja.OtworzTabeleEwidencji();
-        db::Table& periods = ewidencja.TableOkresy();
+        data.openTables();
+        db::Table& periods = data.TableOkresy();
         for (int month : {1, 2, 3}) {
             periods.append();
             periods.setValue("Rok", 2006);
             periods.setValue("Miesiac", month);
             periods.post();
         }
-        db::Table& rates = ewidencja.TableStawki();
+        db::Table& rates = data.TableStawki();
         rates.append();
         rates.setValue("Stawka_do_900", 0.5214);
         rates.setValue("Stawka_po_900", 0.8358);
         rates.post();
-        db::Table& vehicles = ewidencja.TablePojazdy();
+        db::Table& vehicles = data.TablePojazdy();
         for (int number : {1, 2}) {
             vehicles.append();
             vehicles.setValue("NrKol_Pojazdu", number);
@@ -91,7 +99,7 @@ struct TripsPageTest : ::testing::Test {
             table.setValue(it.key(), it.value());
         table.post();
         trips.refresh();
-        ewidencja.TableKoszty().refresh();
+        data.TableKoszty().refresh();
     }
     int storedTrips() {
         db::Table table(app.env.engine);
@@ -158,7 +166,7 @@ TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehic
     page.ZapiszPrzejazd->click();
 
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
-    EXPECT_FALSE(ewidencja.NowyPrzejazdRozpoczety);
+    EXPECT_FALSE(ewidencja.tripsPage().NowyPrzejazdRozpoczety);
     ASSERT_EQ(trips.recordCount(), 2);
     const struct {
         const char* field;
@@ -187,9 +195,9 @@ TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehic
                 EXPECT_EQ(tripValue(row, e.field), want) << e.field << " " << row;
         }
     EXPECT_EQ(tripValue(1, "IloscPrzejKilometrow"), 155) << "the month's km go into its last trip";
-    EXPECT_EQ(ewidencja.TablePojazdy().value("StanAktLicznika"), 10155);
+    EXPECT_EQ(data.TablePojazdy().value("StanAktLicznika"), 10155);
 
-    db::Table& costs = ewidencja.TableKoszty();
+    db::Table& costs = data.TableKoszty();
     costs.refresh();
     QStringList deductible;
     for (int row = 0; row < costs.recordCount(); ++row)
@@ -207,6 +215,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, TripsSaveTest,
                          ::testing::Values(EntryMode{"Odometer", 0, "10120", "10155"},
                                            EntryMode{"Kilometres", 1, "120", "35"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The deductible value finds the month's costs whichever page last showed another month.
+TEST_F(TripsPageTest, ATripSavedAfterTheCostsPageShowedAnotherMonthWritesTheChosenMonthsCosts) {
+    stored("Koszty.db", 1, {2006, 2, 5}, {{"Nr_Rachunku", "F/2"}, {"WartoscSuma", 50.0}});
+    stored("Koszty.db", 1, {2006, 3, 5}, {{"Nr_Rachunku", "F/3"}, {"WartoscSuma", 120.0}});
+    const auto choose = [this](const QString& month) {
+        ewidencja.ComboBoxMiesiac().setCurrentText(month);
+        ewidencja.ComboBoxMiesiacChange();
+    };
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
+    choose("Luty");
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
+    choose("Marzec");
+    chooseEntry(1);
+    newTrip("120");
+    page.ZapiszPrzejazd->click();
+
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+    db::Table costs(app.env.engine);
+    costs.setDatabaseName("dane_kil");
+    costs.setTableName("Koszty.db");
+    costs.open();
+    ASSERT_TRUE(costs.locate("Nr_Rachunku", {"F/3"}));
+    EXPECT_NEAR(costs.field("Wartosc_Zaliczona").asFloat(), 100.30, 1e-9)
+        << "the trips' value, below the costs";
+    ASSERT_TRUE(costs.locate("Nr_Rachunku", {"F/2"}));
+    EXPECT_TRUE(costs.field("Wartosc_Zaliczona").isNull()) << "February has no trips saved";
+}
 
 // ---- Refusals ----
 
@@ -357,7 +393,7 @@ TEST_F(TripsPageTest, TheTotalsCaptionsNameTheChosenMonth) {
     ewidencja.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
-        ewidencja.OpisySumPrzejazdow(c.month);
+        ewidencja.tripsPage().OpisySumPrzejazdow(c.month);
         EXPECT_EQ(page.LabelDoMiesiaca->isVisible(), c.before);
         if (c.before) {
             EXPECT_EQ(page.LabelDoMiesiaca->text(), c.beforeText);

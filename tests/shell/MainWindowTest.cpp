@@ -1,5 +1,9 @@
 #include "platform/db/Table.h"
+#include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
+#include "register/core/RegisterData.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
 #include "shell/Windows.h"
@@ -22,7 +26,8 @@ namespace {
 
 struct MainWindowTest : ::testing::Test {
     test::AppFixture app;
-    shell::Windows windows{app.context};
+    reg::RegisterData data{app.env.engine};
+    shell::Windows windows{app.context, data};
 
     QToolButton* speed(const char* name) { return windows.meniProgramu->findChild<QToolButton*>(name); }
     void click(QWidget* parent, const char* name) {
@@ -42,7 +47,7 @@ struct MainWindowTest : ::testing::Test {
         windows.wyborOkresu->findChild<QLineEdit*>("Rok_ewidencji")->setText(year);
         click(windows.wyborOkresu.get(), "Wprowadz_okres");
     }
-    db::Table& okresy() { return windows.ewidencja->TableOkresy(); }
+    db::Table& okresy() { return data.TableOkresy(); }
 };
 
 TEST_F(MainWindowTest, WindowsAreCreatedOnceInTheirOrder) {
@@ -122,7 +127,7 @@ TEST_F(MainWindowTest, FirstPeriodOpensTheRegisterAndTheNextOpeningEnablesTheBut
         EXPECT_TRUE(speed(name)->isEnabled()) << name;
     EXPECT_EQ(items(windows.ewidencja->ComboBoxMiesiac()), QStringList({"Wszystko", "Kwiecień"}));
     EXPECT_EQ(items(windows.ewidencja->ComboBoxRok()), QStringList({"2006"}));
-    EXPECT_EQ(windows.ewidencja->DataKosztu().date(), QDate(2006, 4, 17));
+    EXPECT_EQ(windows.ewidencja->costsPage().DataKosztu->date(), QDate(2006, 4, 17));
 }
 
 TEST_F(MainWindowTest, FirstPeriodInputs) {

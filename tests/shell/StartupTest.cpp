@@ -4,6 +4,7 @@
 #include "data/ParametryUnit.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
+#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -26,13 +27,19 @@ const QStringList kStepButtons = {
 
 struct StartupTest : ::testing::Test {
     test::AppFixture app;
+    std::unique_ptr<reg::RegisterData> tables;
     std::unique_ptr<data::TParametry1> parametry;
     QStringList closed;
 
     void start() {
         app.prompter.clear();
-        parametry =
-            std::make_unique<data::TParametry1>(app.context, [this](const QString& file) { closed << file; });
+        parametry.reset();
+        tables = std::make_unique<reg::RegisterData>(app.env.engine);
+        parametry = std::make_unique<data::TParametry1>(app.context,
+                                                        data::ParametryTables{tables->TableParametry(),
+                                                                              tables->TableKierowcy(),
+                                                                              tables->TableWlasciciel()},
+                                                        [this](const QString& file) { closed << file; });
         shell::runStartupTableSteps(*parametry, app.context);
     }
 

@@ -1,5 +1,6 @@
 #include "register/core/CostStore.h"
 
+#include "data/Fields.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompter.h"
@@ -7,24 +8,24 @@
 
 #include <algorithm>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::reg {
 namespace {
 
 const QString kSharePercentNotInteger = QStringLiteral("Procent VAT zaliczonego musi być liczbą całkowitą");
 constexpr int kSharesOfChoice[] = {0, 50, 100};
 
-QVariant valueAt(const db::Table& costs, int row, const char* field) {
-    return costs.rowValue(row, costs.fieldIndex(QString::fromLatin1(field)));
+QVariant valueAt(const db::Table& costs, int row, const QString& name) {
+    return costs.rowValue(row, costs.fieldIndex(name));
 }
 
 // The positions of the fields a cost row is read from, found once for a walk over many rows.
 struct CostFields {
     explicit CostFields(const db::Table& costs)
-        : date(costs.fieldIndex(QStringLiteral("Data"))), value(costs.fieldIndex(QStringLiteral("Wartosc"))),
-          countedVat(costs.fieldIndex(QStringLiteral("Pom2"))),
-          fuel(costs.fieldIndex(QStringLiteral("CzyPaliwo"))),
-          litres(costs.fieldIndex(QStringLiteral("IloscPaliwa"))),
-          km(costs.fieldIndex(QStringLiteral("Pom1"))) {}
+        : date(costs.fieldIndex(field::Data)), value(costs.fieldIndex(field::Wartosc)),
+          countedVat(costs.fieldIndex(field::Pom2)), fuel(costs.fieldIndex(field::CzyPaliwo)),
+          litres(costs.fieldIndex(field::IloscPaliwa)), km(costs.fieldIndex(field::Pom1)) {}
     int date, value, countedVat, fuel, litres, km;
 };
 
@@ -61,8 +62,8 @@ std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
     }
     m_costs.updateRecord();
     FuelTyped typed = typedReadings(entry);
-    const db::Field rate = m_costs.field(QStringLiteral("Pom3"));
-    const db::Field net = m_costs.field(QStringLiteral("Wartosc"));
+    const db::Field rate = m_costs.field(field::Pom3);
+    const db::Field net = m_costs.field(field::Wartosc);
     CostSaved saved;
     std::optional<FuelReadings> readings;
     // Everything that can fail is worked out before the record changes, so that a typing error
@@ -93,8 +94,8 @@ std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
 FuelTyped CostStore::typedReadings(const CostEntry& entry) {
     FuelTyped typed{std::nullopt, entry.endReadingText, entry.kilometresText};
     // The start reading has a field of its own only in the extended table.
-    if (entry.extended && !m_costs.field(QStringLiteral("StanLicznikaPrzed")).isNull())
-        typed.start = m_costs.field(QStringLiteral("StanLicznikaPrzed")).asInteger();
+    if (entry.extended && !m_costs.field(field::StanLicznikaPrzed).isNull())
+        typed.start = m_costs.field(field::StanLicznikaPrzed).asInteger();
     return typed;
 }
 
@@ -108,44 +109,44 @@ int CostStore::sharePercent(const CostEntry& entry) const {
 }
 
 bool CostStore::isComplete(const CostEntry& entry, double value) {
-    return !m_costs.field(QStringLiteral("Nr_Rachunku")).asString().isEmpty() &&
-           !entry.expenseName.isEmpty() && value != 0 && entry.date.isValid();
+    return !m_costs.field(field::Nr_Rachunku).asString().isEmpty() && !entry.expenseName.isEmpty() &&
+           value != 0 && entry.date.isValid();
 }
 
 void CostStore::writeVat(const CostVat& vat, int vatRate, int sharePercent, bool extended) {
-    m_costs.setValue(QStringLiteral("Pom2"), vat.countedVat);
-    m_costs.setValue(QStringLiteral("Wartosc"), vat.booked);
+    m_costs.setValue(field::Pom2, vat.countedVat);
+    m_costs.setValue(field::Wartosc, vat.booked);
     if (!extended)
         return;
-    m_costs.setValue(QStringLiteral("WartBrutto"), vat.gross);
-    m_costs.setValue(QStringLiteral("VatProcent"), vatRate);
-    m_costs.setValue(QStringLiteral("VatZaliczonyProcent"), sharePercent);
-    m_costs.setValue(QStringLiteral("VatWartosc"), vat.fullVat);
-    m_costs.setValue(QStringLiteral("VatZaliczony"), vat.countedVat);
-    m_costs.setValue(QStringLiteral("VatNieZaliczony"), vat.notCountedVat);
+    m_costs.setValue(field::WartBrutto, vat.gross);
+    m_costs.setValue(field::VatProcent, vatRate);
+    m_costs.setValue(field::VatZaliczonyProcent, sharePercent);
+    m_costs.setValue(field::VatWartosc, vat.fullVat);
+    m_costs.setValue(field::VatZaliczony, vat.countedVat);
+    m_costs.setValue(field::VatNieZaliczony, vat.notCountedVat);
 }
 
 void CostStore::writeReadings(const FuelReadings& readings, FuelTyped& typed) {
     if (readings.start)
-        m_costs.setValue(QStringLiteral("StanLicznikaPrzed"), *readings.start);
+        m_costs.setValue(field::StanLicznikaPrzed, *readings.start);
     if (readings.end)
-        m_costs.setValue(QStringLiteral("StanLicznikaPo"), *readings.end);
+        m_costs.setValue(field::StanLicznikaPo, *readings.end);
     if (readings.km) {
         typed.kmText = QString::number(*readings.km);
-        m_costs.setValue(QStringLiteral("IloscPrzejKilometrow"), *readings.km);
-        m_costs.setValue(QStringLiteral("Pom1"), typed.kmText);
+        m_costs.setValue(field::IloscPrzejKilometrow, *readings.km);
+        m_costs.setValue(field::Pom1, typed.kmText);
     }
 }
 
 void CostStore::fillRecord(const CostEntry& entry) {
     if (m_costs.state() == db::TableState::Insert) {
-        m_costs.setValue(QStringLiteral("NrKol_Pojazdu"), m_vehicles.value(QStringLiteral("NrKol_Pojazdu")));
-        m_costs.setValue(QStringLiteral("Pojazd"), m_vehicles.value(QStringLiteral("Nazwa_Poj")));
-        m_costs.setValue(QStringLiteral("Rodzaj_Wyd"), entry.expenseName);
+        m_costs.setValue(field::NrKol_Pojazdu, m_vehicles.value(field::NrKol_Pojazdu));
+        m_costs.setValue(field::Pojazd, m_vehicles.value(field::Nazwa_Poj));
+        m_costs.setValue(field::Rodzaj_Wyd, entry.expenseName);
     }
-    m_costs.setValue(QStringLiteral("Data"), entry.date);
-    m_costs.setValue(QStringLiteral("Rok"), entry.date.year());
-    m_costs.setValue(QStringLiteral("Miesiac"), entry.date.month());
+    m_costs.setValue(field::Data, entry.date);
+    m_costs.setValue(field::Rok, entry.date.year());
+    m_costs.setValue(field::Miesiac, entry.date.month());
 }
 
 QStringList CostStore::replaceNonIntegers(const FuelTyped& typed) {
@@ -180,15 +181,15 @@ void CostStore::recomputeAll() {
 
 void CostStore::recomputeMonth() {
     writeMonthFigures([](const CostMonthSums& sums) {
-        return FieldValues{{QStringLiteral("Wartosc_Narastajaca"), sums.running},
-                           {QStringLiteral("WartoscSuma"), sums.month.value}};
+        return FieldValues{{field::Wartosc_Narastajaca, sums.running},
+                           {field::WartoscSuma, sums.month.value}};
     });
 }
 
 void CostStore::recomputeFuel() {
     writeMonthFigures([](const CostMonthSums& sums) {
-        return FieldValues{{QStringLiteral("SumaWartPaliwo"), sums.month.fuelValue},
-                           {QStringLiteral("SumaIloscPaliwo"), sums.month.fuelLitres}};
+        return FieldValues{{field::SumaWartPaliwo, sums.month.fuelValue},
+                           {field::SumaIloscPaliwo, sums.month.fuelLitres}};
     });
 }
 
@@ -208,7 +209,7 @@ void CostStore::recomputeYear() {
         db::Table::Batch batch(year);
         const std::vector<double> sums = costYearSums(rowsOf(year));
         for (std::size_t row = 0; row < sums.size(); ++row)
-            writeRow(year, static_cast<int>(row), {{QStringLiteral("Wartosc_NarastajacaRok"), sums[row]}});
+            writeRow(year, static_cast<int>(row), {{field::Wartosc_NarastajacaRok, sums[row]}});
         batch.commit();
     });
     // The page's view shows the new year sums.
@@ -219,9 +220,8 @@ void CostStore::fromJanuary(const std::function<void(db::Table&)>& work) {
     // The year's figures need only a few fields of each cost, read past the page's view.
     db::Table year(m_costs.engine());
     openFromJanuary(year, m_costs,
-                    {QStringLiteral("NrKol_Pojazdu"), QStringLiteral("Rok"), QStringLiteral("Miesiac"),
-                     QStringLiteral("Data"), QStringLiteral("Wartosc"), QStringLiteral("Pom2"),
-                     QStringLiteral("WartoscSuma"), QStringLiteral("Wartosc_NarastajacaRok")},
+                    {field::NrKol_Pojazdu, field::Rok, field::Miesiac, field::Data, field::Wartosc,
+                     field::Pom2, field::WartoscSuma, field::Wartosc_NarastajacaRok},
                     m_widenToJanuary);
     work(year);
 }
@@ -231,11 +231,12 @@ std::array<double, 12> CostStore::monthTotals(int year) {
     std::array<bool, 12> found{};
     fromJanuary([&](db::Table& costs) {
         for (int row = 0; row < costs.recordCount(); ++row) {
-            const int month = valueAt(costs, row, "Miesiac").toInt();
-            if (valueAt(costs, row, "Rok").toInt() != year || month < 1 || month > 12 || found[month - 1])
+            const int month = valueAt(costs, row, field::Miesiac).toInt();
+            if (valueAt(costs, row, field::Rok).toInt() != year || month < 1 || month > 12 ||
+                found[month - 1])
                 continue;
             // Every cost of a month carries the month's total; the first one tells it.
-            totals[month - 1] = valueAt(costs, row, "WartoscSuma").toDouble();
+            totals[month - 1] = valueAt(costs, row, field::WartoscSuma).toDouble();
             found[month - 1] = true;
         }
     });
@@ -268,15 +269,15 @@ std::optional<CostRow> CostStore::current() const {
 }
 
 void CostStore::addGrossValue(db::Table& costs) {
-    costs.addCalculatedField({QStringLiteral("WartoscBrutto"), db::FieldType::Float});
+    costs.addCalculatedField({field::WartoscBrutto, db::FieldType::Float});
     costs.setCalcFieldsHook([](db::Table& cost) {
-        const db::Field rate = cost.field(QStringLiteral("Pom3"));
-        const db::Field counted = cost.field(QStringLiteral("Pom2"));
+        const db::Field rate = cost.field(field::Pom3);
+        const db::Field counted = cost.field(field::Pom2);
         if (rate.isNull() || counted.isNull())
             return;
-        const SavedCostVat vat = savedCostVat(cost.field(QStringLiteral("Wartosc")).asFloat(),
-                                              counted.asFloat(), rate.asInteger());
-        cost.setValue(QStringLiteral("WartoscBrutto"), vat.gross);
+        const SavedCostVat vat =
+            savedCostVat(cost.field(field::Wartosc).asFloat(), counted.asFloat(), rate.asInteger());
+        cost.setValue(field::WartoscBrutto, vat.gross);
     });
 }
 

@@ -3,12 +3,6 @@
 #include <QDate>
 #include <QList>
 
-class QComboBox;
-
-namespace kilostan::db {
-class Table;
-}
-
 namespace kilostan::shell {
 
 struct Period {
@@ -27,9 +21,5 @@ QDate firstPeriodDate(int year, int month, const QDate& today);
 // The years offered by the register's year selector: those of the 50 years around the current
 // year (25 back, 24 ahead) that have a period, ascending.
 QList<int> listedYears(const QList<int>& yearsWithPeriods, int currentYear);
-
-// Fills the register's year and month selectors from the periods table: the listed years, the
-// latest period chosen, and "Wszystko" with the months of the latest period's year.
-void WypelnijOkresy(db::Table& okresy, QComboBox& rok, QComboBox& miesiac, int currentYear);
 
 } // namespace kilostan::shell

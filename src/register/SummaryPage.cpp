@@ -1,7 +1,9 @@
-// The ZESTAWIENIA page of the register window.
+#include "register/SummaryPage.h"
+
+#include "data/Fields.h"
 #include "platform/db/Table.h"
-#include "platform/db/Values.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/CostsPage.h"
+#include "register/core/RegisterData.h"
 #include "register/core/SummaryRead.h"
 #include "shell/core/Routines.h"
 
@@ -11,6 +13,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -34,8 +38,8 @@ const std::array<Heading, kGridSize>& headings() {
         {QStringLiteral("Koszty"), QStringLiteral("narastająco"), QString()},
         {QStringLiteral("Koszty"), QStringLiteral("zaliczone"), QStringLiteral("miesięcznie")},
         {QStringLiteral("Koszty"), QStringLiteral("zaliczone"), QStringLiteral("narastająco")},
-        {QStringLiteral("Kilometry"), QStringLiteral("miesięcznie"), QString()},
-        {QStringLiteral("Kilometry"), QStringLiteral("narastająco"), QString()},
+        {field::Kilometry, QStringLiteral("miesięcznie"), QString()},
+        {field::Kilometry, QStringLiteral("narastająco"), QString()},
         {QStringLiteral("Wydatki na"), QStringLiteral("paliwo"), QStringLiteral("miesięcznie")},
         {QStringLiteral("Wydatki na"), QStringLiteral("paliwo"), QStringLiteral("narastająco")},
         {QStringLiteral("Zużyte"), QStringLiteral("paliwo [dm3]"), QStringLiteral("miesięcznie")},
@@ -78,51 +82,67 @@ QTableWidget* summaryGrid(QWidget* page) {
     return grid;
 }
 
-// The active vehicle's year: on this page the period filters leave the views holding that year.
-SummaryInput summaryInput(TEwidencja_przejazdow& window) {
-    const db::FieldDef yearField{QStringLiteral("Rok"), db::FieldType::Integer, 0, false};
-    SummaryInput input =
-        readSummaryInput(window.TablePrzejazdy(), window.TableKoszty(),
-                         window.TablePojazdy().field(QStringLiteral("NrKol_Pojazdu")).asInteger(),
-                         db::toFieldValue(yearField, window.ComboBoxRok().currentText()).toInt(),
-                         window.CheckBoxSpalanie().isChecked());
+// The stored month totals of the active vehicle's trips and costs in the chosen year: on this page
+// the period filters leave the views holding that year.
+SummaryInput summaryInput(RegisterData& data, CostsPage& costs, bool withConsumption) {
+    SummaryInput input = readSummaryInput(data.TablePrzejazdy(), data.TableKoszty(),
+                                          data.TablePojazdy().field(field::NrKol_Pojazdu).asInteger(),
+                                          data.period().year, withConsumption);
     for (int month = 1; month <= 12; ++month)
-        input.months[month - 1].countedVat = window.VatMiesiace[month];
+        input.months[month - 1].countedVat = costs.VatMiesiace[month];
     return input;
 }
 
 } // namespace
 
-void TEwidencja_przejazdow::buildZestawieniaPage() {
-    auto* layout = new QGridLayout(m_pageZestawienia);
-    m_stringGridZestawienie = summaryGrid(m_pageZestawienia);
-    layout->addWidget(m_stringGridZestawienie, 0, 0);
+SummaryPage::SummaryPage(RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption,
+                         QWidget* parent)
+    : QWidget(parent), m_data(data), m_costs(costs), m_withConsumption(withConsumption) {
+    setObjectName(QStringLiteral("Zestawienia"));
+    auto* layout = new QGridLayout(this);
+    m_grid = summaryGrid(this);
+    layout->addWidget(m_grid, 0, 0);
     // Created after the grid, the notice lies over it while the summary is computed.
-    m_proszeCzekac =
-        new QPushButton(QStringLiteral("Proszę czekać! Wyliczam dane do zestawienia"), m_pageZestawienia);
+    m_proszeCzekac = new QPushButton(QStringLiteral("Proszę czekać! Wyliczam dane do zestawienia"), this);
     m_proszeCzekac->setObjectName(QStringLiteral("BitBtnProszeCzekac"));
     m_proszeCzekac->hide();
     layout->addWidget(m_proszeCzekac, 0, 0, Qt::AlignCenter);
-    m_drukujZestawienie = new QPushButton(QStringLiteral("Drukuj zestawienie"), m_pageZestawienia);
+    m_drukujZestawienie = new QPushButton(QStringLiteral("Drukuj zestawienie"), this);
     m_drukujZestawienie->setObjectName(QStringLiteral("DrukujZestawienie"));
     m_drukujZestawienie->setToolTip(
         QStringLiteral("Wsłanie zestawienia widocznego powyżej bezpośrednio na drukarkę"));
     layout->addWidget(m_drukujZestawienie, 1, 0, Qt::AlignLeft);
 }
 
-void TEwidencja_przejazdow::NaglowkiZestawienia() {
+void SummaryPage::NaglowkiZestawienia() {
     for (int column = 0; column < kGridSize; ++column)
         for (int row = 0; row < kHeadingRows; ++row)
-            m_stringGridZestawienie->item(row, column)->setText(headings()[column][row]);
+            m_grid->item(row, column)->setText(headings()[column][row]);
     for (int month = 1; month <= 12; ++month)
-        m_stringGridZestawienie->item(monthRow(month), 0)->setText(shell::NazwaMiesiaca(month).value());
+        m_grid->item(monthRow(month), 0)->setText(shell::NazwaMiesiaca(month).value());
 }
 
-void TEwidencja_przejazdow::LiczZestawienie() {
-    const SummaryBody body = summaryBody(summaryInput(*this));
+void SummaryPage::LiczZestawienie() {
+    const SummaryBody body = summaryBody(summaryInput(m_data, m_costs, m_withConsumption.isChecked()));
     for (int month = 1; month <= 12; ++month)
         for (int column = 1; column <= kSummaryColumns; ++column)
-            m_stringGridZestawienie->item(monthRow(month), column)->setText(body.cell(month, column));
+            m_grid->item(monthRow(month), column)->setText(body.cell(month, column));
+}
+
+void SummaryPage::computeWithNotice(bool withWaitingNotice) {
+    if (withWaitingNotice)
+        showWaitingNotice();
+    LiczZestawienie();
+    hideWaitingNotice();
+}
+
+void SummaryPage::showWaitingNotice() {
+    m_proszeCzekac->show();
+    m_proszeCzekac->repaint();
+}
+
+void SummaryPage::hideWaitingNotice() {
+    m_proszeCzekac->hide();
 }
 
 } // namespace kilostan::reg

@@ -1,5 +1,5 @@
 #include "shell/core/Routines.h"
-#include "shell/Periods.h"
+#include "shell/core/Periods.h"
 
 #include <gtest/gtest.h>
 

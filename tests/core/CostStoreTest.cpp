@@ -3,7 +3,7 @@
 #include "data/Catalogue.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
-#include "support/AppFixture.h"
+#include "support/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 // The register's cost view without the window: the costs of one vehicle in the chosen month of
 // 2006, or from January to it while the store widens the view.
 struct CostStoreTest : ::testing::Test {
-    test::AppFixture app;
+    test::DataFolder app;
     db::Table vehicles{app.env.engine};
     db::Table costs{app.env.engine};
     int month = 3;

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kilostan::bind {
+class BoundLineEdit;
+class DataSource;
+class DBGrid;
+} // namespace kilostan::bind
+namespace kilostan::ui {
+struct Context;
+class RadioGroup;
+} // namespace kilostan::ui
+
+namespace kilostan::reg {
+
+class RegisterData;
+
+// The KOSZTY page of the register: the costs of the active vehicle in the chosen period with their
+// VAT and fuel, their entry, save and delete, and the month and year totals. Cost rules live in
+// CostRules, FuelRules and CostStore.
+class CostsPage : public QWidget {
+    Q_OBJECT
+public:
+    CostsPage(ui::Context& context, RegisterData& data, QWidget* parent);
+
+    void DodajKosztClick();
+    void ZapiszKosztClick();
+    void AnulujKosztClick();
+    void EdytujKosztClick();
+    void UsunKosztClick();
+    void PrzeliczKosztyMiesiac();
+    void PrzeliczKosztyRok();
+    void PrzeliczPaliwo();
+    void SumyKosztow(int month);
+    void SumyVat(int month);
+    double VatMiesiaca(int year, int month);
+    void OpisySumKosztow(int month);
+    void SpalanieAktualne();
+    void SpalanieSrednie();
+    double SpalanieMiesiaca(int month);
+    // Counted VAT of each month (index 1..12), filled by the cost routines, read by the summary.
+    std::array<double, 13> VatMiesiace{};
+
+    // Entry modes of the fuel odometer: item 0 the readings, item 1 the km.
+    void RadioGroupCoPodajemyClick();
+    // The manual VAT percent instead of the choice of shares, or the reverse.
+    void RadioGroupPrzeliczanieVatClick();
+    // Shows the fuel controls exactly for a fuel cost.
+    void UstawKontrolkiPaliwa(bool paliwo);
+    // The fuel controls of the cost the view stands on.
+    void showFuelControlsOfCurrentCost();
+    // The value label reads "Wartość[zł]" and the VAT value and gross value are shown.
+    void PokazKontrolkiVat();
+    // The entry buttons work for a month, not for the whole year.
+    void enableEntry(bool enabled);
+    // The entry buttons and totals of the month; "Wszystko" recomputes the year.
+    void showTotals(int month);
+    // No cost is being entered: the flag and the computed VAT boxes are cleared.
+    void resetEntry();
+
+    // "Nowy koszt" was pressed and the new cost is not yet saved.
+    bool NowyKosztRozpoczety = false;
+
+    QDateEdit* DataKosztu = nullptr;
+    bind::BoundLineEdit* DBNrDokKosztu = nullptr;
+    bind::BoundLineEdit* DBNazwaWydatku = nullptr;
+    QPushButton* Kart_Wydatki = nullptr;
+    ui::RadioGroup* RadioGroupPrzeliczanieVat = nullptr;
+    ui::RadioGroup* RadioGroupVatZaliczony = nullptr;
+    QLabel* LabelVatZalProcent = nullptr;
+    bind::BoundLineEdit* DBEditVatZalProcent = nullptr;
+    QLabel* LabelWartoscKosztu = nullptr;
+    bind::BoundLineEdit* DBWartoscKosztu = nullptr;
+    QLineEdit* EditWartoscZaliczona = nullptr;
+    QLabel* LabelVatNiezaliczony = nullptr;
+    QLineEdit* EditVatNiezaliczony = nullptr;
+    QLabel* LabelWartoscVat = nullptr;
+    bind::BoundLineEdit* DBEditVat = nullptr;
+    QLabel* LabelWartoscBrutto = nullptr;
+    bind::BoundLineEdit* DBEditWartoscBrutto = nullptr;
+    QLabel* LabelIloscPaliwa = nullptr;
+    bind::BoundLineEdit* DBIloscPaliwa = nullptr;
+    ui::RadioGroup* RadioGroupCoPodajemy = nullptr;
+    QLabel* LabelIloscPrzejechanychKm = nullptr;
+    bind::BoundLineEdit* DBIloscPrzejechanychKm = nullptr;
+    QLabel* LabelStanLicznikaPrzed = nullptr;
+    bind::BoundLineEdit* DBEditStanLicznikaPrzed = nullptr;
+    QLabel* LabelStanLicznika = nullptr;
+    bind::BoundLineEdit* DBEditStanLicznika = nullptr;
+    QLineEdit* EditSpalanie = nullptr;
+    QLineEdit* Edit1SrednieSpalanie = nullptr;
+    bind::DBGrid* DBGridKoszty = nullptr;
+    QPushButton *DodajKoszt = nullptr, *ZapiszKoszt = nullptr, *AnulujKoszt = nullptr, *EdytujKoszt = nullptr,
+                *UsunKoszt = nullptr, *DrukujKoszty = nullptr, *Pomoc_koszty = nullptr;
+    QTableWidget* StringGridKoszty = nullptr;
+    QTableWidget* StringGridVat = nullptr;
+    QLabel *LabelKosztyDoMiesiaca = nullptr, *LabelKosztyZaMiesiac = nullptr, *LabelKosztyRazem = nullptr;
+
+signals:
+    // The expense kinds, with their button that hands the choice over to the cost being entered.
+    void expenseKindsAsked(bool handOver);
+
+private:
+    void buildPage();
+    void connectPage();
+    // The page follows the cost that a click or a key in the cost grid has made current.
+    void showChosenCost(bool byKey);
+    // Sets the cost date to today's day in the chosen month and year; false when that month has
+    // no such day.
+    bool pickNewCostDate();
+
+    ui::Context& m_context;
+    RegisterData& m_data;
+    bind::DataSource* m_source = nullptr;
+};
+
+} // namespace kilostan::reg

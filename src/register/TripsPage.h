@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kilostan::bind {
+class BoundLineEdit;
+class DataSource;
+class DBGrid;
+} // namespace kilostan::bind
+namespace kilostan::ui {
+struct Context;
+class RadioGroup;
+} // namespace kilostan::ui
+
+namespace kilostan::reg {
+
+class RegisterData;
+
+// The PRZEJAZDY page of the register: the trips of the active vehicle in the chosen period, their
+// entry, save and delete, and the month and year totals. Trip rules live in TripRules and TripStore.
+class TripsPage : public QWidget {
+    Q_OBJECT
+public:
+    TripsPage(ui::Context& context, RegisterData& data, QWidget* parent);
+    ~TripsPage() override;
+
+    void DodajPrzejazdClick();
+    void ZapiszPrzejazdClick();
+    void EdytujPrzejazdClick();
+    void AnulujPrzejazdClick();
+    void UsunPrzejazdClick();
+    void UsunNiepoprwaneRekordyClick();
+    // Running sums and month totals of the current vehicle's trips in the chosen month, the
+    // month's km into its last trip, and the deductible value into the month's costs.
+    void PrzeliczPrzejazdyMiesiac();
+    void PrzeliczPrzejazdyRok();
+    void SumyPrzejazdow(int month);
+    void OpisySumPrzejazdow(int month);
+    // The per-km rate of the current vehicle into the rate box.
+    void WybierzStawke();
+    // Entry modes of the odometer: item 0 the readings, item 1 the km.
+    void RadioGroup1CoPodajemyClick();
+    // The entry buttons work for a month, not for the whole year.
+    void enableEntry(bool enabled);
+    // The page's entry buttons for the month; "Wszystko" recomputes the year.
+    void showTotals(int month);
+
+    bool NowyPrzejazdRozpoczety = false;
+
+    QDateEdit* DataPrzejazdu = nullptr;
+    bind::BoundLineEdit* DBTrasa = nullptr;
+    QPushButton* Kartoteka_Tras = nullptr;
+    bind::BoundLineEdit* DBCelWyjazdu = nullptr;
+    QPushButton* Kartoteka_Celow = nullptr;
+    bind::BoundLineEdit* DBEditImie = nullptr;
+    bind::BoundLineEdit* DBEditNazwisko = nullptr;
+    QPushButton* KartotekaKierowcow = nullptr;
+    ui::RadioGroup* RadioGroup1CoPodajemy = nullptr;
+    bind::BoundLineEdit* DBEditStanLIcznikaPoczatkowy = nullptr;
+    bind::BoundLineEdit* DBEditStanLicznikaKoncowy = nullptr;
+    bind::BoundLineEdit* DBIloscKm = nullptr;
+    bind::BoundLineEdit* DBStawka_km = nullptr;
+    bind::BoundLineEdit* DBWartoscPrzejazdu = nullptr;
+    bind::BoundLineEdit* DBUwagi_do_Przejazdu = nullptr;
+    bind::DBGrid* DBGridPrzejazdy = nullptr;
+    QPushButton *DodajPrzejazd = nullptr, *ZapiszPrzejazd = nullptr, *EdytujPrzejazd = nullptr,
+                *AnulujPrzejazd = nullptr, *UsunPrzejazd = nullptr, *DrukujPrzejazdy = nullptr,
+                *Pomoc = nullptr, *UsunNiepoprwaneRekordy = nullptr;
+    QTableWidget* StringGridPrzejazdy = nullptr;
+    QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
+
+signals:
+    // The dictionaries, with their button that hands the choice over to the trip being entered.
+    void routesAsked(bool handOver);
+    void purposesAsked(bool handOver);
+    void driversAsked(bool handOver);
+    // A click in the trip grid.
+    void tripClicked();
+
+private:
+    void buildPage();
+    void connectPage();
+    // The start reading of a new trip: the end reading of the last trip in view, or the vehicle's
+    // first reading.
+    int proposedStartReading();
+    // Parametry.db says Przejazdy.db has its added columns.
+    bool tripsExtended() const;
+    // The date picker follows the trip that a click or a key in the trip grid has made current.
+    void showTripDate();
+    void tripGridClicked();
+    void tripDatePicked();
+    // The value edit shows rate × kilometres as typed, before the save rounds and stores it.
+    void previewTripValue();
+    void kilometresLeft();
+
+    ui::Context& m_context;
+    RegisterData& m_data;
+    bind::DataSource* m_source = nullptr;
+};
+
+} // namespace kilostan::reg

@@ -1,0 +1,113 @@
+#include "register/core/RegisterData.h"
+
+#include "platform/db/Table.h"
+#include "support/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+using reg::PeriodBounds;
+using reg::PeriodView;
+using reg::RegisterPeriod;
+
+namespace {
+
+TEST(PeriodBoundsTest, TheViewThatShowsThePeriodDecidesWhatTripsAndCostsHold) {
+    const PeriodBounds all{};
+    const struct {
+        const char* name;
+        RegisterPeriod period;
+        bool fromJanuary;
+        PeriodBounds trips, costs;
+    } cases[] = {
+        {"trips page, March", {1, 2006, 3, PeriodView::Trips}, false, {false, 2006, 3, 3}, all},
+        {"costs page, March", {1, 2006, 3, PeriodView::Costs}, false, all, {false, 2006, 3, 3}},
+        {"trips page, whole year", {1, 2006, 0, PeriodView::Trips}, false, {false, 2006, 1, 12}, all},
+        {"costs page widened to January", {1, 2006, 5, PeriodView::Costs}, true, all, {false, 2006, 1, 5}},
+        {"summary: the whole year of both",
+         {1, 2006, 5, PeriodView::Summary},
+         true,
+         {false, 2006, 1, 12},
+         {false, 2006, 1, 12}},
+        {"nothing shows a period", {1, 2006, 5, PeriodView::None}, false, all, all},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reg::tripBounds(c.period, c.fromJanuary), c.trips);
+        EXPECT_EQ(reg::costBounds(c.period, c.fromJanuary), c.costs);
+    }
+}
+
+// The register's data over a folder with one vehicle and costs in February and March 2006.
+struct RegisterDataTest : ::testing::Test {
+    test::DataFolder folder;
+    reg::RegisterData data{folder.env.engine};
+
+    RegisterDataTest() {
+        data.openTables();
+        db::Table& vehicles = data.TablePojazdy();
+        vehicles.append();
+        vehicles.setValue("NrKol_Pojazdu", 1);
+        vehicles.post();
+        for (int month : {2, 3}) {
+            db::Table& costs = data.TableKoszty();
+            costs.append();
+            costs.setValue("Rok", 2006);
+            costs.setValue("Miesiac", month);
+            costs.setValue("Nr_Rachunku", QString("F/%1").arg(month));
+            costs.post();
+        }
+        data.activateVehicle(0);
+    }
+    QStringList costsInView() {
+        db::Table& costs = data.TableKoszty();
+        QStringList numbers;
+        for (int row = 0; row < costs.recordCount(); ++row)
+            numbers << costs.rowValue(row, costs.fieldIndex("Nr_Rachunku")).toString();
+        return numbers;
+    }
+};
+
+TEST_F(RegisterDataTest, ANewPeriodRereadsTheViewsButKeepsAPendingChange) {
+    EXPECT_EQ(data.period().vehicle, 1);
+    data.choosePeriod({1, 2006, 2, PeriodView::Costs});
+    EXPECT_EQ(costsInView(), QStringList({"F/2"}));
+    data.choosePeriod({1, 2006, 3, PeriodView::Trips});
+    EXPECT_EQ(costsInView(), QStringList({"F/2", "F/3"})) << "the trips page leaves the costs unfiltered";
+
+    data.choosePeriod({1, 2006, 3, PeriodView::Costs});
+    db::Table& costs = data.TableKoszty();
+    costs.edit();
+    costs.setValue("Nr_Rachunku", "pending");
+    data.choosePeriod({1, 2006, 2, PeriodView::Costs});
+    EXPECT_EQ(costs.state(), db::TableState::Edit) << "never stored unchecked by a new period";
+    costs.cancel();
+}
+
+TEST_F(RegisterDataTest, ClosingForABackupReopensExactlyTheOpenTables) {
+    data.TableTrasy().close();
+    data.closeAllTables();
+    for (db::Table* view : {&data.TablePojazdy(), &data.TableKoszty(), &data.TableStawki()})
+        EXPECT_FALSE(view->isOpen()) << view->tableName().toStdString();
+    data.reopenAllTables();
+    for (db::Table* view : {&data.TablePojazdy(), &data.TableKoszty(), &data.TableStawki()})
+        EXPECT_TRUE(view->isOpen()) << view->tableName().toStdString();
+    EXPECT_FALSE(data.TableTrasy().isOpen());
+    EXPECT_FALSE(data.TableWlasciciel().isOpen());
+}
+
+TEST_F(RegisterDataTest, TheLumpSumWindowSeesOnlyVehiclesThatAreNotTheOwnersOwn) {
+    db::Table& vehicles = data.TablePojazdy();
+    vehicles.append();
+    vehicles.setValue("NrKol_Pojazdu", 2);
+    vehicles.setValue("Pojazd_Wlasc", true);
+    vehicles.post();
+    EXPECT_EQ(vehicles.recordCount(), 2);
+    data.showLumpSumVehicles(true);
+    ASSERT_EQ(vehicles.recordCount(), 1);
+    EXPECT_EQ(vehicles.field("NrKol_Pojazdu").asInteger(), 1);
+    data.showLumpSumVehicles(false);
+    EXPECT_EQ(vehicles.recordCount(), 2);
+}
+
+} // namespace
