@@ -202,11 +202,10 @@ void CostsPage::connectPage() {
 // ---- Entry ----
 
 bool CostsPage::pickNewCostDate() {
-    const QDate today = m_context.today();
-    const QDate date(chosenYear(m_data), m_data.period().month, today.day());
-    if (!date.isValid())
+    const std::optional<QDate> date = proposedEntryDate(m_data.period(), m_context.today());
+    if (!date)
         return false;
-    DataKosztu->setDate(date);
+    DataKosztu->setDate(*date);
     return true;
 }
 
