@@ -33,6 +33,8 @@ public:
 
     void DodajKosztClick();
     void ZapiszKosztClick();
+    // "Zapisz" with every check; false when the save refused the cost.
+    bool saveEntry();
     void AnulujKosztClick();
     void EdytujKosztClick();
     void UsunKosztClick();

@@ -252,6 +252,10 @@ int TripsPage::proposedStartReading() {
 }
 
 void TripsPage::ZapiszPrzejazdClick() {
+    saveEntry();
+}
+
+bool TripsPage::saveEntry() {
     TripEntryInput input;
     input.period = chosenPeriod(m_data);
     input.date = DataPrzejazdu->date();
@@ -262,10 +266,11 @@ void TripsPage::ZapiszPrzejazdClick() {
     const auto outcome = tripStore(m_data).save(input);
     if (const auto* refusal = std::get_if<TripRefusal>(&outcome)) {
         showRefusal(m_context.prompter, *refusal);
-        return;
+        return false;
     }
     SumyPrzejazdow(chosenPeriod(m_data).month);
     NowyPrzejazdRozpoczety = false;
+    return true;
 }
 
 void TripsPage::EdytujPrzejazdClick() {

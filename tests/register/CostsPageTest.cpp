@@ -206,6 +206,22 @@ TEST_F(CostsPageTest, ANewCostProposesTodaysDayOrTheLastDayOfAShorterMonth) {
     }
 }
 
+TEST_F(CostsPageTest, LeavingAPendingCostAsksWhetherToSaveIt) {
+    const QString question = "Koszt nie został zapisany - czy zapisać go teraz?";
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
+        const int before = storedCount();
+        type({yes ? "F/tak" : "F/nie"});
+        prompter.clear();
+        prompter.answer(yes);
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
+        EXPECT_EQ(prompter.texts().value(0), question);
+        EXPECT_EQ(koszty.state(), db::TableState::Browse);
+        EXPECT_EQ(storedCount(), before + (yes ? 1 : 0));
+    }
+}
+
 TEST_F(CostsPageTest, DeleteAsksFirstAndNoKeepsTheCost) {
     save({"F/1", "100", 0});
     save({"F/2", "30", 0});
