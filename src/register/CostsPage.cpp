@@ -202,11 +202,10 @@ void CostsPage::connectPage() {
 // ---- Entry ----
 
 bool CostsPage::pickNewCostDate() {
-    const QDate today = m_context.today();
-    const QDate date(chosenYear(m_data), m_data.period().month, today.day());
-    if (!date.isValid())
+    const std::optional<QDate> date = proposedEntryDate(m_data.period(), m_context.today());
+    if (!date)
         return false;
-    DataKosztu->setDate(date);
+    DataKosztu->setDate(*date);
     return true;
 }
 
@@ -245,6 +244,10 @@ void CostsPage::AnulujKosztClick() {
 }
 
 void CostsPage::ZapiszKosztClick() {
+    saveEntry();
+}
+
+bool CostsPage::saveEntry() {
     CostEntry entry = costEntry(*this);
     entry.extended = parametryFlag(m_context, field::RozszerzonoTabKoszty);
     const auto outcome = costStore(m_data).save(entry);
@@ -253,7 +256,7 @@ void CostsPage::ZapiszKosztClick() {
     NowyKosztRozpoczety = false;
     if (const auto* refused = std::get_if<CostRefused>(&outcome)) {
         m_context.prompter.information(refused->text, refused->caption);
-        return;
+        return false;
     }
     const CostSaved& saved = std::get<CostSaved>(outcome);
     for (const QString& notice : saved.notices)
@@ -264,6 +267,7 @@ void CostsPage::ZapiszKosztClick() {
     SumyKosztow(month);
     SumyVat(month);
     SpalanieSrednie();
+    return true;
 }
 
 void CostsPage::UsunKosztClick() {

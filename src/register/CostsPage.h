@@ -33,6 +33,8 @@ public:
 
     void DodajKosztClick();
     void ZapiszKosztClick();
+    // "Zapisz" with every check; false when the save refused the cost.
+    bool saveEntry();
     void AnulujKosztClick();
     void EdytujKosztClick();
     void UsunKosztClick();
@@ -113,8 +115,8 @@ private:
     void connectPage();
     // The page follows the cost that a click or a key in the cost grid has made current.
     void showChosenCost(bool byKey);
-    // Sets the cost date to today's day in the chosen month and year; false when that month has
-    // no such day.
+    // Sets the cost date to today's day in the chosen month and year, or the month's last day when
+    // the month is shorter; false for the whole year.
     bool pickNewCostDate();
 
     ui::Context& m_context;

@@ -38,8 +38,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace field = kilostan::data::field;
 
@@ -111,12 +113,9 @@ void TEwidencja_przejazdow::buildWindow() {
     m_pageControl->setCurrentWidget(m_trips);
     layout->addWidget(m_pageControl, 1);
     layout->addWidget(buildBottomPanel());
-    connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
-        ui::guarded(m_context.prompter, [this] {
-            choosePeriod();
-            PageControl1Change();
-        });
-    });
+    m_shownPage = m_trips;
+    connect(m_pageControl, &QTabWidget::currentChanged, this,
+            [this] { ui::guarded(m_context.prompter, [this] { pageChosen(); }); });
 }
 
 QWidget* TEwidencja_przejazdow::buildTopPanel() {
@@ -190,7 +189,11 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
     connect(m_comboBoxMiesiac, &QComboBox::textActivated, this,
-            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); }); });
+            [this] { ui::guarded(m_context.prompter, [this] { monthActivated(); }); });
+    connect(m_comboBoxMiesiac, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        m_previousMonthText = m_monthText;
+        m_monthText = text;
+    });
     // Whatever changes the selectors, the user or the program, changes the register's period.
     for (QComboBox* selector : {m_comboBoxRok, m_comboBoxMiesiac})
         connect(selector, &QComboBox::editTextChanged, this,
@@ -404,6 +407,63 @@ void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
         trips.first();
         trips.refresh();
     }
+}
+
+bool TEwidencja_przejazdow::settlePendingEntries() {
+    const struct {
+        db::Table& view;
+        QString question;
+        std::function<bool()> save;
+        std::function<void()> drop;
+    } entries[] = {
+        {m_data.TablePrzejazdy(), QStringLiteral("Przejazd nie został zapisany - czy zapisać go teraz?"),
+         [this] { return m_trips->saveEntry(); },
+         [this] {
+             m_data.TablePrzejazdy().cancel();
+             m_trips->NowyPrzejazdRozpoczety = false;
+         }},
+        {m_data.TableKoszty(), QStringLiteral("Koszt nie został zapisany - czy zapisać go teraz?"),
+         [this] { return m_costs->saveEntry(); }, [this] { m_costs->AnulujKosztClick(); }},
+    };
+    for (const auto& entry : entries) {
+        if (!entry.view.isOpen() || !entry.view.isEditing())
+            continue;
+        if (!m_context.prompter.question(entry.question, QStringLiteral("WYBIERZ"))) {
+            entry.drop();
+            continue;
+        }
+        try {
+            if (!entry.save() || entry.view.isEditing())
+                return false;
+        } catch (const db::DbError& error) {
+            m_context.prompter.standardError(error.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+void TEwidencja_przejazdow::pageChosen() {
+    if (!settlePendingEntries()) {
+        const QSignalBlocker quiet(m_pageControl);
+        m_pageControl->setCurrentWidget(m_shownPage);
+        return;
+    }
+    m_shownPage = m_pageControl->currentWidget();
+    choosePeriod();
+    PageControl1Change();
+}
+
+void TEwidencja_przejazdow::monthActivated() {
+    const QString chosen = m_comboBoxMiesiac->currentText();
+    if (m_data.TablePrzejazdy().isEditing() || m_data.TableKoszty().isEditing()) {
+        // The pending entry is saved in the month it was typed in.
+        m_comboBoxMiesiac->setCurrentText(m_previousMonthText);
+        if (!settlePendingEntries())
+            return;
+        m_comboBoxMiesiac->setCurrentText(chosen);
+    }
+    ComboBoxMiesiacChange();
 }
 
 void TEwidencja_przejazdow::PageControl1Change() {

@@ -99,6 +99,12 @@ private:
     void fillPeriodSelectors(int currentYear);
     void vehiclePosted();
     void setDatePickersToMonth();
+    // A trip or cost being entered is never stored past its page's checks: leaving it asks whether
+    // to save it. Yes saves it with every check, No drops it; false when the save refused it and
+    // the user stays where he is.
+    bool settlePendingEntries();
+    void pageChosen();
+    void monthActivated();
 
     ui::Context& m_context;
     RegisterData& m_data;
@@ -113,6 +119,9 @@ private:
     bind::BoundText* m_nazwaPojazdu = nullptr;
     QCheckBox* m_odblokuj = nullptr;
     QCheckBox* m_spalanie = nullptr;
+    // The page and month the user last settled on, to return to when a pending entry is kept.
+    QWidget* m_shownPage = nullptr;
+    QString m_monthText, m_previousMonthText;
 };
 
 } // namespace kilostan::reg

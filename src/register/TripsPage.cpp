@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
-#include <algorithm>
 
 namespace field = kilostan::data::field;
 
@@ -47,16 +46,6 @@ TripStore tripStore(RegisterData& data) {
 
 TripPeriod chosenPeriod(const RegisterData& data) {
     return {data.period().year, data.period().month};
-}
-
-// Today's day in the chosen month and year; a day that the month lacks (the 31st in a month of
-// 30 days) becomes the month's last day. Today itself for the whole year.
-QDate proposedTripDate(const RegisterPeriod& period, const QDate& today) {
-    if (period.month < 1)
-        return today;
-    const QDate date(period.year, period.month,
-                     std::min(today.day(), shell::DniWMiesiacu(period.year, period.month)));
-    return date.isValid() ? date : today;
 }
 
 void showRefusal(ui::Prompter& prompter, const TripRefusal& refusal) {
@@ -246,7 +235,8 @@ void TripsPage::DodajPrzejazdClick() {
         // The bound rate edit shows its field again whenever the record changes, so the chosen rate
         // goes into the new record to stay in view until the save reads it.
         m_data.TablePrzejazdy().setValue(field::Stawka, DBStawka_km->text());
-        DataPrzejazdu->setDate(proposedTripDate(m_data.period(), m_context.today()));
+        DataPrzejazdu->setDate(
+            proposedEntryDate(m_data.period(), m_context.today()).value_or(m_context.today()));
         DBTrasa->setFocus();
     } catch (const db::DbError&) {
         m_context.prompter.information(kSaveFirst);
@@ -262,6 +252,10 @@ int TripsPage::proposedStartReading() {
 }
 
 void TripsPage::ZapiszPrzejazdClick() {
+    saveEntry();
+}
+
+bool TripsPage::saveEntry() {
     TripEntryInput input;
     input.period = chosenPeriod(m_data);
     input.date = DataPrzejazdu->date();
@@ -272,10 +266,11 @@ void TripsPage::ZapiszPrzejazdClick() {
     const auto outcome = tripStore(m_data).save(input);
     if (const auto* refusal = std::get_if<TripRefusal>(&outcome)) {
         showRefusal(m_context.prompter, *refusal);
-        return;
+        return false;
     }
     SumyPrzejazdow(chosenPeriod(m_data).month);
     NowyPrzejazdRozpoczety = false;
+    return true;
 }
 
 void TripsPage::EdytujPrzejazdClick() {

@@ -31,6 +31,8 @@ public:
 
     void DodajPrzejazdClick();
     void ZapiszPrzejazdClick();
+    // "Zapisz" with every check; false when the save refused the trip.
+    bool saveEntry();
     void EdytujPrzejazdClick();
     void AnulujPrzejazdClick();
     void UsunPrzejazdClick();

@@ -63,7 +63,8 @@ void TMeniProgramu::buildSpeedButtons() {
         QStyle::StandardPixmap glyph;
         std::function<void()> action;
     };
-    const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
+    // The windows come into being after this one: each is looked up when its command runs.
+    const auto show = [this](auto slot) { return [this, slot] { showModal(*(m_windows.*slot)); }; };
     // The dictionaries opened from here only maintain their lists: nothing is handed over.
     const auto dictionary = [this](void (Windows::*open)(bool)) {
         return [this, open] { ui::guarded(m_context.prompter, [this, open] { (m_windows.*open)(false); }); };
@@ -91,12 +92,12 @@ void TMeniProgramu::buildSpeedButtons() {
          QStyle::SP_DirIcon, dictionary(&Windows::openPurposes)},
         {"SpeedStawki", QStringLiteral("STAWKI"),
          QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"), false,
-         QStyle::SP_FileDialogContentsView, show(m_windows.stawkiPoj.get())},
+         QStyle::SP_FileDialogContentsView, show(&Windows::stawkiPoj)},
         {"SpeedOkres", QStringLiteral("NOWY ROK."),
          QStringLiteral("Wprowadzanie nowego okresu rozliczeniowego(miesiąc, rok)"), false,
          QStyle::SP_FileDialogNewFolder, guardedHandler(&TMeniProgramu::SpeedOkresClick)},
         {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"),
-         true, QStyle::SP_DialogSaveButton, show(m_windows.kopiujProgram.get())},
+         true, QStyle::SP_DialogSaveButton, show(&Windows::kopiujProgram)},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
          QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
@@ -134,7 +135,8 @@ void TMeniProgramu::buildMenu() {
         connect(item, &QAction::triggered, this, action);
         return item;
     };
-    const auto show = [this](QDialog* window) { return [this, window] { showModal(*window); }; };
+    // The windows come into being after this one: each is looked up when its command runs.
+    const auto show = [this](auto slot) { return [this, slot] { showModal(*(m_windows.*slot)); }; };
     const QString ewidencjaHint = QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu");
     const QString terminyHint =
         QStringLiteral("Ustawienie informacji o terminach przeglądów i opłatach za pojazdy");
@@ -154,9 +156,9 @@ void TMeniProgramu::buildMenu() {
     QMenu* archive = system->addMenu(QStringLiteral("&Archiwizacja"));
     archive->menuAction()->setStatusTip(QStringLiteral("Tworzenie kopii danych programu i ich idtwarzanie"));
     add(archive, QStringLiteral("&Kopia danych"), QStringLiteral("Tworzenie kopii danych programu"),
-        show(m_windows.kopiujProgram.get()));
+        show(&Windows::kopiujProgram));
     add(archive, QStringLiteral("&Odtwarzanie danych"),
-        QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(m_windows.odtwarzanieDanych.get()));
+        QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(&Windows::odtwarzanieDanych));
     add(system, QStringLiteral("&Ustawienie terminów"), terminyHint,
         guardedHandler(&TMeniProgramu::TerminyClick));
     QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),

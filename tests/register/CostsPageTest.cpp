@@ -183,6 +183,45 @@ TEST_F(CostsPageTest, ASaveNotStartedOrIncompleteStoresNothing) {
     }
 }
 
+TEST_F(CostsPageTest, ANewCostProposesTodaysDayOrTheLastDayOfAShorterMonth) {
+    const struct {
+        QDate today;
+        const char* month;
+        QDate proposed;
+    } cases[] = {
+        {{2006, 3, 17}, "Luty", {2006, 2, 17}},
+        {{2006, 3, 31}, "Luty", {2006, 2, 28}},
+        {{2006, 3, 31}, "Styczeń", {2006, 1, 31}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        session.app.today = c.today;
+        chooseMonth(c.month);
+        prompter.clear();
+        click(ewidencja, "DodajKoszt");
+        EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join('\n').toStdString();
+        EXPECT_EQ(page.DataKosztu->date(), c.proposed);
+        EXPECT_EQ(koszty.state(), db::TableState::Insert);
+        click(ewidencja, "AnulujKoszt");
+    }
+}
+
+TEST_F(CostsPageTest, LeavingAPendingCostAsksWhetherToSaveIt) {
+    const QString question = "Koszt nie został zapisany - czy zapisać go teraz?";
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.costsPage());
+        const int before = storedCount();
+        type({yes ? "F/tak" : "F/nie"});
+        prompter.clear();
+        prompter.answer(yes);
+        ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
+        EXPECT_EQ(prompter.texts().value(0), question);
+        EXPECT_EQ(koszty.state(), db::TableState::Browse);
+        EXPECT_EQ(storedCount(), before + (yes ? 1 : 0));
+    }
+}
+
 TEST_F(CostsPageTest, DeleteAsksFirstAndNoKeepsTheCost) {
     save({"F/1", "100", 0});
     save({"F/2", "30", 0});

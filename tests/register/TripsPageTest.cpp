@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -242,6 +243,48 @@ TEST_F(TripsPageTest, ATripSavedAfterTheCostsPageShowedAnotherMonthWritesTheChos
         << "the trips' value, below the costs";
     ASSERT_TRUE(costs.locate("Nr_Rachunku", {"F/2"}));
     EXPECT_TRUE(costs.field("Wartosc_Zaliczona").isNull()) << "February has no trips saved";
+}
+
+// A pending trip is never stored past the save's checks by leaving it.
+TEST_F(TripsPageTest, LeavingAPendingTripAsksWhetherToSaveIt) {
+    const QString question = "Przejazd nie został zapisany - czy zapisać go teraz?";
+    const int before = storedTrips();
+    QTabWidget& pages = ewidencja.PageControl1();
+
+    newTrip("10100");
+    app.prompter.clear();
+    app.prompter.answer(false);
+    pages.setCurrentWidget(&ewidencja.costsPage());
+    EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+    EXPECT_EQ(pages.currentWidget(), &ewidencja.costsPage());
+    EXPECT_EQ(trips.state(), db::TableState::Browse) << "No drops it";
+    EXPECT_EQ(storedTrips(), before);
+
+    pages.setCurrentWidget(&ewidencja.tripsPage());
+    newTrip("10100");
+    type(page.DBTrasa, "");
+    app.prompter.clear();
+    app.prompter.answer(true);
+    pages.setCurrentWidget(&ewidencja.costsPage());
+    EXPECT_EQ(app.prompter.texts(), QStringList({question, kIncomplete}));
+    EXPECT_EQ(pages.currentWidget(), &ewidencja.tripsPage()) << "a refused save keeps the user on the page";
+    EXPECT_EQ(storedTrips(), before);
+
+    newTrip("10100");
+    app.prompter.clear();
+    app.prompter.answer(true);
+    ewidencja.ComboBoxMiesiac().setCurrentText("Luty");
+    emit ewidencja.ComboBoxMiesiac().textActivated("Luty");
+    EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+    EXPECT_EQ(storedTrips(), before + 1) << "Yes saves it with every check";
+    EXPECT_EQ(ewidencja.ComboBoxMiesiac().currentText(), "Luty");
+    db::Table stored(app.env.engine);
+    stored.setDatabaseName("dane_kil");
+    stored.setTableName("Przejazdy.db");
+    stored.open();
+    ASSERT_TRUE(stored.locate("StanLicznikaPo", {10100}));
+    EXPECT_EQ(stored.field("Miesiac").asInteger(), 3) << "in the month it was typed in";
+    EXPECT_EQ(stored.field("Trasa").asString(), "Krakow - Tarnow");
 }
 
 // ---- Refusals ----

@@ -11,13 +11,17 @@
 #include "support/AppFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kilostan;
@@ -95,6 +99,45 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
         if (!action->shortcut().isEmpty())
             shortcuts << action->text() + "=" + action->shortcut().toString();
     EXPECT_EQ(shortcuts, QStringList({"&Wyjście z programu=Ctrl+W"}));
+}
+
+// Every command of the main window, pressed on a new folder before and after its first period,
+// opens a window or says why not; the exit commands close the main window.
+TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
+    QMainWindow& main = *windows.meniProgramu;
+    const auto shownWindows = [&main] {
+        QList<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window != &main)
+                shown << window;
+        return shown;
+    };
+    const auto pressEach = [&](const QString& state) {
+        QList<std::pair<QString, std::function<void()>>> commands;
+        for (QToolButton* button : main.centralWidget()->findChildren<QToolButton*>())
+            if (button->isEnabled())
+                commands.append({button->objectName(), [button] { button->click(); }});
+        for (QAction* action : main.findChildren<QAction*>())
+            if (action->isVisible() && !action->menu() && !action->text().isEmpty())
+                commands.append({action->text(), [action] { action->trigger(); }});
+        ASSERT_GE(commands.size(), 12) << state.toStdString();
+        for (const auto& [name, press] : commands) {
+            SCOPED_TRACE((state + ": " + name).toStdString());
+            main.show();
+            for (QWidget* window : shownWindows())
+                window->hide();
+            app.prompter.clear();
+            app.modalShown.clear();
+            press();
+            const bool answered = !shownWindows().isEmpty() || !app.modalShown.isEmpty() ||
+                                  !app.prompter.shown().isEmpty() || !main.isVisible();
+            EXPECT_TRUE(answered);
+        }
+    };
+    pressEach("before the first period");
+    chooseFirstPeriod("Kwiecień", "2006");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    pressEach("after the first period");
 }
 
 TEST_F(MainWindowTest, RegisterOnANewFolderAsksForTheFirstPeriodAndCommandsNeedingOneRefuse) {

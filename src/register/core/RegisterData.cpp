@@ -3,6 +3,7 @@
 #include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "register/core/CostStore.h"
+#include "shell/core/Periods.h"
 #include "shell/core/Routines.h"
 
 namespace field = kilostan::data::field;
@@ -35,6 +36,13 @@ PeriodBounds tripBounds(const RegisterPeriod& period, bool fromJanuary) {
 
 PeriodBounds costBounds(const RegisterPeriod& period, bool fromJanuary) {
     return boundsFor(PeriodView::Costs, period, fromJanuary);
+}
+
+std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate& today) {
+    if (period.month < 1 || period.month > 12)
+        return std::nullopt;
+    const QDate date = shell::firstPeriodDate(period.year, period.month, today);
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 RegisterData::RegisterData(db::Engine& engine, QObject* parent) : QObject(parent) {

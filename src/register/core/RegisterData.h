@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -44,6 +45,10 @@ struct PeriodBounds {
 // The bounds of the trip and cost views for a period; fromJanuary widens a month to January..month.
 PeriodBounds tripBounds(const RegisterPeriod& period, bool fromJanuary);
 PeriodBounds costBounds(const RegisterPeriod& period, bool fromJanuary);
+
+// The date a new trip or cost proposes: today's day in the chosen month and year, the month's last
+// day when the month is shorter (the 31st in a month of 30 days); none for the whole year.
+std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate& today);
 
 // An expense kind handed over to the cost being entered.
 struct ExpenseKindChoice {
