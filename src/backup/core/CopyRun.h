@@ -33,7 +33,8 @@ public:
 
     // Copies one file, telling the listener as it goes; shownDestination is where the file ends up.
     files::CopyFailure copy(const QString& source, const QString& destination,
-                            const QString& shownDestination);
+                            const QString& shownDestination,
+                            files::DiskWrite diskWrite = files::DiskWrite::BeforeReturn);
 
     qint64 copied() const { return m_copied; }
     qint64 total() const { return m_total; }

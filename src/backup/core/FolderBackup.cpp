@@ -66,17 +66,25 @@ CopyOutcome backupToFolder(const QString& dataFolder, const QString& destination
         outcome.failedFile = destination;
         return outcome;
     }
+    // The files are written out together once all are copied, as a copy followed by one sync would.
+    const auto failed = [&](files::CopyFailure failure, const QString& name) {
+        outcome.failure = failure;
+        outcome.failedFile = name;
+        files::removeFolder(work);
+        return outcome;
+    };
     for (const files::FileEntry& file : sources) {
-        outcome.failure = run.copy(QDir(dataFolder).filePath(file.name), QDir(work).filePath(file.name),
-                                   QDir::toNativeSeparators(QDir(destination).filePath(file.name)));
+        const files::CopyFailure failure = run.copy(
+            QDir(dataFolder).filePath(file.name), QDir(work).filePath(file.name),
+            QDir::toNativeSeparators(QDir(destination).filePath(file.name)), files::DiskWrite::Later);
         outcome.copied = run.copied();
-        if (outcome.failure != files::CopyFailure::None) {
-            outcome.failedFile = file.name;
-            files::removeFolder(work);
-            return outcome;
-        }
+        if (failure != files::CopyFailure::None)
+            return failed(failure, file.name);
     }
-    if (!files::syncFolder(work) || !putInPlace(work, destination)) {
+    QStringList names;
+    for (const files::FileEntry& file : sources)
+        names << file.name;
+    if (!files::syncFolderAndFiles(work, names) || !putInPlace(work, destination)) {
         outcome.failure = files::CopyFailure::ShortWrite;
         outcome.failedFile = destination;
         files::removeFolder(work);

@@ -27,15 +27,18 @@ bool syncToDisk(QFile& file) {
 #endif
 }
 
-CopyFailure copyBlocks(QFile& from, QFile& to, const std::function<void(const BlockProgress&)>& progress) {
+CopyFailure copyBlocks(QFile& from, QFile& to, const std::function<void(const BlockProgress&)>& progress,
+                       DiskWrite diskWrite) {
     std::vector<char> buffer(kBlockSize);
     BlockProgress done{0, 0, from.size()};
     for (;;) {
         const qint64 read = from.read(buffer.data(), kBlockSize);
         if (read < 0)
             return CopyFailure::SourceUnreadable;
-        if (read == 0)
-            return syncToDisk(to) ? CopyFailure::None : CopyFailure::ShortWrite;
+        if (read == 0) {
+            const bool written = diskWrite == DiskWrite::Later ? to.flush() : syncToDisk(to);
+            return written ? CopyFailure::None : CopyFailure::ShortWrite;
+        }
         if (to.write(buffer.data(), read) != read)
             return CopyFailure::ShortWrite;
         done.block = read;
@@ -48,18 +51,23 @@ CopyFailure copyBlocks(QFile& from, QFile& to, const std::function<void(const Bl
 } // namespace
 
 CopyFailure copyFile(const QString& source, const QString& destination,
-                     const std::function<void(const BlockProgress&)>& progress) {
+                     const std::function<void(const BlockProgress&)>& progress, DiskWrite diskWrite) {
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly))
         return CopyFailure::SourceUnreadable;
     QFile to(destination);
     if (!to.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return CopyFailure::DestinationUnwritable;
-    const CopyFailure failure = copyBlocks(from, to, progress);
+    const CopyFailure failure = copyBlocks(from, to, progress, diskWrite);
     to.close();
     if (failure != CopyFailure::None)
         to.remove();
     return failure;
+}
+
+bool syncFile(const QString& file) {
+    QFile written(file);
+    return written.open(QIODevice::ReadWrite) && syncToDisk(written);
 }
 
 } // namespace kilostan::files

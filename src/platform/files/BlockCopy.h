@@ -19,10 +19,18 @@ enum class CopyFailure {
     ShortWrite,            // fewer bytes written than read, or not written to disk: a full disk
 };
 
+// When a copied file reaches the disk: before copyFile returns, or when the caller syncs it later,
+// so that a run of files is written out together as the system's own copy and sync would.
+enum class DiskWrite { BeforeReturn, Later };
+
 // Copies a file block by block, creating or overwriting the destination, and calls progress
-// after every block (never for an empty file). The destination is written to disk before it is
-// closed; on any failure the partly written destination is deleted.
+// after every block (never for an empty file). On any failure the partly written destination is
+// deleted.
 CopyFailure copyFile(const QString& source, const QString& destination,
-                     const std::function<void(const BlockProgress&)>& progress);
+                     const std::function<void(const BlockProgress&)>& progress,
+                     DiskWrite diskWrite = DiskWrite::BeforeReturn);
+
+// Writes a file's data to disk; false when the disk refuses it (a full disk shows here at the latest).
+bool syncFile(const QString& file);
 
 } // namespace kilostan::files

@@ -1,5 +1,7 @@
 #include "platform/files/Folders.h"
 
+#include "platform/files/BlockCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +65,23 @@ bool syncFolder(const QString& folder) {
     const bool synced = ::fsync(handle) == 0;
     ::close(handle);
     return synced;
+#endif
+}
+
+bool syncFolderAndFiles(const QString& folder, const QStringList& fileNames) {
+#ifdef Q_OS_LINUX
+    Q_UNUSED(fileNames);
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::syncfs(handle) == 0;
+    ::close(handle);
+    return synced;
+#else
+    for (const QString& name : fileNames)
+        if (!syncFile(QDir(folder).filePath(name)))
+            return false;
+    return syncFolder(folder);
 #endif
 }
 

@@ -30,5 +30,8 @@ bool removeFile(const QString& file);
 bool renameFolder(const QString& from, const QString& to);
 // Writes the folder's list of names to disk (the files' own content is synced as they are written).
 bool syncFolder(const QString& folder);
+// Writes a freshly filled folder to disk whole: its files' data and the folder itself. Where the
+// system can, one flush of the volume does it, as a copy followed by the system's sync would.
+bool syncFolderAndFiles(const QString& folder, const QStringList& fileNames);
 
 } // namespace kilostan::files
