@@ -222,6 +222,24 @@ TEST_F(CostsPageTest, LeavingAPendingCostAsksWhetherToSaveIt) {
     }
 }
 
+// "Edytuj koszt" changes the stored cost in place: no second record, and the month's totals follow.
+TEST_F(CostsPageTest, EditingAStoredCostChangesItInPlace) {
+    save({"A1", "100"});
+    save({"B2", "50"});
+    ASSERT_EQ(storedCount(), 2);
+    ASSERT_TRUE(koszty.locate("Nr_Rachunku", {"A1"}));
+    click(ewidencja, "EdytujKoszt");
+    enter(ewidencja, "DBWartoscKosztu", "200");
+    click(ewidencja, "ZapiszKoszt");
+
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join("|").toStdString();
+    EXPECT_EQ(koszty.state(), db::TableState::Browse);
+    EXPECT_EQ(storedCount(), 2);
+    EXPECT_DOUBLE_EQ(stored("A1")->field("Wartosc").asFloat(), 223.0);
+    EXPECT_DOUBLE_EQ(stored("B2")->field("Wartosc").asFloat(), 55.75);
+    EXPECT_EQ(totals(page.StringGridKoszty).at(1), "278,75");
+}
+
 TEST_F(CostsPageTest, DeleteAsksFirstAndNoKeepsTheCost) {
     save({"F/1", "100", 0});
     save({"F/2", "30", 0});
