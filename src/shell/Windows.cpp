@@ -227,10 +227,6 @@ void Windows::resetRegisterCostEntry() {
     ewidencja->resetCostEntry();
 }
 
-QDialog& Windows::registerWindow() {
-    return *ewidencja;
-}
-
 void Windows::openRoutes(bool handOver) {
     trasy->showHandOver(handOver);
     m_context.showModal(*trasy);

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <memory>
 
-class QDialog;
-
 namespace kilostan::ui {
 struct Context;
 }
@@ -77,7 +75,6 @@ public:
     // The register for work, after the table check; every opening forgets a cost being entered.
     void openRegister();
     void resetRegisterCostEntry();
-    QDialog& registerWindow();
 
     reg::RegisterData& registerData;
     // The windows in creation order.
