@@ -181,6 +181,9 @@ void ArchiveWindow::addActionButton(QPushButton* button) {
 
 void ArchiveWindow::showEvent(QShowEvent* event) {
     refreshDrives();
+    // The window lives as long as the program, which adds tables to the data folder (the start-up
+    // steps, the deadlines, the lump sums): the files are listed as they are now.
+    DyskiChange();
     QDialog::showEvent(event);
 }
 

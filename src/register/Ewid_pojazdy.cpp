@@ -137,6 +137,7 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
         ui::namedButton(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
                         QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
     connect(pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 1); });
+    connect(zestawWydrukow, &QPushButton::clicked, this, &TEwidencja_przejazdow::printSelectionAsked);
 
     m_nazwaPojazdu = new bind::BoundText(panel);
     m_nazwaPojazdu->setObjectName(QStringLiteral("DBNazwaPojazdu"));
@@ -206,6 +207,9 @@ void TEwidencja_przejazdow::connectPages() {
     connect(m_trips, &TripsPage::purposesAsked, this, &TEwidencja_przejazdow::purposesAsked);
     connect(m_trips, &TripsPage::driversAsked, this, &TEwidencja_przejazdow::driversAsked);
     connect(m_costs, &CostsPage::expenseKindsAsked, this, &TEwidencja_przejazdow::expenseKindsAsked);
+    connect(m_trips->DrukujPrzejazdy, &QPushButton::clicked, this, &TEwidencja_przejazdow::tripsPrintAsked);
+    connect(m_costs->DrukujKoszty, &QPushButton::clicked, this, &TEwidencja_przejazdow::costsPrintAsked);
+    connect(m_summary, &SummaryPage::printAsked, this, &TEwidencja_przejazdow::summaryPrintAsked);
     connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
     connect(&m_data, &RegisterData::expenseKindShown, m_costs, &CostsPage::UstawKontrolkiPaliwa);
     connect(&m_data, &RegisterData::expenseKindHandedOver, m_costs, [this](bool fuel) {

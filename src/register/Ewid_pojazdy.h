@@ -84,6 +84,11 @@ signals:
     void expenseKindsAsked(bool handOver);
     void purposesAsked(bool handOver);
     void driversAsked(bool handOver);
+    // "Formularz Wydruków", "Drukuj" on the PRZEJAZDY and KOSZTY pages, "Drukuj zestawienie".
+    void printSelectionAsked();
+    void tripsPrintAsked();
+    void costsPrintAsked();
+    void summaryPrintAsked();
 
 private:
     void buildWindow();

@@ -112,6 +112,7 @@ SummaryPage::SummaryPage(RegisterData& data, CostsPage& costs, const QCheckBox& 
     m_drukujZestawienie->setToolTip(
         QStringLiteral("Wsłanie zestawienia widocznego powyżej bezpośrednio na drukarkę"));
     layout->addWidget(m_drukujZestawienie, 1, 0, Qt::AlignLeft);
+    connect(m_drukujZestawienie, &QPushButton::clicked, this, &SummaryPage::printAsked);
 }
 
 void SummaryPage::NaglowkiZestawienia() {
@@ -143,6 +144,17 @@ void SummaryPage::showWaitingNotice() {
 
 void SummaryPage::hideWaitingNotice() {
     m_proszeCzekac->hide();
+}
+
+QList<QStringList> SummaryPage::monthRows() const {
+    QList<QStringList> rows;
+    for (int month = 1; month <= 12; ++month) {
+        QStringList row;
+        for (int column = 1; column <= kSummaryColumns; ++column)
+            row << m_grid->item(monthRow(month), column)->text();
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace kilostan::reg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -26,6 +27,12 @@ public:
     void computeWithNotice(bool withWaitingNotice);
     void showWaitingNotice();
     void hideWaitingNotice();
+    // The twelve month rows of the grid as shown, January first, fourteen texts each.
+    QList<QStringList> monthRows() const;
+
+signals:
+    // "Drukuj zestawienie".
+    void printAsked();
 
 private:
     RegisterData& m_data;

@@ -2,6 +2,7 @@
 
 #include "platform/print/Canvas.h"
 #include "platform/print/CanvasLines.h"
+#include "platform/report/PageCanvas.h"
 #include "shell/core/Routines.h"
 
 #include <array>
@@ -92,6 +93,13 @@ bool DrukujZestawienie(print::Canvas& canvas, print::LineState& state, const Sum
     monthRows(canvas, state, input);
     canvas.end();
     return true;
+}
+
+report::Pages summaryPages(const QString& name, const SummaryPrintoutInput& input) {
+    report::PageCanvas canvas(name);
+    print::LineState state;
+    DrukujZestawienie(canvas, state, input);
+    return canvas.pages();
 }
 
 } // namespace kilostan::reg

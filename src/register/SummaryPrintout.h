@@ -9,6 +9,10 @@ class Canvas;
 struct LineState;
 } // namespace kilostan::print
 
+namespace kilostan::report {
+struct Pages;
+}
+
 namespace kilostan::reg {
 
 // What "Drukuj zestawienie" prints: the summary grid's twelve month rows of fourteen texts as
@@ -23,5 +27,8 @@ struct SummaryPrintoutInput {
 // Draws the yearly summary as one landscape page: title, subtitle, three heading rows and the
 // twelve months. False when the print job cannot start.
 bool DrukujZestawienie(print::Canvas& canvas, print::LineState& state, const SummaryPrintoutInput& input);
+
+// The same page laid out for the preview, the printer and PDF ("<name>.pdf" proposed).
+report::Pages summaryPages(const QString& name, const SummaryPrintoutInput& input);
 
 } // namespace kilostan::reg

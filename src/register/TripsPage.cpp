@@ -13,6 +13,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
+#include "reference/core/RateChoice.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
@@ -382,8 +383,7 @@ void TripsPage::RadioGroup1CoPodajemyClick() {
 
 void TripsPage::WybierzStawke() {
     const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
-    const double rate =
-        m_data.TableStawki().field(capacity > 900 ? field::Stawka_po_900 : field::Stawka_do_900).asFloat();
+    const double rate = m_data.TableStawki().field(ref::rateFieldFor(capacity)).asFloat();
     DBStawka_km->setText(db::floatToText(rate));
 }
 

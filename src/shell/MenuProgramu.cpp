@@ -1,7 +1,11 @@
 #include "shell/MenuProgramu.h"
 
+#include "backup/KopiaProgramu.h"
+#include "backup/OdtwarzanieProgramu.h"
 #include "data/Fields.h"
 #include "data/ParametryUnit.h"
+#include "deadlines/Opcje_DlaTerminow.h"
+#include "lumpsum/Ryczalt_Ewidencja.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
@@ -10,13 +14,16 @@
 #include "platform/ui/Prompter.h"
 #include "reference/Pojazdy.h"
 #include "reference/Stawki_pojazdow.h"
+#include "register/Ewid_pojazdy.h"
 #include "register/core/RegisterData.h"
 #include "shell/NowyOkres.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
+#include "shell/core/Routines.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +104,7 @@ void TMeniProgramu::buildSpeedButtons() {
          QStringLiteral("Wprowadzanie nowego okresu rozliczeniowego(miesiąc, rok)"), false,
          QStyle::SP_FileDialogNewFolder, guardedHandler(&TMeniProgramu::SpeedOkresClick)},
         {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"),
-         true, QStyle::SP_DialogSaveButton, show(&Windows::kopiujProgram)},
+         true, QStyle::SP_DialogSaveButton, guardedHandler(&TMeniProgramu::KopiaClick)},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
          QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
@@ -160,7 +167,7 @@ void TMeniProgramu::buildMenu() {
     add(archive, QStringLiteral("&Odtwarzanie danych"),
         QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(&Windows::odtwarzanieDanych));
     add(system, QStringLiteral("&Ustawienie terminów"), terminyHint,
-        guardedHandler(&TMeniProgramu::TerminyClick));
+        guardedHandler(&TMeniProgramu::UstawienieTerminowClick));
     QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),
                            QStringLiteral("Wybór drukarek, ustawienie pwarmetrów"),
                            [this] { m_windows.ustawieniaDrukarki->PrinterSetupDialog(this); });
@@ -205,7 +212,7 @@ bool TMeniProgramu::hasPeriod(const QString& name) {
 }
 
 void TMeniProgramu::SpeedRyczaltClick() {
-    QDialog& ewidencja = m_windows.registerWindow();
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
     const bool wasVisible = ewidencja.isVisible();
     SpeedEwidencjaClick();
     if (!wasVisible)
@@ -213,15 +220,40 @@ void TMeniProgramu::SpeedRyczaltClick() {
     for (db::Table* view : {&m_windows.registerData.TableOkresy(), &m_windows.registerData.TablePojazdy(),
                             &m_windows.registerData.TableStawki()})
         view->open();
-    if (hasPeriod(field::Miesiac))
-        showModal(*m_windows.ryczaltEwidencja);
+    if (!hasPeriod(field::Miesiac))
+        return;
+    const QComboBox& years = ewidencja.ComboBoxRok();
+    const QComboBox& months = ewidencja.ComboBoxMiesiac();
+    lumpsum::RegisterPeriod period{{}, {}, years.currentText(), months.currentText()};
+    for (int i = 0; i < years.count(); ++i)
+        period.years << years.itemText(i);
+    for (int i = 0; i < months.count(); ++i)
+        if (months.itemText(i) != kWszystko)
+            period.months << months.itemText(i);
+    m_windows.ryczaltEwidencja->pokaz(period);
+}
+
+bool TMeniProgramu::deadlinesReady() {
+    m_windows.registerData.TableOkresy().open();
+    m_windows.registerData.TablePojazdy().open();
+    return hasPeriod(field::Rok);
 }
 
 void TMeniProgramu::TerminyClick() {
-    m_windows.registerData.TableOkresy().open();
-    m_windows.registerData.TablePojazdy().open();
-    if (hasPeriod(field::Rok))
-        showModal(*m_windows.opcjeDlaTerminow);
+    if (deadlinesReady())
+        m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
+}
+
+void TMeniProgramu::UstawienieTerminowClick() {
+    if (deadlinesReady())
+        m_windows.opcjeDlaTerminow->Opcje1Click();
+}
+
+void TMeniProgramu::KopiaClick() {
+    // The large message of an earlier backup is not shown again.
+    if (auto* message = m_windows.kopiujProgram->findChild<QLabel*>(QStringLiteral("LabelKomunikat")))
+        message->hide();
+    showModal(*m_windows.kopiujProgram);
 }
 
 void TMeniProgramu::ParametryClick() {

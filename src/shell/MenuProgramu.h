@@ -23,7 +23,10 @@ public:
     void SpeedEwidencjaClick();
     void SpeedPojazdyClick();
     void SpeedRyczaltClick();
+    // "TERMINY" and "&Terminy"; "&Ustawienie terminów" of the System menu.
     void TerminyClick();
+    void UstawienieTerminowClick();
+    void KopiaClick();
     void ParametryClick();
     void SpeedOkresClick();
 
@@ -34,6 +37,8 @@ private:
     std::function<void()> guardedHandler(void (TMeniProgramu::*handler)());
     void showModal(QDialog& window);
     bool hasPeriod(const QString& name);
+    // The views the deadlines window works on are open and a year has been opened.
+    bool deadlinesReady();
 
     ui::Context& m_context;
     Windows& m_windows;

@@ -1,7 +1,17 @@
 #include "shell/Windows.h"
 
+#include "backup/KopiaProgramu.h"
+#include "backup/OdtwarzanieProgramu.h"
+#include "data/Fields.h"
 #include "data/ParametryUnit.h"
+#include "deadlines/DeadlinePrintouts.h"
+#include "deadlines/Informacje_Notatki.h"
+#include "deadlines/Opcje_DlaTerminow.h"
+#include "lumpsum/Ryczalt_Ewidencja.h"
+#include "lumpsum/SummaryPrintout.h"
 #include "platform/db/Table.h"
+#include "platform/files/Drive.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "reference/CelWyjazdu.h"
@@ -12,18 +22,48 @@
 #include "reference/WlascicielPodatnikUnit.h"
 #include "reference/Wydatki_firmy.h"
 #include "register/Ewid_pojazdy.h"
+#include "register/SummaryPage.h"
+#include "register/SummaryPrintout.h"
+#include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
+#include "reports/Formularz_wyboru_wydruku.h"
+#include "reports/core/PrintRequest.h"
+#include "shell/DataFolderUsers.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
-#include "shell/PlainWindow.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Wybierz_okres.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 namespace {
 
-std::unique_ptr<QDialog> plain(const char* className, const QString& caption) {
-    return std::make_unique<PlainWindow>(QString::fromLatin1(className), caption);
+// Tells whether a window is being shown or hidden, before the window itself handles it.
+class VisibilityWatch : public QObject {
+public:
+    explicit VisibilityWatch(std::function<void(bool shown)> changed) : m_changed(std::move(changed)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            m_changed(event->type() == QEvent::Show);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool)> m_changed;
+};
+
+QStringList itemTexts(const QComboBox& box, int from = 0) {
+    QStringList texts;
+    for (int i = from; i < box.count(); ++i)
+        texts << box.itemText(i);
+    return texts;
 }
 
 } // namespace
@@ -34,10 +74,19 @@ template <class W> W* Windows::created(std::unique_ptr<W>& slot, std::unique_ptr
     return slot.get();
 }
 
-Windows::Windows(ui::Context& context, reg::RegisterData& registerData)
-    : registerData(registerData), m_context(context) {
+Windows::Windows(ui::Context& context, reg::RegisterData& registerData, files::FolderLock& lock,
+                 report::PrintDialogs* printDialogs)
+    : registerData(registerData), m_context(context),
+      m_folderUsers(std::make_unique<ProgramFolderUsers>(*this, lock)) {
+    // The printer and its dialogs exist before any window so that every printout can use them.
+    ustawieniaDrukarki = printDialogs ? std::make_unique<TUstawieniaDrukarki>(*printDialogs)
+                                      : std::make_unique<TUstawieniaDrukarki>();
+    m_output = std::make_unique<report::ReportOutput>(ustawieniaDrukarki->printer(),
+                                                      ustawieniaDrukarki->dialogs(), context.prompter);
+    const files::DriveSource drives = [prefix = context.drivePrefix] { return files::systemDrives(prefix); };
+
     created(meniProgramu, std::make_unique<TMeniProgramu>(context, *this));
-    created(formularzWydrukow, plain("TFormularzWydrukow", QStringLiteral("FormularzWydrukow")));
+    created(formularzWydrukow, std::make_unique<reports::TFormularzWydrukow>(context, *m_output));
     created(ewidencja, std::make_unique<reg::TEwidencja_przejazdow>(context, registerData));
     created(celWyjazdu, std::make_unique<ref::TCel_Wyjazdu>(context, registerData));
     created(nowyOkres, std::make_unique<TNowy_Okres>(context, registerData));
@@ -48,21 +97,19 @@ Windows::Windows(ui::Context& context, reg::RegisterData& registerData)
     created(wyborOkresu, std::make_unique<TWybor_okresu>(context, registerData));
     created(jakiWydatek, std::make_unique<ref::TJaki_Wydatek>(context, registerData,
                                                               [this] { return kosztyRozszerzone(); }));
-    created(wydrukEwidencja, plain("TWydruk_Ewidencja", QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU")));
-    created(wydrukRachunkow,
-            plain("TWydruk_Rachunkow", QStringLiteral("ZESTAWIENIE RACHUNKÓW - KOSZTY ZALICZONE")));
-    created(wydrukKoszty, plain("TWydruk_Koszty", QStringLiteral("ZESTAWIENIE WYDATKÓW(KOSZTÓW) FIRMY")));
-    created(kopiujProgram, plain("TKopiujProgram", QStringLiteral("KOPIA DANYCH PROGRAMU KILOSTAN")));
-    created(odtwarzanieDanych,
-            plain("TOdtwarzanieDanych", QStringLiteral("ODTWARZANIE DANYCH PROGRAMU KILOSTAN")));
-    created(ustawieniaDrukarki, std::make_unique<TUstawieniaDrukarki>());
-    created(ryczaltEwidencja, plain("TRyczaltEwidencja",
-                                    QStringLiteral("RYCZAŁT - PRZEJAZDY LOKALNE SAMOCHODAMI PRACOWNIKÓW")));
-    created(opcjeDlaTerminow, plain("TOpcjeDlaTerminow", QStringLiteral("TERMINY I KOSZTY POJAZDÓW")));
-    created(informacjeNotatki, plain("TInformacjeNotatki", QStringLiteral("INFORMACJE I NOTATKI")));
-    created(informacjeNotatkiDruk, plain("TInformacjeNotatkiDruk", QStringLiteral("INFORMACJE I NOTATKI")));
-    created(terminyDruk, plain("TTerminyDruk", QStringLiteral("TERMINY I KOSZTY POJAZDÓW")));
-    created(terminyDruk1, plain("TTerminyDruk1", QStringLiteral("TERMINY I KOSZTY POJAZDÓW")));
+    created(kopiujProgram, std::make_unique<backup::TKopiujProgram>(context, *m_folderUsers, drives));
+    created(odtwarzanieDanych, std::make_unique<backup::TOdtwarzanieDanych>(context, *m_folderUsers, drives));
+    m_order.append(ustawieniaDrukarki.get());
+    created(ryczaltEwidencja, std::make_unique<lumpsum::TRyczaltEwidencja>(
+                                  context, registerData.TablePojazdy(), registerData.TableOkresy(),
+                                  registerData.TableStawki()));
+    created(opcjeDlaTerminow,
+            std::make_unique<deadlines::TOpcjeDlaTerminow>(context, registerData.TablePojazdy(), [this] {
+                parametry->SprawdzTablice();
+                return parametry->flags().deadlinesExtended;
+            }));
+    created(informacjeNotatki, std::make_unique<deadlines::TInformacjeNotatki>(
+                                   context, opcjeDlaTerminow->TableTerminy(), registerData.TablePojazdy()));
     created(parametry, std::make_unique<data::TParametry1>(
                            context,
                            data::ParametryTables{registerData.TableParametry(), registerData.TableKierowcy(),
@@ -70,9 +117,9 @@ Windows::Windows(ui::Context& context, reg::RegisterData& registerData)
                            [this](const QString& fileName) { closeTableView(fileName); }));
     created(kierowcy, std::make_unique<ref::TKierowcy1>(context, registerData));
     created(wlascicielPodatnik, std::make_unique<ref::TWlascicielPodatnik>(context, registerData));
-    created(wydrukEwidencjaVat,
-            plain("TWydruk_EwidencjaPrzebieguDlaVat", QStringLiteral("EWIDENCJA PRZEBIEGU VAT")));
     linkRegister();
+    linkPrintouts();
+    linkDeadlinesAndLumpSums();
 }
 
 void Windows::linkRegister() {
@@ -104,6 +151,69 @@ void Windows::linkRegister() {
                      &reg::TEwidencja_przejazdow::periodOpened);
     QObject::connect(wyborOkresu.get(), &TWybor_okresu::firstPeriodChosen, window,
                      &reg::TEwidencja_przejazdow::firstPeriodChosen);
+    QObject::connect(window, &reg::TEwidencja_przejazdow::printSelectionAsked, window,
+                     guarded([this] { openPrintSelection(); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::tripsPrintAsked, window,
+                     guarded([this] { printRegisterPage(true); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::costsPrintAsked, window,
+                     guarded([this] { printRegisterPage(false); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPrintAsked, window,
+                     guarded([this] { printSummary(); }));
+}
+
+void Windows::linkPrintouts() {
+    formularzWydrukow->pokazPrzejazdy = [this] {
+        ewidencja->PageControl1().setCurrentWidget(&ewidencja->tripsPage());
+    };
+    lumpsum::connectSummaryPrintout(*ryczaltEwidencja, *m_output);
+    deadlines::connectDeadlinePrintouts(*opcjeDlaTerminow, *informacjeNotatki, *m_output, m_context.prompter);
+}
+
+void Windows::linkDeadlinesAndLumpSums() {
+    opcjeDlaTerminow->links.informacja = [this](const QString& rok) { informacjeNotatki->pokaz(rok); };
+    // Only the cars that are not the owner's own can be paid for by a lump sum.
+    m_lumpSumWatch = std::make_unique<VisibilityWatch>([this](bool shown) {
+        if (this->registerData.TablePojazdy().isOpen())
+            this->registerData.showLumpSumVehicles(shown);
+    });
+    ryczaltEwidencja->installEventFilter(m_lumpSumWatch.get());
+}
+
+void Windows::openPrintSelection() {
+    parametry->SprawdzTablice();
+    db::Table& vehicles = registerData.TablePojazdy();
+    const bool withVehicle = vehicles.isOpen() && !vehicles.isEmpty();
+    formularzWydrukow->Przygotuj(
+        {withVehicle ? vehicles.field(field::NrKol_Pojazdu).asInteger() : 0,
+         withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
+         itemTexts(ewidencja->ComboBoxRok()), ewidencja->ComboBoxRok().currentText(),
+         itemTexts(ewidencja->ComboBoxMiesiac()), ewidencja->ComboBoxMiesiac().currentText(),
+         parametry->flags().parametryExists});
+    m_context.showModal(*formularzWydrukow);
+}
+
+void Windows::printRegisterPage(bool trips) {
+    // The register's period: a month selector naming no month stands for the current month.
+    const reg::RegisterPeriod& period = registerData.period();
+    const reports::PrintRequest request =
+        formularzWydrukow->requestFor(period.vehicle, period.year, period.month);
+    m_output->show(trips ? formularzWydrukow->Wydruk_Ewidencja().layOut(request)
+                         : formularzWydrukow->Wydruk_Koszty().layOut(request),
+                   formularzWydrukow->wydrukBezPrzegladu());
+}
+
+void Windows::printSummary() {
+    db::Table& vehicles = registerData.TablePojazdy();
+    const bool withVehicle = vehicles.isOpen() && !vehicles.isEmpty();
+    const reg::SummaryPrintoutInput input{
+        ewidencja->summaryPage().monthRows(),
+        withVehicle ? vehicles.field(field::Wlasciciel).asString() : QString(),
+        withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString()};
+    // The register waits while the printout is laid out and shown.
+    ewidencja->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { ewidencja->setEnabled(true); });
+    m_output->preview(reg::summaryPages(
+        QStringLiteral("Zestawienie_") + QString::number(registerData.period().year), input));
 }
 
 void Windows::openRegister() {
@@ -115,10 +225,6 @@ void Windows::openRegister() {
 
 void Windows::resetRegisterCostEntry() {
     ewidencja->resetCostEntry();
-}
-
-QDialog& Windows::registerWindow() {
-    return *ewidencja;
 }
 
 void Windows::openRoutes(bool handOver) {

@@ -4,14 +4,33 @@
 #include <QObject>
 #include <memory>
 
-class QDialog;
-
 namespace kilostan::ui {
 struct Context;
 }
 namespace kilostan::data {
 class TParametry1;
 }
+namespace kilostan::files {
+class FolderLock;
+}
+namespace kilostan::report {
+class PrintDialogs;
+class ReportOutput;
+} // namespace kilostan::report
+namespace kilostan::reports {
+class TFormularzWydrukow;
+}
+namespace kilostan::backup {
+class TKopiujProgram;
+class TOdtwarzanieDanych;
+} // namespace kilostan::backup
+namespace kilostan::lumpsum {
+class TRyczaltEwidencja;
+}
+namespace kilostan::deadlines {
+class TOpcjeDlaTerminow;
+class TInformacjeNotatki;
+} // namespace kilostan::deadlines
 namespace kilostan::reg {
 class RegisterData;
 class TEwidencja_przejazdow;
@@ -32,12 +51,16 @@ class TMeniProgramu;
 class TNowy_Okres;
 class TWybor_okresu;
 class TUstawieniaDrukarki;
+class ProgramFolderUsers;
 
 // Every window of the program, created once in a fixed order over the register's data and kept
 // until the program ends. Windows reach each other through this set.
 class Windows {
 public:
-    Windows(ui::Context& context, reg::RegisterData& registerData);
+    // lock: the data folder's lock, given up while a backup or a restore works on the folder;
+    // printDialogs: the preview and file dialogs of every printout, the real ones when none.
+    Windows(ui::Context& context, reg::RegisterData& registerData, files::FolderLock& lock,
+            report::PrintDialogs* printDialogs = nullptr);
     ~Windows();
 
     // Closes the program's open view of a table before its file is altered.
@@ -52,14 +75,13 @@ public:
     // The register for work, after the table check; every opening forgets a cost being entered.
     void openRegister();
     void resetRegisterCostEntry();
-    QDialog& registerWindow();
 
     reg::RegisterData& registerData;
     // The windows in creation order.
     const QList<QObject*>& inCreationOrder() const { return m_order; }
 
     std::unique_ptr<TMeniProgramu> meniProgramu;
-    std::unique_ptr<QDialog> formularzWydrukow;
+    std::unique_ptr<reports::TFormularzWydrukow> formularzWydrukow;
     std::unique_ptr<reg::TEwidencja_przejazdow> ewidencja;
     std::unique_ptr<ref::TCel_Wyjazdu> celWyjazdu;
     std::unique_ptr<TNowy_Okres> nowyOkres;
@@ -68,30 +90,32 @@ public:
     std::unique_ptr<ref::TTrasy> trasy;
     std::unique_ptr<TWybor_okresu> wyborOkresu;
     std::unique_ptr<ref::TJaki_Wydatek> jakiWydatek;
-    std::unique_ptr<QDialog> wydrukEwidencja;
-    std::unique_ptr<QDialog> wydrukRachunkow;
-    std::unique_ptr<QDialog> wydrukKoszty;
-    std::unique_ptr<QDialog> kopiujProgram;
-    std::unique_ptr<QDialog> odtwarzanieDanych;
+    std::unique_ptr<backup::TKopiujProgram> kopiujProgram;
+    std::unique_ptr<backup::TOdtwarzanieDanych> odtwarzanieDanych;
     std::unique_ptr<TUstawieniaDrukarki> ustawieniaDrukarki;
-    std::unique_ptr<QDialog> ryczaltEwidencja;
-    std::unique_ptr<QDialog> opcjeDlaTerminow;
-    std::unique_ptr<QDialog> informacjeNotatki;
-    std::unique_ptr<QDialog> informacjeNotatkiDruk;
-    std::unique_ptr<QDialog> terminyDruk;
-    std::unique_ptr<QDialog> terminyDruk1;
+    std::unique_ptr<lumpsum::TRyczaltEwidencja> ryczaltEwidencja;
+    std::unique_ptr<deadlines::TOpcjeDlaTerminow> opcjeDlaTerminow;
+    std::unique_ptr<deadlines::TInformacjeNotatki> informacjeNotatki;
     std::unique_ptr<data::TParametry1> parametry;
     std::unique_ptr<ref::TKierowcy1> kierowcy;
     std::unique_ptr<ref::TWlascicielPodatnik> wlascicielPodatnik;
-    std::unique_ptr<QDialog> wydrukEwidencjaVat;
 
 private:
     // Ties the register's buttons to the windows they open.
     void linkRegister();
+    void linkPrintouts();
+    void linkDeadlinesAndLumpSums();
+    // The register's print buttons.
+    void openPrintSelection();
+    void printRegisterPage(bool trips);
+    void printSummary();
     bool kosztyRozszerzone();
     template <class W> W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
 
     ui::Context& m_context;
+    std::unique_ptr<ProgramFolderUsers> m_folderUsers;
+    std::unique_ptr<report::ReportOutput> m_output;
+    std::unique_ptr<QObject> m_lumpSumWatch;
     QList<QObject*> m_order;
 };
 

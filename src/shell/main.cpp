@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
         return 1;
 
     reg::RegisterData registerData(engine);
-    shell::Windows windows(context, registerData);
+    shell::Windows windows(context, registerData, lock);
     windows.meniProgramu->move(0, 0);
     try {
         if (const auto mismatch = shell::dataFolderMismatch(engine, data::dataFolder(drivePrefix)))

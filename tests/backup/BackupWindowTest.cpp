@@ -2,6 +2,7 @@
 #include "backup/KopiaProgramu.h"
 #include "support/TmpfsMount.h"
 
+#include <QListWidget>
 #include <QProgressBar>
 #include <QTextBrowser>
 
@@ -185,6 +186,23 @@ TEST(BackupWindowTest, HelpAndLeaving) {
     EXPECT_EQ(
         scene.app.prompter.texts(),
         QStringList{QStringLiteral("DANE NIE SĄ ZAINSTALOWANE W KATALOGU \"%1\"").arg(scene.dataFolder())});
+}
+
+// The window is made once at the start, before the start-up steps and the other windows add
+// their tables: each opening lists the data files as they are then.
+TEST(BackupWindowTest, EveryOpeningListsTheDataFilesAsTheyAreThen) {
+    BackupScene scene;
+    backup::TKopiujProgram window(scene.app.context, scene.users, scene.driveSource);
+    const auto listed = [&window](const QString& name) {
+        return !child<QListWidget>(window, "Pliki").findItems(name, Qt::MatchExactly).isEmpty();
+    };
+    window.show();
+    EXPECT_TRUE(listed("Pojazdy.db"));
+    EXPECT_FALSE(listed("Ryczalt.db"));
+    press(window, "Wyjscie");
+    writeFile(QDir(scene.dataFolder()).filePath("Ryczalt.db"), bytes(10, 'r'));
+    window.show();
+    EXPECT_TRUE(listed("Ryczalt.db"));
 }
 
 } // namespace

@@ -1,9 +1,16 @@
+#include "backup/FolderList.h"
+#include "backup/KopiaProgramu.h"
+#include "backup/OdtwarzanieProgramu.h"
+#include "data/DataLocation.h"
 #include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
+#include "platform/report/ReportOutput.h"
 #include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
 #include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
+#include "reports/Formularz_wyboru_wydruku.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
 #include "shell/Windows.h"
@@ -14,11 +21,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -31,7 +42,9 @@ namespace {
 struct MainWindowTest : ::testing::Test {
     test::AppFixture app;
     reg::RegisterData data{app.env.engine};
-    shell::Windows windows{app.context, data};
+    report::ScriptedPrintDialogs printDialogs;
+    files::FolderLock lock{data::dataFolder(app.env.prefix)};
+    shell::Windows windows{app.context, data, lock, &printDialogs};
 
     QToolButton* speed(const char* name) { return windows.meniProgramu->findChild<QToolButton*>(name); }
     void click(QWidget* parent, const char* name) {
@@ -52,25 +65,53 @@ struct MainWindowTest : ::testing::Test {
         click(windows.wyborOkresu.get(), "Wprowadz_okres");
     }
     db::Table& okresy() { return data.TableOkresy(); }
+    void addVehicle(int number) {
+        db::Table& vehicles = data.TablePojazdy();
+        vehicles.open();
+        vehicles.append();
+        vehicles.setValue("NrKol_Pojazdu", number);
+        vehicles.setValue("Nazwa_Poj", QString("Auto %1").arg(number));
+        vehicles.setValue("Dane_Poj_Wszystko", QString("Auto %1 WE 12345").arg(number));
+        vehicles.setValue("Wlasciciel", "Jan Kowalski");
+        vehicles.setValue("Pojemnosc", 1600);
+        vehicles.setValue("Uzywany", true);
+        vehicles.post();
+    }
+    void addTrip(int vehicle, int year, int month, const QString& route) {
+        db::Table& trips = data.TablePrzejazdy();
+        trips.append();
+        trips.setValue("NrKol_Pojazdu", vehicle);
+        trips.setValue("Rok", year);
+        trips.setValue("Miesiac", month);
+        trips.setValue("Data", QDate(year, month, 10));
+        trips.setValue("Trasa", route);
+        trips.setValue("Kilometry", 120);
+        trips.setValue("Stawka", 0.8358);
+        trips.setValue("Wartosc", 100.30);
+        trips.post();
+    }
+    QStringList tripRoutes() {
+        QStringList routes;
+        db::Table& trips = data.TablePrzejazdy();
+        for (int row = 0; row < trips.recordCount(); ++row)
+            routes << trips.rowValue(row, trips.fieldIndex("Trasa")).toString();
+        return routes;
+    }
+    void showPage(const char* name) {
+        QTabWidget& pages = windows.ewidencja->PageControl1();
+        pages.setCurrentWidget(pages.findChild<QWidget*>(name));
+    }
 };
 
 TEST_F(MainWindowTest, WindowsAreCreatedOnceInTheirOrder) {
     QStringList names;
     for (QObject* window : windows.inCreationOrder())
         names << window->objectName();
-    EXPECT_EQ(names, QStringList({"TMeniProgramu",         "TFormularzWydrukow",
-                                  "TEwidencja_przejazdow", "TCel_Wyjazdu",
-                                  "TNowy_Okres",           "TPojazdy_firmy",
-                                  "TStawki_poj",           "TTrasy",
-                                  "TWybor_okresu",         "TJaki_Wydatek",
-                                  "TWydruk_Ewidencja",     "TWydruk_Rachunkow",
-                                  "TWydruk_Koszty",        "TKopiujProgram",
-                                  "TOdtwarzanieDanych",    "TUstawieniaDrukarki",
-                                  "TRyczaltEwidencja",     "TOpcjeDlaTerminow",
-                                  "TInformacjeNotatki",    "TInformacjeNotatkiDruk",
-                                  "TTerminyDruk",          "TTerminyDruk1",
-                                  "TParametry1",           "TKierowcy1",
-                                  "TWlascicielPodatnik",   "TWydruk_EwidencjaPrzebieguDlaVat"}));
+    EXPECT_EQ(names, QStringList({"TMeniProgramu", "TFormularzWydrukow", "TEwidencja_przejazdow",
+                                  "TCel_Wyjazdu", "TNowy_Okres", "TPojazdy_firmy", "TStawki_poj", "TTrasy",
+                                  "TWybor_okresu", "TJaki_Wydatek", "TKopiujProgram", "TOdtwarzanieDanych",
+                                  "TUstawieniaDrukarki", "TRyczaltEwidencja", "TOpcjeDlaTerminow",
+                                  "TInformacjeNotatki", "TParametry1", "TKierowcy1", "TWlascicielPodatnik"}));
     EXPECT_EQ(windows.meniProgramu->windowTitle(), "KILOSTAN WER.  6.22");
 }
 
@@ -112,7 +153,10 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
                 shown << window;
         return shown;
     };
+    // The window each command opened, by its object name.
+    QMap<QString, QStringList> opened;
     const auto pressEach = [&](const QString& state) {
+        opened.clear();
         QList<std::pair<QString, std::function<void()>>> commands;
         for (QToolButton* button : main.centralWidget()->findChildren<QToolButton*>())
             if (button->isEnabled())
@@ -132,12 +176,115 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
             const bool answered = !shownWindows().isEmpty() || !app.modalShown.isEmpty() ||
                                   !app.prompter.shown().isEmpty() || !main.isVisible();
             EXPECT_TRUE(answered);
+            for (QDialog* window : std::as_const(app.modalShown))
+                opened[name] << window->objectName();
+            for (QWidget* window : shownWindows())
+                opened[name] << window->objectName();
         }
     };
+    const auto expectOpened = [&](const QString& command, const QString& window) {
+        EXPECT_TRUE(opened.value(command).contains(window))
+            << command.toStdString() << " opened " << opened.value(command).join(", ").toStdString();
+    };
+    const QString periodFirst = "Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"";
     pressEach("before the first period");
+    for (const char* command : {"SpeedButton2", "&Kopia danych"})
+        expectOpened(command, "TKopiujProgram");
+    expectOpened("&Odtwarzanie danych", "TOdtwarzanieDanych");
+
     chooseFirstPeriod("Kwiecień", "2006");
     click(windows.meniProgramu.get(), "SpeedEwidencja");
     pressEach("after the first period");
+    for (const char* command : {"SpeedButton4", "&Terminy", "&Ustawienie terminów"})
+        expectOpened(command, "TOpcjeDlaTerminow");
+    expectOpened("SpeedRyczalt", "TRyczaltEwidencja");
+    for (const char* command : {"SpeedButton2", "&Kopia danych"})
+        expectOpened(command, "TKopiujProgram");
+    expectOpened("&Odtwarzanie danych", "TOdtwarzanieDanych");
+    EXPECT_FALSE(app.prompter.texts().contains(periodFirst));
+}
+
+// The register's print buttons with and without a vehicle: the print selection opens, each page's
+// "Drukuj" and the summary's "Drukuj zestawienie" put pages into the preview, and the register is
+// usable again afterwards.
+TEST_F(MainWindowTest, RegisterPrintButtonsOpenThePrintSelectionAndPreviews) {
+    chooseFirstPeriod("Kwiecień", "2006");
+    for (const bool withVehicle : {false, true}) {
+        SCOPED_TRACE(withVehicle ? "one vehicle with a trip" : "no vehicle");
+        if (withVehicle) {
+            addVehicle(1);
+            data.activateVehicle(0);
+            addTrip(1, 2006, 4, "Kraków - Tarnów");
+        }
+        click(windows.meniProgramu.get(), "SpeedEwidencja");
+        reg::TEwidencja_przejazdow& ewidencja = *windows.ewidencja;
+        app.modalShown.clear();
+        click(&ewidencja, "ZestawWydrukow");
+        ASSERT_EQ(app.modalShown.size(), 1);
+        EXPECT_EQ(app.modalShown.first()->objectName(), "TFormularzWydrukow");
+        EXPECT_EQ(windows.formularzWydrukow->ComboBoxRok().currentText(), "2006");
+        windows.formularzWydrukow->hide();
+
+        for (const auto& [page, button] : {std::pair{"Przejazdy", "DrukujPrzejazdy"},
+                                           {"Koszty", "DrukujKoszty"},
+                                           {"Zestawienia", "DrukujZestawienie"}}) {
+            SCOPED_TRACE(button);
+            const qsizetype before = printDialogs.previews().size();
+            showPage(page);
+            click(&ewidencja, button);
+            ASSERT_EQ(printDialogs.previews().size(), before + 1);
+            EXPECT_FALSE(printDialogs.previews().last().pages.isEmpty());
+            EXPECT_TRUE(ewidencja.isEnabled());
+        }
+        EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
+    }
+}
+
+// A backup, a trip added, then a restore of that backup through the program's own windows: the
+// register shows the trips of the backup at once, and the program holds the data folder again.
+TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndRetakesTheLock) {
+    ASSERT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
+    const QString lockFile = QDir(lock.folder()).filePath(files::FolderLock::fileName());
+    chooseFirstPeriod("Kwiecień", "2006");
+    addVehicle(1);
+    data.activateVehicle(0);
+    addTrip(1, 2006, 4, "Przed kopią");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+
+    click(windows.meniProgramu.get(), "SpeedButton2");
+    click(windows.kopiujProgram.get(), "Kopiuj");
+    EXPECT_TRUE(QFile::exists(lockFile));
+    EXPECT_FALSE(QFile::exists(QDir(app.env.prefix)
+                                   .filePath("kilostan/Archiwum.Kil/" + app.today.toString("dd_MM_yyyy") +
+                                             "/" + files::FolderLock::fileName())))
+        << "the lock file is not archived";
+    click(windows.kopiujProgram.get(), "Wyjscie");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    addTrip(1, 2006, 4, "Po kopii");
+    EXPECT_EQ(tripRoutes(), QStringList({"Przed kopią", "Po kopii"}));
+
+    QAction* restore = nullptr;
+    for (QAction* action : windows.meniProgramu->findChildren<QAction*>())
+        if (action->text() == "&Odtwarzanie danych")
+            restore = action;
+    ASSERT_NE(restore, nullptr);
+    restore->trigger();
+    auto* folders = windows.odtwarzanieDanych->findChild<backup::FolderList*>("KatalogDlaArchiwum");
+    ASSERT_NE(folders, nullptr);
+    ASSERT_TRUE(folders->open("Archiwum.Kil"));
+    ASSERT_TRUE(folders->open(app.today.toString("dd_MM_yyyy")));
+    app.prompter.clear();
+    click(windows.odtwarzanieDanych.get(), "Odtworz");
+    ASSERT_FALSE(app.prompter.texts().isEmpty());
+    EXPECT_TRUE(app.prompter.texts().first().startsWith("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM"))
+        << app.prompter.texts().join(" | ").toStdString();
+    files::FolderLock another(lock.folder());
+    EXPECT_EQ(another.take(), files::FolderLock::Outcome::HeldByAnother) << "the lock is held again";
+
+    click(windows.odtwarzanieDanych.get(), "Wyjscie");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    EXPECT_TRUE(windows.ewidencja->isVisible());
+    EXPECT_EQ(tripRoutes(), QStringList({"Przed kopią"}));
 }
 
 TEST_F(MainWindowTest, RegisterOnANewFolderAsksForTheFirstPeriodAndCommandsNeedingOneRefuse) {

@@ -1,0 +1,64 @@
+#include "shell/DataFolderUsers.h"
+
+#include "data/ParametryUnit.h"
+#include "deadlines/Opcje_DlaTerminow.h"
+#include "lumpsum/Ryczalt_Ewidencja.h"
+#include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
+#include "reference/CelWyjazdu.h"
+#include "reference/KierowcyUnit.h"
+#include "reference/Pojazdy.h"
+#include "reference/Stawki_pojazdow.h"
+#include "reference/Trasy_poj.h"
+#include "reference/WlascicielPodatnikUnit.h"
+#include "reference/Wydatki_firmy.h"
+#include "register/Ewid_pojazdy.h"
+#include "register/core/RegisterData.h"
+#include "reports/Formularz_wyboru_wydruku.h"
+#include "shell/NowyOkres.h"
+#include "shell/Windows.h"
+
+namespace kilostan::shell {
+
+ProgramFolderUsers::ProgramFolderUsers(Windows& windows, files::FolderLock& lock)
+    : m_windows(windows), m_lock(lock) {}
+
+QList<db::Table*> ProgramFolderUsers::ownViews() {
+    return {&m_windows.opcjeDlaTerminow->TableTerminy(), &m_windows.ryczaltEwidencja->TableRyczalt()};
+}
+
+void ProgramFolderUsers::releaseDataFolder() {
+    // A window left on screen would show records of files that are being replaced.
+    const QList<QWidget*> showingData = {m_windows.ewidencja.get(),
+                                         m_windows.pojazdyFirmy.get(),
+                                         m_windows.stawkiPoj.get(),
+                                         m_windows.celWyjazdu.get(),
+                                         m_windows.jakiWydatek.get(),
+                                         m_windows.formularzWydrukow.get(),
+                                         m_windows.trasy.get(),
+                                         m_windows.nowyOkres.get(),
+                                         m_windows.ryczaltEwidencja.get(),
+                                         m_windows.opcjeDlaTerminow.get(),
+                                         m_windows.kierowcy.get(),
+                                         m_windows.wlascicielPodatnik.get()};
+    for (QWidget* window : showingData)
+        window->hide();
+    m_windows.registerData.closeAllTables();
+    m_reopen.clear();
+    for (db::Table* view : ownViews())
+        if (view->isOpen()) {
+            m_reopen << view;
+            view->close();
+        }
+    m_lock.release();
+}
+
+void ProgramFolderUsers::resumeDataFolder() {
+    m_lock.take();
+    m_windows.registerData.reopenAllTables();
+    for (db::Table* view : std::as_const(m_reopen))
+        view->open();
+    m_reopen.clear();
+}
+
+} // namespace kilostan::shell
