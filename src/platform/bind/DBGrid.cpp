@@ -55,6 +55,14 @@ const QList<GridColumn>& DBGrid::columns() const {
     return m_model->columns();
 }
 
+void DBGrid::setColumnDisplay(const QString& field, std::function<QString(const QVariant&)> display) {
+    QList<GridColumn> changed = columns();
+    for (GridColumn& column : changed)
+        if (column.field == field)
+            column.display = display;
+    setColumns(changed);
+}
+
 void DBGrid::setReadOnly(bool readOnly) {
     m_model->setReadOnly(readOnly);
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
