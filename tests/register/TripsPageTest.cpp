@@ -496,6 +496,39 @@ TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheUnroundedValueAndLeavingAdd
     EXPECT_EQ(page.DBWartoscPrzejazdu->text(), "29,253");
 }
 
+// A trip typed for one vehicle is never stored past the save's checks by choosing another.
+TEST_F(TripsPageOnScreenTest, ChoosingAnotherVehicleWithAPendingTripAsksWhetherToSaveIt) {
+    const QString question = "Przejazd nie został zapisany - czy zapisać go teraz?";
+    const int before = storedTrips();
+    auto* vehicles = ewidencja.findChild<bind::DBGrid*>("DBGridPojazdy");
+    ASSERT_NE(vehicles, nullptr);
+    const auto clickVehicle = [vehicles](int row) {
+        const QRect cell = vehicles->visualRect(vehicles->model()->index(row, 0));
+        QTest::mouseClick(vehicles->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    };
+    chooseEntry(1);
+
+    newTrip("120");
+    type(page.DBTrasa, "");
+    app.prompter.clear();
+    app.prompter.answer(true);
+    clickVehicle(1);
+    EXPECT_EQ(app.prompter.texts(), QStringList({question, kIncomplete}));
+    EXPECT_EQ(data.TablePojazdy().value("NrKol_Pojazdu"), 1) << "a refused save keeps the vehicle";
+    EXPECT_EQ(data.period().vehicle, 1);
+    EXPECT_EQ(vehicles->currentIndex().row(), 0);
+    EXPECT_EQ(storedTrips(), before);
+
+    newTrip("120");
+    app.prompter.clear();
+    app.prompter.answer(false);
+    clickVehicle(1);
+    EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+    EXPECT_EQ(data.period().vehicle, 2) << "No drops the trip and takes the vehicle";
+    EXPECT_EQ(storedTrips(), before);
+}
+
 TEST_F(TripsPageOnScreenTest, TheGridSetsTheDateAndOnlyTheUsersOwnDateChangeOpensTheTrip) {
     for (int day : {2, 9})
         stored("Przejazdy.db", 1, {2006, 3, day}, {{"Trasa", "Bochnia"}});
