@@ -166,7 +166,7 @@ void TRyczaltEwidencja::proposeLimitAndRate() {
     m_limit->setText(limit.isNull() ? QString() : text::floatToText(limit.asFloat()));
     const int capacity = m_pojazdy.field(QStringLiteral("Pojemnosc")).asInteger();
     const db::Field rate = m_stawki.field(ref::rateFieldFor(capacity));
-    m_stawka->setText(rate.isNull() ? QString() : ref::rateText(rate.asFloat()));
+    m_stawka->setText(text::rateFieldText(rate.value()));
 }
 
 void TRyczaltEwidencja::proposeRate() {

@@ -3,9 +3,9 @@
 #include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
 #include "reference/DictionaryHelpers.h"
-#include "reference/core/RateChoice.h"
 #include "register/core/RegisterData.h"
 
 #include <QFormLayout>
@@ -17,14 +17,6 @@
 namespace field = kilostan::data::field;
 
 namespace kilostan::ref {
-namespace {
-
-// Rates are shown with four decimals ("0.0000"); an empty rate shows nothing.
-QString rateFieldText(const QVariant& value) {
-    return value.isNull() ? QString() : rateText(value.toDouble());
-}
-
-} // namespace
 
 TStawki_poj::TStawki_poj(ui::Context& context, reg::RegisterData& data, QWidget* parent)
     : QDialog(parent), m_context(context), m_data(data) {
@@ -46,7 +38,7 @@ void TStawki_poj::buildWindow() {
     auto* stawkaInna = addBoundEdit(*form, *source, "DBStawka_inna", field::Stawka_inna,
                                     QStringLiteral("Pojazd inny(motor, motorower):"));
     for (bind::BoundLineEdit* rate : {m_stawkaDo900, m_stawkaPo900, stawkaInna})
-        rate->setDisplayText(rateFieldText);
+        rate->setDisplayText(text::rateFieldText);
     addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
     m_limitKm = addBoundEdit(*form, *source, "DBEditLimitKm", field::Pom2,
                              QStringLiteral("Limit kilometrw(wg miejscowości):"));

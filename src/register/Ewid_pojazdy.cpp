@@ -74,6 +74,8 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, RegisterData&
     resize(963, 765);
     m_pojazdySource = new bind::DataSource(&data.TablePojazdy(), this);
     m_pojazdySource->setPrompter(&context.prompter);
+    // An entry typed for one vehicle is never stored unchecked by choosing another.
+    m_pojazdySource->setMayMove([this] { return settlePendingEntries(); });
     buildWindow();
     connect(&m_data, &RegisterData::vehiclePosted, this,
             [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });

@@ -116,6 +116,8 @@ void TripsPage::buildPage() {
     p.DBWartoscPrzejazdu =
         page.edit("DBWartoscPrzejazdu", field::Wartosc, QStringLiteral("Wartość(zł):"), 9, 0);
     p.DBWartoscPrzejazdu->setReadOnly(true);
+    p.DBStawka_km->setDisplayText(text::rateFieldText);
+    p.DBWartoscPrzejazdu->setDisplayText(text::moneyFieldText);
     p.DBWartoscPrzejazdu->setFrame(false);
     p.DBUwagi_do_Przejazdu = page.edit("DBUwagi_do_Przejazdu", field::Uwagi, QStringLiteral("Uwagi:"), 10, 0);
 
@@ -133,6 +135,7 @@ void TripsPage::buildPage() {
                                    {field::Nazwisko, QStringLiteral("Nazwisko kierowcy")}},
                                   11);
     p.DBGridPrzejazdy->setPrompter(&m_context.prompter);
+    p.DBGridPrzejazdy->setColumnDisplay(field::Wartosc, text::moneyFieldText);
 
     auto* buttons = page.buttonRow(12);
     p.DodajPrzejazd = page.rowButton(buttons, "DodajPrzejazd", QStringLiteral("Nowy przejazd"),

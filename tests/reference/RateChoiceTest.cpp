@@ -15,10 +15,5 @@ TEST(RateChoice, UpTo900CubicCentimetresTakesTheLowerRate) {
         EXPECT_EQ(rateFieldFor(c.capacity), QString::fromLatin1(c.field)) << c.capacity;
 }
 
-TEST(RateChoice, RatesShowFourDecimals) {
-    EXPECT_EQ(rateText(0.8358), QStringLiteral("0,8358"));
-    EXPECT_EQ(rateText(0.5), QStringLiteral("0,5000"));
-}
-
 } // namespace
 } // namespace kilostan::ref

@@ -217,6 +217,35 @@ INSTANTIATE_TEST_SUITE_P(Modes, TripsSaveTest,
                                            EntryMode{"Kilometres", 1, "120", "35"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A saved trip shows its rate with four decimals and its value with two, in the edits and the grid.
+TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
+    stored("Przejazdy.db", 1, {2006, 3, 2}, {{"Kilometry", 30}, {"Stawka", 1.15}, {"Wartosc", 34.5}});
+    stored("Przejazdy.db", 1, {2006, 3, 3}, {{"Kilometry", 1000}, {"Stawka", 1.2345}, {"Wartosc", 1234.5}});
+    data.TableStawki().edit();
+    data.TableStawki().setValue("Stawka_po_900", 1.15);
+    data.TableStawki().post();
+    chooseEntry(1);
+    newTrip("120");
+    page.ZapiszPrzejazd->click();
+    ASSERT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+
+    QAbstractItemModel& grid = *page.DBGridPrzejazdy->model();
+    int valueColumn = 0;
+    while (grid.headerData(valueColumn, Qt::Horizontal).toString() != "Wartość")
+        ++valueColumn;
+    const struct {
+        int row;
+        const char* rate;
+        const char* value;
+    } cases[] = {{0, "1,1500", "34,50"}, {1, "1,2345", "1234,50"}, {2, "1,1500", "138,00"}};
+    for (const auto& c : cases) {
+        trips.moveTo(c.row);
+        EXPECT_EQ(page.DBStawka_km->text(), c.rate) << c.row;
+        EXPECT_EQ(page.DBWartoscPrzejazdu->text(), c.value) << c.row;
+        EXPECT_EQ(grid.index(c.row, valueColumn).data().toString(), c.value) << c.row;
+    }
+}
+
 // The deductible value finds the month's costs whichever page last showed another month.
 TEST_F(TripsPageTest, ATripSavedAfterTheCostsPageShowedAnotherMonthWritesTheChosenMonthsCosts) {
     stored("Koszty.db", 1, {2006, 2, 5}, {{"Nr_Rachunku", "F/2"}, {"WartoscSuma", 50.0}});
@@ -465,6 +494,39 @@ TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheUnroundedValueAndLeavingAdd
     page.DBUwagi_do_Przejazdu->setFocus();
     EXPECT_EQ(trips.value("Kilometry_Narastajaca"), 35);
     EXPECT_EQ(page.DBWartoscPrzejazdu->text(), "29,253");
+}
+
+// A trip typed for one vehicle is never stored past the save's checks by choosing another.
+TEST_F(TripsPageOnScreenTest, ChoosingAnotherVehicleWithAPendingTripAsksWhetherToSaveIt) {
+    const QString question = "Przejazd nie został zapisany - czy zapisać go teraz?";
+    const int before = storedTrips();
+    auto* vehicles = ewidencja.findChild<bind::DBGrid*>("DBGridPojazdy");
+    ASSERT_NE(vehicles, nullptr);
+    const auto clickVehicle = [vehicles](int row) {
+        const QRect cell = vehicles->visualRect(vehicles->model()->index(row, 0));
+        QTest::mouseClick(vehicles->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    };
+    chooseEntry(1);
+
+    newTrip("120");
+    type(page.DBTrasa, "");
+    app.prompter.clear();
+    app.prompter.answer(true);
+    clickVehicle(1);
+    EXPECT_EQ(app.prompter.texts(), QStringList({question, kIncomplete}));
+    EXPECT_EQ(data.TablePojazdy().value("NrKol_Pojazdu"), 1) << "a refused save keeps the vehicle";
+    EXPECT_EQ(data.period().vehicle, 1);
+    EXPECT_EQ(vehicles->currentIndex().row(), 0);
+    EXPECT_EQ(storedTrips(), before);
+
+    newTrip("120");
+    app.prompter.clear();
+    app.prompter.answer(false);
+    clickVehicle(1);
+    EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+    EXPECT_EQ(data.period().vehicle, 2) << "No drops the trip and takes the vehicle";
+    EXPECT_EQ(storedTrips(), before);
 }
 
 TEST_F(TripsPageOnScreenTest, TheGridSetsTheDateAndOnlyTheUsersOwnDateChangeOpensTheTrip) {

@@ -80,6 +80,24 @@ TEST(NumberText, GroupedTextRoundsToPrecisionAndDecimals) {
             << c.value << " " << c.decimals << " " << c.precision;
 }
 
+TEST(NumberText, RatesShowFourDecimalsAndMoneyTwoWithoutGrouping) {
+    const struct {
+        double value;
+        const char* rate;
+        const char* money;
+    } cases[] = {{1.15, "1,1500", "1,15"},     {0.8358, "0,8358", "0,84"},       {138, "138,0000", "138,00"},
+                 {34.5, "34,5000", "34,50"},   {1234.5, "1234,5000", "1234,50"}, {0.005, "0,0050", "0,01"},
+                 {-2.675, "-2,6750", "-2,68"}, {0.0, "0,0000", "0,00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8(rateText(c.value)), c.rate) << c.value;
+        EXPECT_EQ(utf8(moneyText(c.value)), c.money) << c.value;
+        EXPECT_EQ(utf8(rateFieldText(c.value)), c.rate) << c.value;
+        EXPECT_EQ(utf8(moneyFieldText(c.value)), c.money) << c.value;
+    }
+    EXPECT_EQ(rateFieldText(QVariant()), QString()) << "an empty field shows nothing";
+    EXPECT_EQ(moneyFieldText(QVariant()), QString());
+}
+
 TEST(NumberText, ReadsWhatItWritesToTheSameDouble) {
     for (const double value : {100.3, 0.1 + 0.2, -2.5, 0.0, 100000.0, 1e15, 1.5e20, -1e-6, 5e-324,
                                std::numeric_limits<double>::max()}) {

@@ -55,6 +55,14 @@ const QList<GridColumn>& DBGrid::columns() const {
     return m_model->columns();
 }
 
+void DBGrid::setColumnDisplay(const QString& field, std::function<QString(const QVariant&)> display) {
+    QList<GridColumn> changed = columns();
+    for (GridColumn& column : changed)
+        if (column.field == field)
+            column.display = display;
+    setColumns(changed);
+}
+
 void DBGrid::setReadOnly(bool readOnly) {
     m_model->setReadOnly(readOnly);
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
@@ -99,7 +107,9 @@ void DBGrid::selectionMoved(const QModelIndex& current) {
     if (m_following || !table || !current.isValid() || current.row() == table->currentRow())
         return;
     // Moving stores a changed record; when it is refused the selection goes back to it.
-    ui::guarded(m_model->prompter(), [table, &current] { table->moveTo(current.row()); });
+    const DataSource* source = dataSource();
+    if (!source || source->mayMove())
+        ui::guarded(m_model->prompter(), [table, &current] { table->moveTo(current.row()); });
     if (table->currentRow() != current.row())
         // The view is still handling the click or key that moved it; it settles first.
         QTimer::singleShot(0, this, &DBGrid::followTable);

@@ -28,6 +28,8 @@ public:
     DataSource* dataSource() const;
     void setColumns(const QList<GridColumn>& columns);
     const QList<GridColumn>& columns() const;
+    // The display format of the columns that show this field.
+    void setColumnDisplay(const QString& field, std::function<QString(const QVariant&)> display);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
     void setCellStyleHook(CellStyleHook hook);

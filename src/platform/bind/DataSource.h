@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 namespace kilostan::db {
 class Table;
@@ -29,6 +30,11 @@ public:
     void setPrompter(ui::Prompter* prompter) { m_prompter = prompter; }
     ui::Prompter& prompter() const;
 
+    // Asked before a grid moves the table to another record; false keeps the current one.
+    // The window settles there what depends on the record, such as an entry typed for it.
+    void setMayMove(std::function<bool()> check) { m_mayMove = std::move(check); }
+    bool mayMove() const { return !m_mayMove || m_mayMove(); }
+
 signals:
     void tableChanged();
     // The table's own signals, passed on.
@@ -42,6 +48,7 @@ private:
     QPointer<db::Table> m_table;
     QMetaObject::Connection m_connections[4];
     ui::Prompter* m_prompter = nullptr;
+    std::function<bool()> m_mayMove;
 };
 
 } // namespace kilostan::bind

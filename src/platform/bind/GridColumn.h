@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <utility>
 
@@ -26,6 +27,9 @@ struct GridColumn {
     QColor color; // background of the column's cells; invalid: the grid's
     QColor titleColor;
     bool titleBold = false;
+    // The cell's text from the field's value (a display format); none: the field's own text.
+    // Editing in place starts from the field's own text.
+    std::function<QString(const QVariant&)> display;
 };
 
 // How one cell is drawn; the grid fills in the column's own look before the window's hook.

@@ -118,8 +118,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const int field = fieldOf(index.column());
-        return field < 0 ? QString()
-                         : db::fieldText(open->fieldDefs()[field], open->rowValue(index.row(), field));
+        if (field < 0)
+            return QString();
+        const QVariant value = open->rowValue(index.row(), field);
+        const auto& display = m_columns[index.column()].display;
+        if (role == Qt::DisplayRole && display)
+            return display(value);
+        return db::fieldText(open->fieldDefs()[field], value);
     }
     case Qt::TextAlignmentRole:
         return m_columns[index.column()].alignment.toInt();

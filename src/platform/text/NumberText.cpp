@@ -130,6 +130,37 @@ QString groupedText(double value, int decimals, int precision) {
     return fixedText(shown, decimals, true);
 }
 
+namespace {
+
+QString decimalsText(double value, int decimals) {
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const Digits exact = shortestDigits(value);
+    return fixedText(rounded(exact, exact.point + decimals), decimals, false);
+}
+
+QString fieldText(const QVariant& value, QString (*format)(double)) {
+    return value.isNull() ? QString() : format(value.toDouble());
+}
+
+} // namespace
+
+QString rateText(double rate) {
+    return decimalsText(rate, 4);
+}
+
+QString moneyText(double amount) {
+    return decimalsText(amount, 2);
+}
+
+QString rateFieldText(const QVariant& value) {
+    return fieldText(value, rateText);
+}
+
+QString moneyFieldText(const QVariant& value) {
+    return fieldText(value, moneyText);
+}
+
 double textToFloat(const QString& text, bool* ok) {
     static const QRegularExpression number(QStringLiteral(
         R"(^[+-]?(\d{1,3}([\x{00A0} ]\d{3})+([.,]\d*)?|\d+[.,]?\d*|[.,]\d+)([eE][+-]?\d+)?$)"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Numbers as a Polish desktop shows them, whatever the system locale: decimal comma, digits
 // grouped by a non-breaking space (U+00A0) from four-digit numbers on.
@@ -14,6 +15,14 @@ QString floatToText(double value);
 // exactly `decimals` decimals and its integer part grouped; a value whose integer part has
 // more digits than `precision` is shown in exponent form instead. 1234.567, 2, 5 → "1 234,60".
 QString groupedText(double value, int decimals, int precision);
+
+// The display formats of the stored amounts: a per-km rate with four decimals ("0.0000") and
+// money with two ("0.00"), rounded half away from zero, neither grouped. 1.15 → "1,1500".
+QString rateText(double rate);
+QString moneyText(double amount);
+// The same for a field's value, as bound edits and grid columns show it: nothing for an empty field.
+QString rateFieldText(const QVariant& value);
+QString moneyFieldText(const QVariant& value);
 
 // Reads a number as the two functions above write it, or with a decimal dot, a blank as group
 // separator, a sign and an exponent; ok is false for anything else.

@@ -6,8 +6,4 @@ QString rateFieldFor(int capacity) {
     return capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900");
 }
 
-QString rateText(double rate) {
-    return QString::number(rate, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 } // namespace kilostan::ref

@@ -8,7 +8,4 @@ namespace kilostan::ref {
 // the lower rate up to 900 cm³ inclusive, the higher one above.
 QString rateFieldFor(int capacity);
 
-// A per-km rate as the rates window shows it: four decimals, decimal comma, no grouping.
-QString rateText(double rate);
-
 } // namespace kilostan::ref

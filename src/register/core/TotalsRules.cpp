@@ -30,7 +30,7 @@ std::array<QString, 3> totalsRows(const std::array<Amount, 12>& monthTotals, int
 
 // A single figure is written with every digit, so a sum of amounts is first rid of the binary
 // remainder that adding decimals leaves.
-QString moneyText(double amount) {
+QString singleMoneyText(double amount) {
     return text::floatToText(shell::ZaokraglijDoGroszy(amount));
 }
 
@@ -45,7 +45,7 @@ QString kilometreText(qint64 km) {
 } // namespace
 
 std::array<QString, 3> valueTotalsRows(const std::array<double, 12>& monthTotals, int month) {
-    return totalsRows(monthTotals, month, moneyText, groupedMoneyText);
+    return totalsRows(monthTotals, month, singleMoneyText, groupedMoneyText);
 }
 
 std::array<QString, 3> kilometreTotalsRows(const std::array<qint64, 12>& monthTotals, int month) {
