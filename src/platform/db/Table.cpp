@@ -359,9 +359,10 @@ Field Table::field(const QString& name) {
     return Field(*this, index);
 }
 
-QVariant Table::rowValue(int row, int fieldIndex) const {
+const QVariant& Table::rowValue(int row, int fieldIndex) const {
+    static const QVariant none;
     if (row < 0 || row >= m_rows.size() || fieldIndex < 0 || fieldIndex >= m_fields.size())
-        return {};
+        return none;
     return m_rows[row].values[fieldIndex];
 }
 
