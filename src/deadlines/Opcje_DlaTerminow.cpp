@@ -95,6 +95,16 @@ void TOpcjeDlaTerminow::OpcjeiTerminy1Click() {
     open(Opening::Terminy);
 }
 
+bool TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
+    if (!m_pojazdy.isOpen())
+        m_pojazdy.open();
+    if (!m_pojazdy.locate(kNrKolPojazdu, {nrKolPojazdu}))
+        return false;
+    if (isVisible())
+        OdswiezPoZmianiePojazdu();
+    return true;
+}
+
 void TOpcjeDlaTerminow::open(Opening how) {
     if (!m_pojazdy.isOpen())
         m_pojazdy.open();
