@@ -95,14 +95,10 @@ void TOpcjeDlaTerminow::OpcjeiTerminy1Click() {
     open(Opening::Terminy);
 }
 
-bool TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
+void TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
     if (!m_pojazdy.isOpen())
         m_pojazdy.open();
-    if (!m_pojazdy.locate(kNrKolPojazdu, {nrKolPojazdu}))
-        return false;
-    if (isVisible())
-        OdswiezPoZmianiePojazdu();
-    return true;
+    m_pojazdy.locate(kNrKolPojazdu, {nrKolPojazdu});
 }
 
 void TOpcjeDlaTerminow::open(Opening how) {
