@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/ProgramSettings.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -11,6 +13,7 @@ struct Context;
 
 namespace kilostan::shell {
 
+class RemindersPanel;
 class Windows;
 
 // The main window: speed buttons and menu that reach every other window.
@@ -29,6 +32,11 @@ public:
     void KopiaClick();
     void ParametryClick();
     void SpeedOkresClick();
+    // The deadlines due or overdue, listed under the speed buttons when the user wants them:
+    // run once the window is up and again whenever the deadlines window closes.
+    void PokazPrzypomnienia();
+    // "Przypomnienia przy starcie" of the System menu.
+    void PrzypomnieniaPrzyStarcieClick(bool on);
 
 private:
     void buildSpeedButtons();
@@ -39,10 +47,13 @@ private:
     bool hasPeriod(const QString& name);
     // The views the deadlines window works on are open and a year has been opened.
     bool deadlinesReady();
+    void PrzypomnienieClick(int nrKolPojazdu);
 
     ui::Context& m_context;
     Windows& m_windows;
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
+    ProgramSettings m_settings;
+    RemindersPanel* m_przypomnienia = nullptr;
 };
 
 } // namespace kilostan::shell

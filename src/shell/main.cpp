@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 
 using namespace kilostan;
 
@@ -57,5 +58,7 @@ int main(int argc, char* argv[]) {
     }
     shell::runStartupTableSteps(*windows.parametry, context);
     windows.meniProgramu->show();
+    // The reminders are read once the main window is up, so that they never delay it.
+    QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::PokazPrzypomnienia);
     return app.exec();
 }

@@ -172,9 +172,18 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
                 window->hide();
             app.prompter.clear();
             app.modalShown.clear();
+            // A switch of the menu answers with its check mark.
+            const auto checkMarks = [&main] {
+                QList<bool> marks;
+                for (QAction* action : main.findChildren<QAction*>())
+                    marks << action->isChecked();
+                return marks;
+            };
+            const QList<bool> marksBefore = checkMarks();
             press();
             const bool answered = !shownWindows().isEmpty() || !app.modalShown.isEmpty() ||
-                                  !app.prompter.shown().isEmpty() || !main.isVisible();
+                                  !app.prompter.shown().isEmpty() || !main.isVisible() ||
+                                  checkMarks() != marksBefore;
             EXPECT_TRUE(answered);
             for (QDialog* window : std::as_const(app.modalShown))
                 opened[name] << window->objectName();
