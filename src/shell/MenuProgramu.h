@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QToolButton;
 
 namespace kilostan::ui {
@@ -29,6 +30,9 @@ public:
     void KopiaClick();
     void ParametryClick();
     void SpeedOkresClick();
+    // A notice that stays in the status line until the next one (an empty text clears it); a
+    // hint shown there covers it only while the mouse rests on its control.
+    void showStatusNotice(const QString& text);
 
 private:
     void buildSpeedButtons();
@@ -43,6 +47,7 @@ private:
     ui::Context& m_context;
     Windows& m_windows;
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
+    QLabel* m_statusNotice = nullptr;
 };
 
 } // namespace kilostan::shell
