@@ -116,10 +116,10 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildSummary() {
                 QStringLiteral("0"));
     summary.label({462, 3, 30, 15}, QStringLiteral("km"), sans(10));
     // The taxpayer confirms the entries at the end of the period by signing under them.
-    summary.label({418, 45, 300, 15}, QStringLiteral("........................................"), sans(10),
+    summary.label({343, 45, 300, 15}, QStringLiteral("........................................"), sans(10),
                   Align::Center);
     summary.label(
-        {318, 61, 400, 12},
+        {268, 61, 450, 12},
         QStringLiteral("data i podpis podatnika potwierdzającego wpisy na koniec okresu rozliczeniowego"),
         sans(7), Align::Center);
 }
