@@ -25,6 +25,9 @@ DateQuestion::DateQuestion(const QString& caption, const QString& label, QWidget
 
     auto* ok = namedButton(this, "OK", QStringLiteral("&OK"));
     auto* cancel = namedButton(this, "Anuluj", QStringLiteral("&Anuluj"));
+    // Return in the date box takes the date; no other button is pressed by it.
+    for (QPushButton* button : {ok, cancel})
+        button->setAutoDefault(false);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         accept();
