@@ -14,6 +14,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
 #include "reference/core/RateChoice.h"
+#include "reference/core/StatutoryRates.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
@@ -274,7 +275,15 @@ bool TripsPage::saveEntry() {
     }
     SumyPrzejazdow(chosenPeriod(m_data).month);
     NowyPrzejazdRozpoczety = false;
+    emit statusNotice(statutoryRateNotice(input));
     return true;
+}
+
+QString TripsPage::statutoryRateNotice(const TripEntryInput& input) {
+    bool isRate = false;
+    const double rate = text::textToFloat(input.rateText, &isRate);
+    const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
+    return isRate ? ref::rateAboveStatutory(rate, input.date, capacity).value_or(QString()) : QString();
 }
 
 void TripsPage::EdytujPrzejazdClick() {

@@ -8,9 +8,11 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
+#include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
+#include "reports/core/VatRegisterCheck.h"
 #include "shell/core/Routines.h"
 
 #include <QButtonGroup>
@@ -53,6 +55,7 @@ TFormularzWydrukow::TFormularzWydrukow(ui::Context& context, report::ReportOutpu
       m_koszty(context.engine), m_rachunki(context.engine), m_vat(context.engine) {
     setObjectName(QStringLiteral("TFormularzWydrukow"));
     setWindowTitle(QStringLiteral("FormularzWydrukow"));
+    m_vatCheck = new VatCheckWindow(context, output, this);
     buildControls();
 }
 
@@ -107,7 +110,11 @@ void TFormularzWydrukow::buildControls() {
                                    QStringLiteral("Podgląd lub wydruk wybranego zestawienia"));
     auto* zamknij =
         ui::namedButton(this, "Zamknij", QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie okna"));
+    m_sprawdzEwidencjeVat = ui::namedButton(
+        this, "SprawdzEwidencjeVat", QStringLiteral("Sprawdź ewidencję &VAT"),
+        QStringLiteral("Sprawdzenie ewidencji przebiegu pojazdu dla celów VAT w wybranym okresie"));
     buttons->addWidget(drukuj);
+    buttons->addWidget(m_sprawdzEwidencjeVat);
     buttons->addWidget(zamknij);
     layout->addLayout(buttons);
 
@@ -116,6 +123,8 @@ void TFormularzWydrukow::buildControls() {
     };
     connect(drukuj, &QPushButton::clicked, this, guard(&TFormularzWydrukow::DrukujClick));
     connect(zamknij, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZamknijClick));
+    connect(m_sprawdzEwidencjeVat, &QPushButton::clicked, this,
+            guard(&TFormularzWydrukow::SprawdzEwidencjeVatClick));
     connect(m_comboBoxRok, &QComboBox::textActivated, this, guard(&TFormularzWydrukow::ComboBoxRokChange));
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
             guard(&TFormularzWydrukow::ComboBoxRokChange));
@@ -135,6 +144,7 @@ void TFormularzWydrukow::Przygotuj(const WyborWydrukuOtwarcie& opening) {
     m_checkBoxDrukarka->setChecked(false);
     m_zestawienieVat->setText(opening.vatOffered ? kVatChoice : QString());
     m_zestawienieVat->setEnabled(opening.vatOffered);
+    m_sprawdzEwidencjeVat->setEnabled(opening.vatOffered);
     if (!opening.vatOffered && wybraneZestawienie() == EwidencjaVat)
         m_zestawienia->button(Ewidencja)->setChecked(true);
 }
@@ -215,13 +225,24 @@ QString TFormularzWydrukow::vatOwnerLine() {
 }
 
 void TFormularzWydrukow::printVat(const PrintRequest& request, bool direct) {
+    const QStringList findings = m_vat.check(request);
     const std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
     if (!pages) {
         m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
                                                       "ewidencji przebiegu dla celów VAT nie drukujemy."));
         return;
     }
+    if (!findings.isEmpty() &&
+        !m_context.prompter.question(vatPrintQuestion(findings), QStringLiteral("WYBIERZ")))
+        return;
     m_output.show(*pages, direct);
+}
+
+void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
+    const PrintRequest printRequest = request();
+    m_vatCheck->showLines(printRequest, m_labelWybranyPojazd->text(),
+                          vatCheckLines(m_vat.check(printRequest)), wydrukBezPrzegladu());
+    m_context.showModal(*m_vatCheck);
 }
 
 void TFormularzWydrukow::DrukujClick() {

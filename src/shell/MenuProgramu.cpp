@@ -56,7 +56,14 @@ TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* pa
     buildSpeedButtons();
     buildMenu();
     statusBar()->setSizeGripEnabled(false);
+    m_statusNotice = new QLabel(statusBar());
+    m_statusNotice->setObjectName(QStringLiteral("LabelKomunikat"));
+    statusBar()->addWidget(m_statusNotice, 1);
     ui::installHints(*qApp, statusBar());
+}
+
+void TMeniProgramu::showStatusNotice(const QString& text) {
+    m_statusNotice->setText(text);
 }
 
 std::function<void()> TMeniProgramu::guardedHandler(void (TMeniProgramu::*handler)()) {

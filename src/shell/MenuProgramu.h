@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QToolButton;
 
 namespace kilostan::ui {
@@ -37,6 +38,9 @@ public:
     void PokazPrzypomnienia();
     // "Przypomnienia przy starcie" of the System menu.
     void PrzypomnieniaPrzyStarcieClick(bool on);
+    // A notice that stays in the status line until the next one (an empty text clears it); a
+    // hint shown there covers it only while the mouse rests on its control.
+    void showStatusNotice(const QString& text);
 
 private:
     void buildSpeedButtons();
@@ -54,6 +58,7 @@ private:
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
     ProgramSettings m_settings;
     RemindersPanel* m_przypomnienia = nullptr;
+    QLabel* m_statusNotice = nullptr;
 };
 
 } // namespace kilostan::shell

@@ -159,6 +159,8 @@ void Windows::linkRegister() {
                      guarded([this] { printRegisterPage(false); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPrintAsked, window,
                      guarded([this] { printSummary(); }));
+    QObject::connect(&window->tripsPage(), &reg::TripsPage::statusNotice, meniProgramu.get(),
+                     &TMeniProgramu::showStatusNotice);
 }
 
 void Windows::linkPrintouts() {

@@ -246,6 +246,35 @@ TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
     }
 }
 
+// A trip saved above the statutory rate of its day is named for the status line; the save stands,
+// and the next trip within the rate clears the warning.
+TEST_F(TripsPageTest, ATripSavedAboveTheStatutoryRateIsNamedAndTheNextOneClearsIt) {
+    data.TableOkresy().append();
+    data.TableOkresy().setValue("Rok", 2016);
+    data.TableOkresy().setValue("Miesiac", 3);
+    data.TableOkresy().post();
+    ewidencja.ComboBoxRok().setEditText("2016");
+    ewidencja.ComboBoxMiesiac().setCurrentText("Marzec");
+    ewidencja.AktywujPojazd();
+    app.prompter.clear();
+    QStringList notices;
+    QObject::connect(&page, &reg::TripsPage::statusNotice, [&](const QString& text) { notices << text; });
+
+    newTrip("10120");
+    type(page.DBStawka_km, "0,9");
+    page.ZapiszPrzejazd->click();
+    newTrip("10155");
+    page.ZapiszPrzejazd->click();
+
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+    ASSERT_EQ(trips.recordCount(), 2) << "a rate above the statutory one does not stop the save";
+    EXPECT_EQ(tripValue(0, "Data"), QDate(2016, 3, 17));
+    EXPECT_EQ(tripValue(0, "Stawka"), 0.9);
+    EXPECT_EQ(notices, QStringList({"Stawka 0,9000 zł/km jest wyższa od stawki ustawowej 0,8358 zł/km "
+                                    "(Dz.U. 2007 nr 201 poz. 1462)",
+                                    ""}));
+}
+
 // The deductible value finds the month's costs whichever page last showed another month.
 TEST_F(TripsPageTest, ATripSavedAfterTheCostsPageShowedAnotherMonthWritesTheChosenMonthsCosts) {
     stored("Koszty.db", 1, {2006, 2, 5}, {{"Nr_Rachunku", "F/2"}, {"WartoscSuma", 50.0}});

@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -247,6 +248,20 @@ TEST_F(MainWindowTest, RegisterPrintButtonsOpenThePrintSelectionAndPreviews) {
         }
         EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
     }
+}
+
+// What the trips page has to say after a save stays in the main window's status line, beside the
+// hints, until the next save says something else or nothing.
+TEST_F(MainWindowTest, TheTripsPagesNoticeReachesTheStatusLine) {
+    auto* notice = windows.meniProgramu->statusBar()->findChild<QLabel*>("LabelKomunikat");
+    ASSERT_NE(notice, nullptr);
+    reg::TripsPage& page = windows.ewidencja->tripsPage();
+    emit page.statusNotice(
+        "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)");
+    EXPECT_EQ(notice->text(),
+              "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)");
+    emit page.statusNotice(QString());
+    EXPECT_EQ(notice->text(), "");
 }
 
 // A backup, a trip added, then a restore of that backup through the program's own windows: the
