@@ -83,14 +83,17 @@ void TStawki_poj::buildWindow() {
     m_labelStawkiUstawowe = new QLabel(this);
     m_labelStawkiUstawowe->setObjectName(QStringLiteral("LabelStawkiUstawowe"));
     m_labelStawkiUstawowe->setWordWrap(true);
+    m_labelStawkiUstawowe->hide();
     m_statutoryRatesDay = new ui::DateQuestion(QStringLiteral("STAWKI USTAWOWE"),
                                                QStringLiteral("Stawki obowiązujące w dniu:"), this);
     connectGuarded(m_statutoryRatesDay, &ui::DateQuestion::dateChosen, this, prompter,
                    [this] { proposeStatutoryRates(m_statutoryRatesDay->picker().date()); });
     // A proposal ends when its record is stored or dropped, however that happens.
     connect(source, &bind::DataSource::stateChanged, this, [this] {
-        if (!m_data.TableStawki().isEditing())
+        if (!m_data.TableStawki().isEditing()) {
             m_proposedValidity.reset();
+            showProposal({});
+        }
     });
 
     auto* buttons = new QHBoxLayout;
@@ -111,7 +114,6 @@ void TStawki_poj::ZapiszClick() {
 
 void TStawki_poj::AnulujClick() {
     m_data.TableStawki().cancel();
-    m_labelStawkiUstawowe->clear();
     reject();
 }
 
@@ -134,7 +136,14 @@ void TStawki_poj::proposeStatutoryRates(const QDate& day) {
     stawki.setValue(field::Stawka_po_900, rates->over900);
     stawki.setValue(field::Stawka_inna, rates->motorcycle);
     m_proposedValidity = day;
-    m_labelStawkiUstawowe->setText(proposalText(*rates, day));
+    showProposal(proposalText(*rates, day));
+}
+
+void TStawki_poj::showProposal(const QString& text) {
+    m_labelStawkiUstawowe->setText(text);
+    m_labelStawkiUstawowe->setVisible(!text.isEmpty());
+    // The window grows to hold the note and shrinks back once the proposal is stored or dropped.
+    adjustSize();
 }
 
 void TStawki_poj::ZamknijClick() {

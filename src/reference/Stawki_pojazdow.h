@@ -41,6 +41,7 @@ private:
     void ZamknijClick();
     void StawkiUstawoweClick();
     // The rates in force on the day, into the pending record, with their validity and regulation.
+    void showProposal(const QString& text);
     void proposeStatutoryRates(const QDate& day);
 
     ui::Context& m_context;

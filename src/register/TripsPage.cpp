@@ -136,7 +136,9 @@ void TripsPage::buildPage() {
                                    {field::Nazwisko, QStringLiteral("Nazwisko kierowcy")}},
                                   11);
     p.DBGridPrzejazdy->setPrompter(&m_context.prompter);
-    p.DBGridPrzejazdy->setColumnDisplay(field::Wartosc, text::moneyFieldText);
+    // The running values are amounts of money like the trip's value, shown to the grosz.
+    for (const QString& amount : {field::Wartosc, field::Wartosc_Narastajaco, field::Wartosc_NarastajacoRok})
+        p.DBGridPrzejazdy->setColumnDisplay(amount, text::moneyFieldText);
 
     auto* buttons = page.buttonRow(12);
     p.DodajPrzejazd = page.rowButton(buttons, "DodajPrzejazd", QStringLiteral("Nowy przejazd"),

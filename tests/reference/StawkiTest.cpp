@@ -110,6 +110,7 @@ TEST_F(StatutoryRatesTest, TheDayAskedForStartsAtTodayAndItsRatesAreProposedUnti
     EXPECT_EQ(stored->value("Pom2"), 300.0) << "the kilometre limit is no rate of the regulation";
     EXPECT_EQ(stored->field("Data").asDate(), QDate(2024, 5, 6));
     EXPECT_TRUE(session.app.prompter.shown().isEmpty());
+    EXPECT_EQ(label(), "") << "the stored rates are no proposal any more";
 
     // A later save of typed rates stamps its own day again.
     session.app.today = QDate(2024, 6, 1);

@@ -230,18 +230,27 @@ TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
     ASSERT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
 
     QAbstractItemModel& grid = *page.DBGridPrzejazdy->model();
-    int valueColumn = 0;
-    while (grid.headerData(valueColumn, Qt::Horizontal).toString() != "Wartość")
-        ++valueColumn;
+    const auto column = [&grid](const QString& title) {
+        int column = 0;
+        while (grid.headerData(column, Qt::Horizontal).toString() != title)
+            ++column;
+        return column;
+    };
+    const int valueColumn = column("Wartość");
     const struct {
         int row;
         const char* rate;
         const char* value;
-    } cases[] = {{0, "1,1500", "34,50"}, {1, "1,2345", "1234,50"}, {2, "1,1500", "138,00"}};
+        const char* running;
+    } cases[] = {{0, "1,1500", "34,50", "34,50"},
+                 {1, "1,2345", "1234,50", "1269,00"},
+                 {2, "1,1500", "138,00", "1407,00"}};
     for (const auto& c : cases) {
         trips.moveTo(c.row);
         EXPECT_EQ(page.DBStawka_km->text(), c.rate) << c.row;
         EXPECT_EQ(page.DBWartoscPrzejazdu->text(), c.value) << c.row;
+        for (const char* running : {"Wart. nar. mc", "Wart. nar. rok"})
+            EXPECT_EQ(grid.index(c.row, column(running)).data().toString(), c.running) << c.row << running;
         EXPECT_EQ(grid.index(c.row, valueColumn).data().toString(), c.value) << c.row;
     }
 }
