@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -23,7 +24,14 @@ const QString kSaveAsPdf = QStringLiteral("Zapisz jako PDF");
 } // namespace
 
 QString WidgetPrintDialogs::pdfFileName(const QString& suggested) {
-    return QFileDialog::getSaveFileName(m_parent, kSaveAsPdf, suggested, QStringLiteral("PDF (*.pdf)"));
+    // The program runs in its own folder: a PDF starts out in the user's home folder, and the
+    // next one where the last one went.
+    const QDir folder(m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder);
+    const QString chosen = QFileDialog::getSaveFileName(m_parent, kSaveAsPdf, folder.filePath(suggested),
+                                                        QStringLiteral("PDF (*.pdf)"));
+    if (!chosen.isEmpty())
+        m_lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void WidgetPrintDialogs::preview(QPrinter& printer, const Pages& pages,
