@@ -7,6 +7,7 @@
 #include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/PolishTexts.h"
 #include "platform/ui/Prompter.h"
 #include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
@@ -24,6 +25,7 @@ using namespace kilostan;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::kApplicationTitle);
+    ui::usePolishToolkitTexts(app);
 
     const QString drivePrefix = files::drivePrefix();
     db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
