@@ -1,5 +1,7 @@
 #include "platform/print/PrinterCanvas.h"
 
+#include "platform/print/TextLine.h"
+
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPrinter>
@@ -68,7 +70,7 @@ void PrinterCanvas::drawClippedText(const QRect& clip, int x, int y, const QStri
 
 void PrinterCanvas::drawText(int x, int y, const QString& text) {
     const QFontMetrics metrics(m_font, &m_printer);
-    m_painter.drawText(x, y + metrics.ascent(), text);
+    drawTextLine(m_painter, QPointF(x, y + metrics.ascent()), text);
 }
 
 } // namespace kilostan::print

@@ -1,5 +1,7 @@
 #include "platform/report/Renderer.h"
 
+#include "platform/print/TextLine.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -66,7 +68,7 @@ public:
             const double spare = box.width() - m_metrics->horizontalAdvance(item.text);
             x += item.align == Align::Right ? spare : spare / 2;
         }
-        m_painter.drawText(QPointF(x, box.top() + m_metrics->ascent()), item.text);
+        print::drawTextLine(m_painter, QPointF(x, box.top() + m_metrics->ascent()), item.text);
     }
 
 private:
