@@ -44,21 +44,6 @@ namespace field = kilostan::data::field;
 namespace kilostan::shell {
 namespace {
 
-// Tells whether a window is being shown or hidden, before the window itself handles it.
-class VisibilityWatch : public QObject {
-public:
-    explicit VisibilityWatch(std::function<void(bool shown)> changed) : m_changed(std::move(changed)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            m_changed(event->type() == QEvent::Show);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(bool)> m_changed;
-};
-
 QStringList itemTexts(const QComboBox& box, int from = 0) {
     QStringList texts;
     for (int i = from; i < box.count(); ++i)
@@ -176,12 +161,6 @@ void Windows::linkDeadlinesAndLumpSums() {
     // What was just settled there is no longer to be reminded of.
     QObject::connect(opcjeDlaTerminow.get(), &QDialog::finished, meniProgramu.get(),
                      &TMeniProgramu::PokazPrzypomnienia);
-    // Only the cars that are not the owner's own can be paid for by a lump sum.
-    m_lumpSumWatch = std::make_unique<VisibilityWatch>([this](bool shown) {
-        if (this->registerData.TablePojazdy().isOpen())
-            this->registerData.showLumpSumVehicles(shown);
-    });
-    ryczaltEwidencja->installEventFilter(m_lumpSumWatch.get());
 }
 
 void Windows::openPrintSelection() {

@@ -115,7 +115,6 @@ private:
     ui::Context& m_context;
     std::unique_ptr<ProgramFolderUsers> m_folderUsers;
     std::unique_ptr<report::ReportOutput> m_output;
-    std::unique_ptr<QObject> m_lumpSumWatch;
     QList<QObject*> m_order;
 };
 

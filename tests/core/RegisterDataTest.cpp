@@ -103,10 +103,10 @@ TEST_F(RegisterDataTest, TheLumpSumWindowSeesOnlyVehiclesThatAreNotTheOwnersOwn)
     vehicles.setValue("Pojazd_Wlasc", true);
     vehicles.post();
     EXPECT_EQ(vehicles.recordCount(), 2);
-    data.showLumpSumVehicles(true);
+    vehicles.setFiltered(true);
     ASSERT_EQ(vehicles.recordCount(), 1);
     EXPECT_EQ(vehicles.field("NrKol_Pojazdu").asInteger(), 1);
-    data.showLumpSumVehicles(false);
+    vehicles.setFiltered(false);
     EXPECT_EQ(vehicles.recordCount(), 2);
 }
 

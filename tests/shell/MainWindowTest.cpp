@@ -2,6 +2,7 @@
 #include "backup/KopiaProgramu.h"
 #include "backup/OdtwarzanieProgramu.h"
 #include "data/DataLocation.h"
+#include "lumpsum/Ryczalt_Ewidencja.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
 #include "platform/report/ReportOutput.h"
@@ -212,6 +213,31 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
         expectOpened(command, "TKopiujProgram");
     expectOpened("&Odtwarzanie danych", "TOdtwarzanieDanych");
     EXPECT_FALSE(app.prompter.texts().contains(periodFirst));
+}
+
+// While the lump-sum window is shown, the vehicles on view are the employees' cars only.
+TEST_F(MainWindowTest, TheLumpSumWindowShowsOnlyEmployeesCars) {
+    chooseFirstPeriod("Kwiecień", "2006");
+    windows.ewidencja->hide();
+    for (const auto& [number, ownersCar] : {std::pair{1, true}, {2, false}}) {
+        addVehicle(number);
+        db::Table& vehicles = data.TablePojazdy();
+        vehicles.edit();
+        vehicles.setValue("Pojazd_Wlasc", ownersCar);
+        vehicles.post();
+    }
+    const auto vehiclesOnView = [this] {
+        QList<int> numbers;
+        db::Table& vehicles = data.TablePojazdy();
+        for (int row = 0; row < vehicles.recordCount(); ++row)
+            numbers << vehicles.rowValue(row, vehicles.fieldIndex("NrKol_Pojazdu")).toInt();
+        return numbers;
+    };
+    click(windows.meniProgramu.get(), "SpeedRyczalt");
+    ASSERT_TRUE(windows.ryczaltEwidencja->isVisible());
+    EXPECT_EQ(vehiclesOnView(), QList<int>{2});
+    windows.ryczaltEwidencja->hide();
+    EXPECT_EQ(vehiclesOnView(), QList<int>({1, 2}));
 }
 
 // The register's print buttons with and without a vehicle: the print selection opens, each page's

@@ -93,9 +93,10 @@ RegisterData::RegisterData(db::Engine& engine, QObject* parent) : QObject(parent
                                                    ? QStringLiteral("TAK")
                                                    : QStringLiteral("NIE"));
     });
-    m_pojazdy->setFilterFunction([this](db::Table& vehicle) {
-        return !m_lumpSumVehicles || !vehicle.field(field::Pojazd_Wlasc).asBoolean();
-    });
+    // The lump-sum window filters the vehicles while it is shown: a lump sum is paid only for
+    // cars that are not the owner's own.
+    m_pojazdy->setFilterFunction(
+        [](db::Table& vehicle) { return !vehicle.field(field::Pojazd_Wlasc).asBoolean(); });
     m_pojazdy->setAfterPost([this](db::Table&) { emit vehiclePosted(); });
 }
 
@@ -169,11 +170,6 @@ void RegisterData::rereadIfChanged(db::Table& view, const PeriodBounds& before, 
     // A pending change is never stored unchecked by a new period: its page's own save does that.
     if (before != after && view.isOpen() && !view.isEditing())
         view.refresh();
-}
-
-void RegisterData::showLumpSumVehicles(bool shown) {
-    m_lumpSumVehicles = shown;
-    m_pojazdy->setFiltered(shown);
 }
 
 bool RegisterData::acceptsPeriod(db::Table& record, const PeriodBounds& bounds) {

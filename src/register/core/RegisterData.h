@@ -99,10 +99,6 @@ public:
     // While set, the trip and cost filters take the months from January up to the chosen one.
     void setFromJanuary(bool fromJanuary) { m_fromJanuary = fromJanuary; }
     bool fromJanuary() const { return m_fromJanuary; }
-    // While the lump-sum window is shown the vehicle view holds only the vehicles that are not
-    // the owner's own.
-    void showLumpSumVehicles(bool shown);
-
     // The dictionaries hand their chosen entry to the trip or cost being entered, which goes into
     // edit state unless it is already; the register's own save stores it.
     void handOverRoute(const QVariant& route, const QVariant& kilometres);
@@ -138,7 +134,6 @@ private:
         m_celWyjazdu, m_kierowcy, m_wlasciciel, m_parametry;
     RegisterPeriod m_period;
     bool m_fromJanuary = false;
-    bool m_lumpSumVehicles = false;
     // The period of the read under way, worked out once as it starts (the views' range functions)
     // rather than for every record the filters see.
     PeriodBounds m_tripsRead, m_costsRead;
