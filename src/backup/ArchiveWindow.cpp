@@ -4,6 +4,7 @@
 #include "backup/core/ArchivePlaces.h"
 #include "backup/core/DataFolderUsers.h"
 #include "data/DataLocation.h"
+#include "platform/files/FolderLock.h"
 #include "platform/files/Folders.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
@@ -48,8 +49,10 @@ void addLabelled(QVBoxLayout* layout, QWidget* parent, const QString& caption, Q
 
 void listFileNames(QListWidget* list, const QString& folder) {
     list->clear();
+    // The lock file marks the running program, not data: no copy takes it along.
     for (const files::FileEntry& file : files::listFiles(folder))
-        list->addItem(file.name);
+        if (file.name != files::FolderLock::fileName())
+            list->addItem(file.name);
 }
 
 } // namespace
@@ -182,8 +185,11 @@ void ArchiveWindow::addActionButton(QPushButton* button) {
 void ArchiveWindow::showEvent(QShowEvent* event) {
     refreshDrives();
     // The window lives as long as the program, which adds tables to the data folder (the start-up
-    // steps, the deadlines, the lump sums): the files are listed as they are now.
+    // steps, the deadlines, the lump sums) and archives to the archive drive: both sides are
+    // listed as they are now.
     DyskiChange();
+    if (!m_katalogDlaArchiwum->setDirectory(m_katalogDlaArchiwum->directory()))
+        DyskDlaArchiwumChange();
     QDialog::showEvent(event);
 }
 

@@ -46,6 +46,21 @@ struct VehiclesView : backup::DataFolderUsers {
     }
 };
 
+// The window lives as long as the program: an archive made while it was closed is listed when
+// it opens again.
+TEST(RestoreWindowTest, AnArchiveMadeWhileTheWindowWasClosedIsListedWhenItOpensAgain) {
+    BackupScene scene;
+    VehiclesView view(scene.app.env.engine);
+    backup::TOdtwarzanieDanych window(scene.app.context, view, scene.driveSource);
+    window.show();
+    window.hide();
+    backup::TKopiujProgram kopia(scene.app.context, view, scene.driveSource);
+    kopia.show();
+    press(kopia, "Kopiuj");
+    window.show();
+    EXPECT_FALSE(BackupScene::archiveFolders(window).findItems("Archiwum.Kil", Qt::MatchExactly).isEmpty());
+}
+
 // A backup, then more data, then a restore from today's folder: the open view shows exactly
 // the data of the backup, a file the archive does not hold stays, the replaced files sit in
 // the safety folder the message names, and the progress display followed the copy.
