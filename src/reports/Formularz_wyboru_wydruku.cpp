@@ -5,9 +5,11 @@
 #include "platform/db/Engine.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
+#include "register/core/RegisterSheets.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
@@ -107,7 +109,15 @@ void TFormularzWydrukow::buildControls() {
                                    QStringLiteral("Podgląd lub wydruk wybranego zestawienia"));
     auto* zamknij =
         ui::namedButton(this, "Zamknij", QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie okna"));
+    auto* zapiszPdf =
+        ui::namedButton(this, "ZapiszPdf", QStringLiteral("Zapisz &PDF"),
+                        QStringLiteral("Zapisanie wybranego zestawienia w pliku PDF bez podglądu"));
+    auto* eksport = new ui::ExportButton(
+        this, "Eksport",
+        QStringLiteral("Zapisanie danych wybranego zestawienia w pliku dla arkusza kalkulacyjnego"));
     buttons->addWidget(drukuj);
+    buttons->addWidget(zapiszPdf);
+    buttons->addWidget(eksport);
     buttons->addWidget(zamknij);
     layout->addLayout(buttons);
 
@@ -116,6 +126,10 @@ void TFormularzWydrukow::buildControls() {
     };
     connect(drukuj, &QPushButton::clicked, this, guard(&TFormularzWydrukow::DrukujClick));
     connect(zamknij, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZamknijClick));
+    connect(zapiszPdf, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZapiszPdfClick));
+    connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
+        ui::guarded(m_context.prompter, [&] { EksportClick(format); });
+    });
     connect(m_comboBoxRok, &QComboBox::textActivated, this, guard(&TFormularzWydrukow::ComboBoxRokChange));
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
             guard(&TFormularzWydrukow::ComboBoxRokChange));
@@ -214,37 +228,54 @@ QString TFormularzWydrukow::vatOwnerLine() {
     return reports::vatOwnerLine(ownerFields(owners));
 }
 
-void TFormularzWydrukow::printVat(const PrintRequest& request, bool direct) {
-    const std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
-    if (!pages) {
+std::optional<report::Pages> TFormularzWydrukow::vatPages(const PrintRequest& request) {
+    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
+    if (!pages)
         m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
                                                       "ewidencji przebiegu dla celów VAT nie drukujemy."));
-        return;
-    }
-    m_output.show(*pages, direct);
+    return pages;
 }
 
-void TFormularzWydrukow::DrukujClick() {
-    const PrintRequest printRequest = request();
-    const bool direct = wydrukBezPrzegladu();
+std::optional<report::Pages> TFormularzWydrukow::chosenPages(const PrintRequest& request) {
     switch (wybraneZestawienie()) {
     case Ewidencja:
         if (pokazPrzejazdy)
             pokazPrzejazdy();
-        m_output.show(m_ewidencja.layOut(printRequest), direct);
-        break;
+        return m_ewidencja.layOut(request);
     case Koszty:
-        m_output.show(m_koszty.layOut(printRequest), direct);
-        break;
+        return m_koszty.layOut(request);
     case Rachunki:
-        m_output.show(m_rachunki.layOut(printRequest), direct);
-        break;
+        return m_rachunki.layOut(request);
     case EwidencjaVat:
-        printVat(printRequest, direct);
-        break;
+        return vatPages(request);
     default:
-        break;
+        return std::nullopt;
     }
+}
+
+void TFormularzWydrukow::DrukujClick() {
+    if (const std::optional<report::Pages> pages = chosenPages(request()))
+        m_output.show(*pages, wydrukBezPrzegladu());
+}
+
+void TFormularzWydrukow::ZapiszPdfClick() {
+    if (const std::optional<report::Pages> pages = chosenPages(request()))
+        m_output.savePdf(*pages);
+}
+
+void TFormularzWydrukow::EksportClick(exporting::FileFormat format) {
+    const PrintRequest chosen = request();
+    const bool trips = wybraneZestawienie() == Ewidencja || wybraneZestawienie() == EwidencjaVat;
+    db::Table vehicles(m_context.engine);
+    useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
+    openVehicle(vehicles, chosen.vehicleNumber);
+    const QString name =
+        reg::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
+                           vehicleText(vehicles, QStringLiteral("Nr_rej")), chosen.year, chosen.month);
+    db::Table records(m_context.engine);
+    useDataTable(records, trips ? QStringLiteral("Przejazdy.db") : QStringLiteral("Koszty.db"));
+    openPeriodRecords(records, chosen.vehicleNumber, chosen.year, chosen.month);
+    m_output.saveSheet(trips ? reg::tripSheet(records, name) : reg::costSheet(records, name), format);
 }
 
 } // namespace kilostan::reports

@@ -159,6 +159,10 @@ void Windows::linkRegister() {
                      guarded([this] { printRegisterPage(false); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPrintAsked, window,
                      guarded([this] { printSummary(); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::exportAsked, window,
+                     [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
+                         m_output->saveSheet(sheet, format);
+                     });
 }
 
 void Windows::linkPrintouts() {
@@ -166,6 +170,9 @@ void Windows::linkPrintouts() {
         ewidencja->PageControl1().setCurrentWidget(&ewidencja->tripsPage());
     };
     lumpsum::connectSummaryPrintout(*ryczaltEwidencja, *m_output);
+    ryczaltEwidencja->eksport = [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
+        m_output->saveSheet(sheet, format);
+    };
     deadlines::connectDeadlinePrintouts(*opcjeDlaTerminow, *informacjeNotatki, *m_output, m_context.prompter);
 }
 

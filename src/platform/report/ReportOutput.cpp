@@ -1,5 +1,6 @@
 #include "platform/report/ReportOutput.h"
 
+#include "platform/export/SheetFile.h"
 #include "platform/print/PrinterCanvas.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/Prompter.h"
@@ -22,8 +23,9 @@ const QString kSaveAsPdf = QStringLiteral("Zapisz jako PDF");
 
 } // namespace
 
-QString WidgetPrintDialogs::pdfFileName(const QString& suggested) {
-    return QFileDialog::getSaveFileName(m_parent, kSaveAsPdf, suggested, QStringLiteral("PDF (*.pdf)"));
+QString WidgetPrintDialogs::saveFileName(const QString& caption, const QString& suggested,
+                                         const QString& filter) {
+    return QFileDialog::getSaveFileName(m_parent, caption, suggested, filter);
 }
 
 void WidgetPrintDialogs::preview(QPrinter& printer, const Pages& pages,
@@ -43,7 +45,7 @@ void ScriptedPrintDialogs::printerSetup(QPrinter& printer, QWidget*) {
         m_setupChoice(printer);
 }
 
-QString ScriptedPrintDialogs::pdfFileName(const QString& suggested) {
+QString ScriptedPrintDialogs::saveFileName(const QString&, const QString& suggested, const QString&) {
     m_suggested.append(suggested);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
@@ -121,11 +123,21 @@ bool ReportOutput::offerPdfInstead() {
                                QStringLiteral("WYBIERZ"));
 }
 
-QString ReportOutput::askPdfFile(const QString& name) {
-    QString file = m_dialogs.pdfFileName(QDir::current().filePath(name + QStringLiteral(".pdf")));
-    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        file += QStringLiteral(".pdf");
+QString ReportOutput::askFile(const QString& caption, const QString& name, const QString& suffix,
+                              const QString& filter) {
+    QString file = m_dialogs.saveFileName(caption, QDir::current().filePath(name + suffix), filter);
+    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
+        file += suffix;
     return file;
+}
+
+QString ReportOutput::askPdfFile(const QString& name) {
+    return askFile(kSaveAsPdf, name, QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+}
+
+void ReportOutput::cannotWrite(const QString& file) {
+    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
+                           QStringLiteral("Błąd"));
 }
 
 bool ReportOutput::savePdf(const Pages& pages) {
@@ -134,8 +146,7 @@ bool ReportOutput::savePdf(const Pages& pages) {
         return false;
     if (writePdf(pages, file))
         return true;
-    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
-                           QStringLiteral("Błąd"));
+    cannotWrite(file);
     return false;
 }
 
@@ -157,8 +168,20 @@ bool ReportOutput::printCanvas(const QString& name, const std::function<bool(pri
     print::PrinterCanvas canvas(pdf);
     if (draw(canvas))
         return true;
-    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
-                           QStringLiteral("Błąd"));
+    cannotWrite(file);
+    return false;
+}
+
+bool ReportOutput::saveSheet(const exporting::Sheet& sheet, exporting::FileFormat format) {
+    const bool csv = format == exporting::FileFormat::Csv;
+    const QString file =
+        askFile(QStringLiteral("Eksport do pliku"), sheet.fileName, exporting::fileSuffix(format),
+                csv ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Skoroszyt Excel (*.xlsx)"));
+    if (file.isEmpty())
+        return false;
+    if (exporting::writeSheet(sheet, format, file))
+        return true;
+    cannotWrite(file);
     return false;
 }
 
