@@ -71,7 +71,7 @@ TEST(SheetWritersTest, XlsxHoldsNumbersDatesAndPolishTexts) {
     EXPECT_TRUE(sheet.contains("<cols>"));
 
     const QString strings = packagePart(file, "xl/sharedStrings.xml");
-    for (const char* text : {"Warszawa - Łódź", "Wartość [zł]", "Kraków; &quot;Wawel&quot;\nbrama"})
+    for (const char* text : {"Warszawa - Łódź", "Wartość [zł]", "Kraków; \"Wawel\"\nbrama"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
     const QString styles = packagePart(file, "xl/styles.xml");
     for (const char* format : {"formatCode=\"dd.mm.yyyy\"", "formatCode=\"0.0000\"", "formatCode=\"0.00\""})

@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPrinter>

@@ -245,8 +245,9 @@ TEST_F(FormularzWydrukowTest, ZapiszPdfWritesTheChosenReportWithoutThePreview) {
     EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Zestawienie_Wydatkow_2016_03.pdf"));
     EXPECT_TRUE(QFileInfo(file).size() > 1000);
     const QString text = test::pdfText(file);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         EXPECT_TRUE(text.contains("FV 31/2016"));
+    }
     EXPECT_TRUE(data.app.prompter.shown().isEmpty());
 
     // A VAT register without trips is not saved either: nothing is asked.

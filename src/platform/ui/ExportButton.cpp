@@ -9,6 +9,8 @@ ExportButton::ExportButton(QWidget* parent, const char* name, const QString& hin
     const QString objectName = QString::fromLatin1(name);
     setObjectName(objectName);
     setToolTip(hint);
+    // Return in a window's edit box must never open the menu and wait for a choice.
+    setAutoDefault(false);
     auto* menu = new QMenu(this);
     m_csv = menu->addAction(QStringLiteral("Do pliku CSV…"));
     m_csv->setObjectName(objectName + QStringLiteral("Csv"));
