@@ -95,6 +95,12 @@ void TOpcjeDlaTerminow::OpcjeiTerminy1Click() {
     open(Opening::Terminy);
 }
 
+void TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
+    if (!m_pojazdy.isOpen())
+        m_pojazdy.open();
+    m_pojazdy.locate(kNrKolPojazdu, {nrKolPojazdu});
+}
+
 void TOpcjeDlaTerminow::open(Opening how) {
     if (!m_pojazdy.isOpen())
         m_pojazdy.open();

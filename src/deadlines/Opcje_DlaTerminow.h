@@ -56,6 +56,10 @@ public:
     // System menu, and "&Terminy" or the speed button "TERMINY". Both show the window modally.
     void Opcje1Click();
     void OpcjeiTerminy1Click();
+    // Before the window opens: makes a vehicle the current one, whose deadlines the opening then
+    // shows (a vehicle the view does not hold leaves the current one). The main window's
+    // reminders open the window on their vehicle.
+    void wybierzPojazd(int nrKolPojazdu);
 
     db::Table& TableTerminy() { return *m_terminy; }
     db::Table& TablePojazdy() { return m_pojazdy; }

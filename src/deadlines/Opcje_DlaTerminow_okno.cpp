@@ -1,6 +1,7 @@
 // The deadlines window's controls and the handlers they run.
 #include "deadlines/Opcje_DlaTerminow.h"
 #include "deadlines/Opcje_DlaTerminow_kinds.h"
+#include "deadlines/core/DeadlineKinds.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
@@ -36,72 +37,57 @@ struct LabelSpec {
     const char* name;
     const char* text;
 };
-struct DateSpec {
-    const char* field;
-    const char* picker;
-};
+// The controls of a deadline kind, in the order of deadlineKinds(), which names its watch flag
+// and date fields.
 struct KindSpec {
     const char* box;
     const char* caption;
-    const char* flag;
-    QList<DateSpec> dates;
-    QList<LabelSpec> labels; // the kind's own label first, then one per date of a two-date kind
+    QList<const char*> pickers; // one per date of the kind
+    QList<LabelSpec> labels;    // the kind's own label first, then one per date of a two-date kind
     QList<int> columns;
 };
 
 const QList<KindSpec> kKinds = {
     {"DBCheckBoxTerminOC",
      "Termin ubezpieczenia OC",
-     "SprawdzOC",
-     {{"TerminOC", "DateTimePickerOC"}, {"Termin1", "DateTimePickerOC2"}},
+     {"DateTimePickerOC", "DateTimePickerOC2"},
      {{"LabelUbezpieczenieOC", "Ubezpieczenie OC:"},
       {"LabelTerminOC1", "Rata I:"},
       {"LabelTerminOC2", "Rata II:"}},
      {1, 3}},
     {"DBCheckBoxTerminAC",
      "Termin ubezpieczenia AC",
-     "SprawdzAC",
-     {{"TerminAC", "DateTimePickerAC"}, {"Termin2", "DateTimePickerAC2"}},
+     {"DateTimePickerAC", "DateTimePickerAC2"},
      {{"LabelUbezpieczenieAC", "Ubezpieczenie AC:"},
       {"LabelTerminAC1", "Rata I:"},
       {"LabelTerminAC2", "Rata II:"}},
      {2, 4}},
     {"DBCheckBoxTerminPrzegTech",
      "Termin przeglądu technicznego",
-     "SprawdzPrzegTechniczny",
-     {{"TerminPrzegTechnicznego", "DateTimePickerTech"}},
+     {"DateTimePickerTech"},
      {{"LabelPrzegTech", "Przeg. tech:"}},
      {5}},
     {"DBCheckBoxTerminPrzegGwar",
      "Termin przeglądu gwarancyjnego",
-     "SprawdzPrzegGwarancyjny",
-     {{"TerminPrzegGwarancyjnego", "DateTimePickerGwar"}},
+     {"DateTimePickerGwar"},
      {{"LabelPrzegGwar", "Przeg. gwaranc."}},
      {6}},
     {"DBCheckBoxTerminNaprawy",
      "Termin naprawy pojazdu",
-     "SprawdzTermNaprawy",
-     {{"TerminNaprawy", "DateTimePickerPoj"}},
+     {"DateTimePickerPoj"},
      {{"LabelNaprawa", "Naprawa poj."}},
      {7}},
     {"DBCheckBoxTerminWymiany",
      "Termin wymiany olejów i wyposażenia",
-     "SprawdzTermWymiany",
-     {{"TerminWymianyWyposazenia", "DateTimePickerOlej"}},
+     {"DateTimePickerOlej"},
      {{"LabelWymiana", "Wym. oleju-wyp:"}},
      {8}},
     {"DBCheckBoxTerminWazDokum",
      "Termin ważności dokumentów",
-     "SprawdzTermWazDokumentu",
-     {{"TerminWaznosciDokumentu", "DateTimePickerDok"}},
+     {"DateTimePickerDok"},
      {{"LabelWaznosci", "Ważność dokum:"}},
      {9}},
-    {"DBCheckBoxTerminyInne",
-     "Terminy inne",
-     "SprawdzTermWazInny",
-     {{"TerminWaznosciInny", "DateTimePickerInne"}},
-     {{"LabelInny", "Inne:"}},
-     {10}},
+    {"DBCheckBoxTerminyInne", "Terminy inne", {"DateTimePickerInne"}, {{"LabelInny", "Inne:"}}, {10}},
 };
 
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text) {
@@ -202,9 +188,10 @@ QWidget* TOpcjeDlaTerminow::buildChecks() {
     m_sprawdzanie = new QGroupBox(QStringLiteral("SPRAWDZANIE"), this);
     m_sprawdzanie->setObjectName(QStringLiteral("GroupBoxSprawdzanie"));
     auto* layout = new QVBoxLayout(m_sprawdzanie);
-    for (const KindSpec& spec : kKinds) {
+    for (int k = 0; k < kKinds.size(); ++k) {
+        const KindSpec& spec = kKinds[k];
         Kind kind;
-        kind.flag = QString::fromLatin1(spec.flag);
+        kind.flag = deadlineKinds()[k].flag;
         kind.box = new bind::BoundCheckBox(QString::fromUtf8(spec.caption), m_sprawdzanie);
         kind.box->setObjectName(QString::fromLatin1(spec.box));
         kind.box->bind(m_terminySource, kind.flag);
@@ -297,20 +284,20 @@ QWidget* TOpcjeDlaTerminow::buildDates() {
         const int row = k / 2;
         int column = (k % 2) * 5;
         layout->addWidget(kind.labels.first(), row, column++);
-        for (int d = 0; d < spec.dates.size(); ++d) {
+        for (int d = 0; d < spec.pickers.size(); ++d) {
             auto* picker = new QDateEdit(m_daty);
-            picker->setObjectName(QString::fromLatin1(spec.dates[d].picker));
+            picker->setObjectName(QString::fromLatin1(spec.pickers[d]));
             picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
             picker->setCalendarPopup(true);
             picker->setFont(bold(picker->font()));
             picker->setAutoFillBackground(true);
             QLabel* label = kind.labels.value(d + 1, kind.labels.first());
-            if (spec.dates.size() > 1)
+            if (spec.pickers.size() > 1)
                 layout->addWidget(label, row, column++);
             label->setBuddy(picker);
             layout->addWidget(picker, row, column++);
             kind.dates.append(m_dates.size());
-            m_dates.append(DateControls{QString::fromLatin1(spec.dates[d].field), picker, d == 0});
+            m_dates.append(DateControls{deadlineKinds()[k].dates[d].field, picker, d == 0});
         }
     }
 

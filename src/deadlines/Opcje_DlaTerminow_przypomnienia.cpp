@@ -1,6 +1,7 @@
 // The deadlines window's reminders: which kinds are watched and the colours of their dates.
 #include "deadlines/Opcje_DlaTerminow.h"
 #include "deadlines/Opcje_DlaTerminow_kinds.h"
+#include "deadlines/core/DeadlineKinds.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
@@ -103,16 +104,10 @@ void TOpcjeDlaTerminow::gridRowStyle(const db::Table& terminy, int row, QColor& 
         foreground = Qt::transparent; // a record being entered is not flagged by half-typed dates
         return;
     }
-    QList<WatchedDeadline> kinds;
-    for (const Kind& kind : m_kinds) {
-        const int flag = terminy.fieldIndex(kind.flag);
-        WatchedDeadline deadline{flag >= 0 && terminy.rowValue(row, flag).toBool(), {}};
-        for (int d : kind.dates) {
-            const int field = terminy.fieldIndex(m_dates[d].field);
-            deadline.dates.append(field >= 0 ? terminy.rowValue(row, field).toDate() : QDate());
-        }
-        kinds.append(deadline);
-    }
+    const QList<WatchedDeadline> kinds = watchedDeadlines([&terminy, row](const QString& field) {
+        const int index = terminy.fieldIndex(field);
+        return index < 0 ? QVariant() : terminy.rowValue(row, index);
+    });
     switch (rowColour(kinds, m_context.today(), reminderDays())) {
     case RowColour::Red:
         foreground = QColor(255, 0, 0);

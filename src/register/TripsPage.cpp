@@ -15,6 +15,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
 #include "reference/core/RateChoice.h"
+#include "reference/core/StatutoryRates.h"
 #include "register/PageControls.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
@@ -136,7 +137,9 @@ void TripsPage::buildPage() {
                                    {field::Nazwisko, QStringLiteral("Nazwisko kierowcy")}},
                                   11);
     p.DBGridPrzejazdy->setPrompter(&m_context.prompter);
-    p.DBGridPrzejazdy->setColumnDisplay(field::Wartosc, text::moneyFieldText);
+    // The running values are amounts of money like the trip's value, shown to the grosz.
+    for (const QString& amount : {field::Wartosc, field::Wartosc_Narastajaco, field::Wartosc_NarastajacoRok})
+        p.DBGridPrzejazdy->setColumnDisplay(amount, text::moneyFieldText);
 
     auto* buttons = page.buttonRow(12);
     p.DodajPrzejazd = page.rowButton(buttons, "DodajPrzejazd", QStringLiteral("Nowy przejazd"),
@@ -279,7 +282,15 @@ bool TripsPage::saveEntry() {
     }
     SumyPrzejazdow(chosenPeriod(m_data).month);
     NowyPrzejazdRozpoczety = false;
+    emit statusNotice(statutoryRateNotice(input));
     return true;
+}
+
+QString TripsPage::statutoryRateNotice(const TripEntryInput& input) {
+    bool isRate = false;
+    const double rate = text::textToFloat(input.rateText, &isRate);
+    const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
+    return isRate ? ref::rateAboveStatutory(rate, input.date, capacity).value_or(QString()) : QString();
 }
 
 void TripsPage::EdytujPrzejazdClick() {

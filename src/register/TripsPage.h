@@ -21,6 +21,7 @@ class RadioGroup;
 namespace kilostan::reg {
 
 class RegisterData;
+struct TripEntryInput;
 
 // The PRZEJAZDY page of the register: the trips of the active vehicle in the chosen period, their
 // entry, save and delete, and the month and year totals. Trip rules live in TripRules and TripStore.
@@ -86,6 +87,9 @@ signals:
     void driversAsked(bool handOver);
     // A click in the trip grid.
     void tripClicked();
+    // What the main window's status line should say after a trip was saved: a warning that its
+    // rate is above the statutory one, or nothing (an empty text) to clear an earlier warning.
+    void statusNotice(const QString& text);
 
 private:
     void buildPage();
@@ -99,6 +103,8 @@ private:
     void showTripDate();
     void tripGridClicked();
     void tripDatePicked();
+    // The warning of a saved trip's rate above the statutory rate for its day and the vehicle.
+    QString statutoryRateNotice(const TripEntryInput& input);
     // The value edit shows rate × kilometres as typed, before the save rounds and stores it.
     void previewTripValue();
     void kilometresLeft();

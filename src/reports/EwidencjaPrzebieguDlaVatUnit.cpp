@@ -4,6 +4,7 @@
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
+#include "reports/core/VatRegisterCheck.h"
 
 namespace kilostan::reports {
 
@@ -110,10 +111,17 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
 }
 
 void TWydruk_EwidencjaPrzebieguDlaVat::buildSummary() {
-    report::Band& summary = m_report.addBand(BandKind::Summary, 21);
+    report::Band& summary = m_report.addBand(BandKind::Summary, 81);
     summary.sum({400, 3, 57, 15}, QStringLiteral("Kilometry"), sans(10, true), Align::Right,
                 QStringLiteral("0"));
     summary.label({462, 3, 30, 15}, QStringLiteral("km"), sans(10));
+    // The taxpayer confirms the entries at the end of the period by signing under them.
+    summary.label({343, 45, 300, 15}, QStringLiteral("........................................"), sans(10),
+                  Align::Center);
+    summary.label(
+        {268, 61, 450, 12},
+        QStringLiteral("data i podpis podatnika potwierdzającego wpisy na koniec okresu rozliczeniowego"),
+        sans(7), Align::Center);
 }
 
 void TWydruk_EwidencjaPrzebieguDlaVat::buildFooter() {
@@ -139,6 +147,11 @@ void TWydruk_EwidencjaPrzebieguDlaVat::fillHeadings(const VatFigures& figures) {
         setText(m_report, QString::fromLatin1(name), QString::number(figures.firstYear));
     setText(m_report, QStringLiteral("QRLabelMiesiacKoniec"), QString::number(figures.lastMonth));
     setText(m_report, QStringLiteral("QRLabelRokKoniec"), QString::number(figures.lastYear));
+}
+
+QStringList TWydruk_EwidencjaPrzebieguDlaVat::check(const PrintRequest& request) {
+    openPeriodRecords(m_trips, request.vehicleNumber, request.year, request.month);
+    return vatRegisterFindings(vatTrips(m_trips));
 }
 
 std::optional<report::Pages> TWydruk_EwidencjaPrzebieguDlaVat::layOut(const PrintRequest& request,

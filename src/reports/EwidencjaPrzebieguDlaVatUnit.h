@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/Report.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace kilostan::reports {
@@ -20,6 +21,9 @@ public:
     // trip. The readings, the end day and the kilometres of the headings are those of the trips
     // printed.
     std::optional<report::Pages> layOut(const PrintRequest& request, const QString& ownerLine);
+    // The entries of the request's register that would not stand, read in the order it prints
+    // them; empty when the register is clean.
+    QStringList check(const PrintRequest& request);
 
     report::Report& QuickRep1() { return m_report; }
     db::Table& Table1Przejazdy() { return m_trips; }

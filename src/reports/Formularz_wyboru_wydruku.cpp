@@ -10,9 +10,11 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "register/core/RegisterSheets.h"
+#include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
+#include "reports/core/VatRegisterCheck.h"
 #include "shell/core/Routines.h"
 
 #include <QButtonGroup>
@@ -55,6 +57,7 @@ TFormularzWydrukow::TFormularzWydrukow(ui::Context& context, report::ReportOutpu
       m_koszty(context.engine), m_rachunki(context.engine), m_vat(context.engine) {
     setObjectName(QStringLiteral("TFormularzWydrukow"));
     setWindowTitle(QStringLiteral("FormularzWydrukow"));
+    m_vatCheck = new VatCheckWindow(context, output, this);
     buildControls();
 }
 
@@ -109,6 +112,9 @@ void TFormularzWydrukow::buildControls() {
                                    QStringLiteral("Podgląd lub wydruk wybranego zestawienia"));
     auto* zamknij =
         ui::namedButton(this, "Zamknij", QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie okna"));
+    m_sprawdzEwidencjeVat = ui::namedButton(
+        this, "SprawdzEwidencjeVat", QStringLiteral("Sprawdź ewidencję &VAT"),
+        QStringLiteral("Sprawdzenie ewidencji przebiegu pojazdu dla celów VAT w wybranym okresie"));
     auto* zapiszPdf =
         ui::namedButton(this, "ZapiszPdf", QStringLiteral("Zapisz &PDF"),
                         QStringLiteral("Zapisanie wybranego zestawienia w pliku PDF bez podglądu"));
@@ -116,6 +122,7 @@ void TFormularzWydrukow::buildControls() {
         this, "Eksport",
         QStringLiteral("Zapisanie danych wybranego zestawienia w pliku dla arkusza kalkulacyjnego"));
     buttons->addWidget(drukuj);
+    buttons->addWidget(m_sprawdzEwidencjeVat);
     buttons->addWidget(zapiszPdf);
     buttons->addWidget(eksport);
     buttons->addWidget(zamknij);
@@ -126,6 +133,8 @@ void TFormularzWydrukow::buildControls() {
     };
     connect(drukuj, &QPushButton::clicked, this, guard(&TFormularzWydrukow::DrukujClick));
     connect(zamknij, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZamknijClick));
+    connect(m_sprawdzEwidencjeVat, &QPushButton::clicked, this,
+            guard(&TFormularzWydrukow::SprawdzEwidencjeVatClick));
     connect(zapiszPdf, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZapiszPdfClick));
     connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
         ui::guarded(m_context.prompter, [&] { EksportClick(format); });
@@ -149,6 +158,7 @@ void TFormularzWydrukow::Przygotuj(const WyborWydrukuOtwarcie& opening) {
     m_checkBoxDrukarka->setChecked(false);
     m_zestawienieVat->setText(opening.vatOffered ? kVatChoice : QString());
     m_zestawienieVat->setEnabled(opening.vatOffered);
+    m_sprawdzEwidencjeVat->setEnabled(opening.vatOffered);
     if (!opening.vatOffered && wybraneZestawienie() == EwidencjaVat)
         m_zestawienia->button(Ewidencja)->setChecked(true);
 }
@@ -228,12 +238,26 @@ QString TFormularzWydrukow::vatOwnerLine() {
     return reports::vatOwnerLine(ownerFields(owners));
 }
 
+// What the check finds is said before the VAT register prints or is saved; the user decides.
 std::optional<report::Pages> TFormularzWydrukow::vatPages(const PrintRequest& request) {
+    const QStringList findings = m_vat.check(request);
     std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
-    if (!pages)
+    if (!pages) {
         m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
                                                       "ewidencji przebiegu dla celów VAT nie drukujemy."));
+        return std::nullopt;
+    }
+    if (!findings.isEmpty() &&
+        !m_context.prompter.question(vatPrintQuestion(findings), QStringLiteral("WYBIERZ")))
+        return std::nullopt;
     return pages;
+}
+
+void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
+    const PrintRequest printRequest = request();
+    m_vatCheck->showLines(printRequest, m_labelWybranyPojazd->text(),
+                          vatCheckLines(m_vat.check(printRequest)), wydrukBezPrzegladu());
+    m_context.showModal(*m_vatCheck);
 }
 
 std::optional<report::Pages> TFormularzWydrukow::chosenPages(const PrintRequest& request) {

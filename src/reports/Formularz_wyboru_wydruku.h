@@ -43,7 +43,10 @@ struct WyborWydrukuOtwarcie {
 };
 
 // The print selection window: a vehicle's mileage register, statement of expenses, statement of
-// bills or VAT mileage register for a chosen year and month, previewed or printed directly.
+// bills or VAT mileage register for a chosen year and month, previewed or printed directly. The
+// VAT register is checked before it prints, and "Sprawdź ewidencję VAT" lists what the check finds.
+class VatCheckWindow;
+
 class TFormularzWydrukow : public QDialog {
     Q_OBJECT
 public:
@@ -63,6 +66,7 @@ public:
     void ComboBoxRokChange();
     void CheckBoxZwiekszCzcionkeWydrukuClick();
     void ZamknijClick();
+    void SprawdzEwidencjeVatClick();
 
     // The request the current choices make; the year text must be a whole number.
     PrintRequest request();
@@ -82,6 +86,7 @@ public:
     TWydruk_Koszty& Wydruk_Koszty() { return m_koszty; }
     TWydruk_Rachunkow& Wydruk_Rachunkow() { return m_rachunki; }
     TWydruk_EwidencjaPrzebieguDlaVat& Wydruk_EwidencjaVat() { return m_vat; }
+    VatCheckWindow& sprawdzenieVat() { return *m_vatCheck; }
 
 private:
     void buildControls();
@@ -98,6 +103,8 @@ private:
     TWydruk_Rachunkow m_rachunki;
     TWydruk_EwidencjaPrzebieguDlaVat m_vat;
     int m_vehicleNumber = 0;
+    VatCheckWindow* m_vatCheck = nullptr;
+    QPushButton* m_sprawdzEwidencjeVat = nullptr;
 
     QLabel* m_labelWybranyPojazd = nullptr;
     QComboBox* m_comboBoxRok = nullptr;

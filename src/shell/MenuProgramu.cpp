@@ -2,10 +2,14 @@
 
 #include "backup/KopiaProgramu.h"
 #include "backup/OdtwarzanieProgramu.h"
+#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "data/ParametryUnit.h"
 #include "deadlines/Opcje_DlaTerminow.h"
+#include "deadlines/core/DueReminders.h"
 #include "lumpsum/Ryczalt_Ewidencja.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
@@ -17,6 +21,7 @@
 #include "register/Ewid_pojazdy.h"
 #include "register/core/RegisterData.h"
 #include "shell/NowyOkres.h"
+#include "shell/RemindersPanel.h"
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
@@ -31,6 +36,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace field = kilostan::data::field;
 
@@ -43,14 +49,21 @@ const QString kOpenPeriodFirst =
 } // namespace
 
 TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_windows(windows) {
+    : QMainWindow(parent), m_context(context), m_windows(windows), m_settings(context.engine.aliasFile()) {
     setObjectName(QStringLiteral("TMeniProgramu"));
     setWindowTitle(QStringLiteral("KILOSTAN WER.  6.22"));
     setWindowFlag(Qt::WindowContextHelpButtonHint);
     buildSpeedButtons();
     buildMenu();
     statusBar()->setSizeGripEnabled(false);
+    m_statusNotice = new QLabel(statusBar());
+    m_statusNotice->setObjectName(QStringLiteral("LabelKomunikat"));
+    statusBar()->addWidget(m_statusNotice, 1);
     ui::installHints(*qApp, statusBar());
+}
+
+void TMeniProgramu::showStatusNotice(const QString& text) {
+    m_statusNotice->setText(text);
 }
 
 std::function<void()> TMeniProgramu::guardedHandler(void (TMeniProgramu::*handler)()) {
@@ -111,7 +124,9 @@ void TMeniProgramu::buildSpeedButtons() {
          QStyle::SP_DialogCloseButton, [this] { close(); }},
     };
     auto* panel = new QWidget(this);
-    auto* row = new QHBoxLayout(panel);
+    auto* column = new QVBoxLayout(panel);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     for (const Speed& speed : speeds) {
@@ -130,6 +145,11 @@ void TMeniProgramu::buildSpeedButtons() {
         row->addWidget(button);
     }
     row->addStretch();
+    m_przypomnienia = new RemindersPanel(panel);
+    column->addWidget(m_przypomnienia);
+    connect(m_przypomnienia, &RemindersPanel::vehicleChosen, this, [this](int vehicle) {
+        ui::guarded(m_context.prompter, [this, vehicle] { PrzypomnienieClick(vehicle); });
+    });
     setCentralWidget(panel);
 }
 
@@ -168,6 +188,13 @@ void TMeniProgramu::buildMenu() {
         QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(&Windows::odtwarzanieDanych));
     add(system, QStringLiteral("&Ustawienie terminów"), terminyHint,
         guardedHandler(&TMeniProgramu::UstawienieTerminowClick));
+    QAction* reminders = system->addAction(QStringLiteral("Przypomnienia przy starcie"));
+    reminders->setObjectName(QStringLiteral("PrzypomnieniaPrzyStarcie"));
+    reminders->setStatusTip(
+        QStringLiteral("Pokazywanie w tym oknie terminów i serwisów, o których należy pamiętać"));
+    reminders->setCheckable(true);
+    reminders->setChecked(m_settings.remindersAtStart());
+    connect(reminders, &QAction::toggled, this, &TMeniProgramu::PrzypomnieniaPrzyStarcieClick);
     QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),
                            QStringLiteral("Wybór drukarek, ustawienie pwarmetrów"),
                            [this] { m_windows.ustawieniaDrukarki->PrinterSetupDialog(this); });
@@ -247,6 +274,33 @@ void TMeniProgramu::TerminyClick() {
 void TMeniProgramu::UstawienieTerminowClick() {
     if (deadlinesReady())
         m_windows.opcjeDlaTerminow->Opcje1Click();
+}
+
+void TMeniProgramu::PrzypomnienieClick(int nrKolPojazdu) {
+    // A double click also activates the line: the window it opened is already on that vehicle.
+    if (m_windows.opcjeDlaTerminow->isVisible() || !deadlinesReady())
+        return;
+    m_windows.opcjeDlaTerminow->wybierzPojazd(nrKolPojazdu);
+    m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
+}
+
+void TMeniProgramu::PokazPrzypomnienia() {
+    QList<deadlines::DueReminder> reminders;
+    if (m_settings.remindersAtStart()) {
+        // A reminder must never stand between the user and the program: a table that cannot be
+        // read now says so when the deadlines window opens it.
+        try {
+            reminders = deadlines::readDueReminders(m_context.engine, data::dataFolder(m_context.drivePrefix),
+                                                    m_context.today());
+        } catch (const db::DbError&) {
+        }
+    }
+    m_przypomnienia->showReminders(reminders, m_context.today());
+}
+
+void TMeniProgramu::PrzypomnieniaPrzyStarcieClick(bool on) {
+    m_settings.setRemindersAtStart(on);
+    PokazPrzypomnienia();
 }
 
 void TMeniProgramu::KopiaClick() {

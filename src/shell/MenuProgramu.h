@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/core/ProgramSettings.h"
+
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QToolButton;
 
 namespace kilostan::ui {
@@ -11,6 +14,7 @@ struct Context;
 
 namespace kilostan::shell {
 
+class RemindersPanel;
 class Windows;
 
 // The main window: speed buttons and menu that reach every other window.
@@ -29,6 +33,14 @@ public:
     void KopiaClick();
     void ParametryClick();
     void SpeedOkresClick();
+    // The deadlines due or overdue, listed under the speed buttons when the user wants them:
+    // run once the window is up and again whenever the deadlines window closes.
+    void PokazPrzypomnienia();
+    // "Przypomnienia przy starcie" of the System menu.
+    void PrzypomnieniaPrzyStarcieClick(bool on);
+    // A notice that stays in the status line until the next one (an empty text clears it); a
+    // hint shown there covers it only while the mouse rests on its control.
+    void showStatusNotice(const QString& text);
 
 private:
     void buildSpeedButtons();
@@ -39,10 +51,14 @@ private:
     bool hasPeriod(const QString& name);
     // The views the deadlines window works on are open and a year has been opened.
     bool deadlinesReady();
+    void PrzypomnienieClick(int nrKolPojazdu);
 
     ui::Context& m_context;
     Windows& m_windows;
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
+    ProgramSettings m_settings;
+    RemindersPanel* m_przypomnienia = nullptr;
+    QLabel* m_statusNotice = nullptr;
 };
 
 } // namespace kilostan::shell

@@ -163,6 +163,8 @@ void Windows::linkRegister() {
                      [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
                          m_output->saveSheet(sheet, format);
                      });
+    QObject::connect(&window->tripsPage(), &reg::TripsPage::statusNotice, meniProgramu.get(),
+                     &TMeniProgramu::showStatusNotice);
 }
 
 void Windows::linkPrintouts() {
@@ -178,6 +180,9 @@ void Windows::linkPrintouts() {
 
 void Windows::linkDeadlinesAndLumpSums() {
     opcjeDlaTerminow->links.informacja = [this](const QString& rok) { informacjeNotatki->pokaz(rok); };
+    // What was just settled there is no longer to be reminded of.
+    QObject::connect(opcjeDlaTerminow.get(), &QDialog::finished, meniProgramu.get(),
+                     &TMeniProgramu::PokazPrzypomnienia);
     // Only the cars that are not the owner's own can be paid for by a lump sum.
     m_lumpSumWatch = std::make_unique<VisibilityWatch>([this](bool shown) {
         if (this->registerData.TablePojazdy().isOpen())

@@ -7,6 +7,7 @@
 #include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/PolishTexts.h"
 #include "platform/ui/Prompter.h"
 #include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
@@ -17,12 +18,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 
 using namespace kilostan;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::kApplicationTitle);
+    ui::usePolishToolkitTexts(app);
 
     const QString drivePrefix = files::drivePrefix();
     db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
@@ -57,5 +60,7 @@ int main(int argc, char* argv[]) {
     }
     shell::runStartupTableSteps(*windows.parametry, context);
     windows.meniProgramu->show();
+    // The reminders are read once the main window is up, so that they never delay it.
+    QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::PokazPrzypomnienia);
     return app.exec();
 }

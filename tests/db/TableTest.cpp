@@ -648,4 +648,44 @@ TEST_F(TableTest, ABatchOfSeveralFilesCommitsThemAllOrNone) {
         << "no journal stays beside the tables";
 }
 
+// Whether another program could write the file right now.
+bool writableByAnother(const QString& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool writable = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return writable;
+}
+
+TEST_F(TableTest, FilesOfAnEarlierBatchAreNotLockedByBatchesThatLeaveThemOut) {
+    auto trips = open("Przejazdy");
+    auto vehicles = open("Pojazdy");
+    const QString vehicleFile = env.engine.tableFile(env.folder, "Pojazdy");
+    for (const char* route : {"A", "B"}) {
+        Table::Batch batch({trips.get(), vehicles.get()});
+        addTrips(*trips, {{1, 2005, 1, {}, route}});
+        vehicles->append();
+        vehicles->post();
+        batch.commit();
+    }
+    {
+        Table::Batch tripsAlone(*trips);
+        addTrips(*trips, {{1, 2005, 1, {}, "C"}});
+        EXPECT_TRUE(writableByAnother(vehicleFile));
+        tripsAlone.commit();
+    }
+    {
+        // The same files the other way round: the trips file joins the vehicles' connection.
+        Table::Batch batch({vehicles.get(), trips.get()});
+        addTrips(*trips, {{1, 2005, 1, {}, "D"}});
+        vehicles->append();
+        vehicles->post();
+        batch.commit();
+    }
+    EXPECT_EQ(countRows(env.engine.tableFile(env.folder, "Przejazdy")), 4);
+    EXPECT_EQ(countRows(vehicleFile, "Pojazdy"), 3);
+    EXPECT_EQ(routes(*trips), QStringList({"A", "B", "C", "D"}));
+}
+
 } // namespace

@@ -230,20 +230,58 @@ TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
     ASSERT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
 
     QAbstractItemModel& grid = *page.DBGridPrzejazdy->model();
-    int valueColumn = 0;
-    while (grid.headerData(valueColumn, Qt::Horizontal).toString() != "Wartość")
-        ++valueColumn;
+    const auto column = [&grid](const QString& title) {
+        int column = 0;
+        while (grid.headerData(column, Qt::Horizontal).toString() != title)
+            ++column;
+        return column;
+    };
+    const int valueColumn = column("Wartość");
     const struct {
         int row;
         const char* rate;
         const char* value;
-    } cases[] = {{0, "1,1500", "34,50"}, {1, "1,2345", "1234,50"}, {2, "1,1500", "138,00"}};
+        const char* running;
+    } cases[] = {{0, "1,1500", "34,50", "34,50"},
+                 {1, "1,2345", "1234,50", "1269,00"},
+                 {2, "1,1500", "138,00", "1407,00"}};
     for (const auto& c : cases) {
         trips.moveTo(c.row);
         EXPECT_EQ(page.DBStawka_km->text(), c.rate) << c.row;
         EXPECT_EQ(page.DBWartoscPrzejazdu->text(), c.value) << c.row;
+        for (const char* running : {"Wart. nar. mc", "Wart. nar. rok"})
+            EXPECT_EQ(grid.index(c.row, column(running)).data().toString(), c.running) << c.row << running;
         EXPECT_EQ(grid.index(c.row, valueColumn).data().toString(), c.value) << c.row;
     }
+}
+
+// A trip saved above the statutory rate of its day is named for the status line; the save stands,
+// and the next trip within the rate clears the warning.
+TEST_F(TripsPageTest, ATripSavedAboveTheStatutoryRateIsNamedAndTheNextOneClearsIt) {
+    data.TableOkresy().append();
+    data.TableOkresy().setValue("Rok", 2016);
+    data.TableOkresy().setValue("Miesiac", 3);
+    data.TableOkresy().post();
+    ewidencja.ComboBoxRok().setEditText("2016");
+    ewidencja.ComboBoxMiesiac().setCurrentText("Marzec");
+    ewidencja.AktywujPojazd();
+    app.prompter.clear();
+    QStringList notices;
+    QObject::connect(&page, &reg::TripsPage::statusNotice, [&](const QString& text) { notices << text; });
+
+    newTrip("10120");
+    type(page.DBStawka_km, "0,9");
+    page.ZapiszPrzejazd->click();
+    newTrip("10155");
+    page.ZapiszPrzejazd->click();
+
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+    ASSERT_EQ(trips.recordCount(), 2) << "a rate above the statutory one does not stop the save";
+    EXPECT_EQ(tripValue(0, "Data"), QDate(2016, 3, 17));
+    EXPECT_EQ(tripValue(0, "Stawka"), 0.9);
+    EXPECT_EQ(notices, QStringList({"Stawka 0,9000 zł/km jest wyższa od stawki ustawowej 0,8358 zł/km "
+                                    "(Dz.U. 2007 nr 201 poz. 1462)",
+                                    ""}));
 }
 
 // The deductible value finds the month's costs whichever page last showed another month.

@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportOutput.h"
 #include "reports/Formularz_wyboru_wydruku.h"
+#include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/VatFigures.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,6 +296,100 @@ TEST_F(FormularzWydrukowTest, EksportWritesTheChosenReportsTripsOrCosts) {
     ASSERT_EQ(data.app.prompter.shown().size(), 1);
     EXPECT_EQ(data.app.prompter.shown()[0].caption, "Błąd");
     EXPECT_TRUE(data.app.prompter.shown()[0].text.startsWith("Nie można zapisać pliku"));
+}
+
+// March 2016 with the second trip's start reading not following on from the first trip's end
+// reading (its kilometres agreeing with its own readings) and the first trip without a driver.
+struct VatCheckTest : FormularzWydrukowTest {
+    const QStringList findings{
+        "Przejazd nr 1 z 01.03.2016 (Warszawa - Łódź): brak imienia i nazwiska kierowcy",
+        "Przejazd nr 2 z 15.03.2016 (Łódź - Warszawa): stan licznika początkowy 11010 km nie jest równy "
+        "stanowi "
+        "licznika końcowemu poprzedniego przejazdu (11000 km)"};
+
+    void spoilMarch() {
+        db::Table trips(data.app.env.engine);
+        data.openInto(trips, "Przejazdy.db");
+        for (trips.first(); !trips.atEnd(); trips.next()) {
+            const QDate date = trips.field("Data").asDate();
+            if (date == QDate(2016, 3, 1)) {
+                trips.edit();
+                trips.setValue("Nazwisko", QVariant());
+                trips.setValue("Imie", QVariant());
+                trips.post();
+            } else if (date == QDate(2016, 3, 15)) {
+                trips.edit();
+                trips.setValue("StanLicznikaPrzed", 11010);
+                trips.setValue("Kilometry", 490);
+                trips.post();
+            }
+        }
+    }
+    QStringList listed() {
+        QStringList texts;
+        auto* widget = window.sprawdzenieVat().findChild<QListWidget*>("ListaUwag");
+        for (int i = 0; i < widget->count(); ++i)
+            texts << widget->item(i)->text();
+        return texts;
+    }
+};
+
+TEST_F(VatCheckTest, TheCheckListsABrokenChainAndATripWithoutDriverAndPrintsTheList) {
+    spoilMarch();
+    press("SprawdzEwidencjeVat");
+    ASSERT_TRUE(data.app.modalShown.contains(&window.sprawdzenieVat()));
+    EXPECT_EQ(listed(), findings);
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+
+    window.sprawdzenieVat().findChild<QPushButton*>("Drukuj")->click();
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    EXPECT_EQ(dialogs.previews().last().name, "Sprawdzenie_Ewidencji_VAT_2016_03");
+    const QStringList printed = lastPreview();
+    for (const QString& finding : findings)
+        EXPECT_TRUE(printed.join(' ').contains(finding.left(40))) << finding.toStdString();
+    EXPECT_TRUE(printed.contains("Skoda Octavia WA 12345"));
+    EXPECT_TRUE(printed.contains("Za miesiąc Marzec 2016r."));
+
+    window.sprawdzenieVat().findChild<QPushButton*>("Zamknij")->click();
+    EXPECT_FALSE(window.sprawdzenieVat().isVisible());
+}
+
+TEST_F(VatCheckTest, ACleanMonthSaysSoAndAMonthWithoutTripsIsNamed) {
+    press("SprawdzEwidencjeVat");
+    EXPECT_EQ(listed(), QStringList{"Ewidencja nie zawiera błędów"});
+    window.ComboBoxMiesiac().addItem("Kwiecień");
+    window.ComboBoxMiesiac().setCurrentText("Kwiecień");
+    press("SprawdzEwidencjeVat");
+    ASSERT_EQ(listed().size(), 1);
+    EXPECT_TRUE(listed()[0].contains("nie ma przejazdów"));
+}
+
+TEST_F(VatCheckTest, TheVatRegisterWithFindingsPrintsOnlyWhenTheUserSaysSo) {
+    spoilMarch();
+    choose(TFormularzWydrukow::EwidencjaVat);
+    data.app.prompter.answer(false);
+    press("Drukuj");
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    const auto& asked = data.app.prompter.shown()[0];
+    EXPECT_EQ(asked.kind, ui::ScriptedPrompter::Kind::Question);
+    EXPECT_EQ(asked.caption, "WYBIERZ");
+    for (const QString& finding : findings)
+        EXPECT_TRUE(asked.text.contains(finding)) << finding.toStdString();
+
+    data.app.prompter.answer(true);
+    press("Drukuj");
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    EXPECT_EQ(dialogs.previews().last().name, "Ewidencja_Przebiegu_VAT_2016_03");
+    EXPECT_TRUE(lastPreview().contains("data i podpis podatnika potwierdzającego wpisy na koniec okresu "
+                                       "rozliczeniowego"));
+}
+
+TEST_F(VatCheckTest, WithoutTheVatRegisterOfferedThereIsNothingToCheck) {
+    auto withoutParameters = opening();
+    withoutParameters.vatOffered = false;
+    window.Przygotuj(withoutParameters);
+    EXPECT_FALSE(find<QPushButton>("SprawdzEwidencjeVat").isEnabled());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,9 +176,18 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
                 window->hide();
             app.prompter.clear();
             app.modalShown.clear();
+            // A switch of the menu answers with its check mark.
+            const auto checkMarks = [&main] {
+                QList<bool> marks;
+                for (QAction* action : main.findChildren<QAction*>())
+                    marks << action->isChecked();
+                return marks;
+            };
+            const QList<bool> marksBefore = checkMarks();
             press();
             const bool answered = !shownWindows().isEmpty() || !app.modalShown.isEmpty() ||
-                                  !app.prompter.shown().isEmpty() || !main.isVisible();
+                                  !app.prompter.shown().isEmpty() || !main.isVisible() ||
+                                  checkMarks() != marksBefore;
             EXPECT_TRUE(answered);
             for (QDialog* window : std::as_const(app.modalShown))
                 opened[name] << window->objectName();
@@ -266,6 +276,20 @@ TEST_F(MainWindowTest, RegisterAndLumpSumExportsAskForTheFileAndWriteIt) {
                                       exporting::FileFormat::Xlsx);
     EXPECT_TRUE(QFileInfo(out.filePath("ryczalt.xlsx")).size() > 0);
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
+}
+
+// What the trips page has to say after a save stays in the main window's status line, beside the
+// hints, until the next save says something else or nothing.
+TEST_F(MainWindowTest, TheTripsPagesNoticeReachesTheStatusLine) {
+    auto* notice = windows.meniProgramu->statusBar()->findChild<QLabel*>("LabelKomunikat");
+    ASSERT_NE(notice, nullptr);
+    reg::TripsPage& page = windows.ewidencja->tripsPage();
+    emit page.statusNotice(
+        "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)");
+    EXPECT_EQ(notice->text(),
+              "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)");
+    emit page.statusNotice(QString());
+    EXPECT_EQ(notice->text(), "");
 }
 
 // A backup, a trip added, then a restore of that backup through the program's own windows: the

@@ -1,6 +1,11 @@
 #include "platform/ui/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/PolishTexts.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,15 @@ TEST(ScriptedPrompter, AnswersInScriptOrderThenTheDefault) {
     EXPECT_EQ(shown[1].caption, QStringLiteral("Informacja"));
     EXPECT_EQ(shown[4].caption, QStringLiteral("KILOSTAN")) << "the application title is the default caption";
     EXPECT_EQ(prompter.texts()[3], QStringLiteral("PROSZĘ WŁOŻYĆ DYSKIETKĘ 3"));
+}
+
+// The toolkit's own buttons speak Polish with the program, whatever the system's language.
+TEST(WidgetPrompter, QuestionsAreAnsweredWithTakOrNie) {
+    usePolishToolkitTexts(*QCoreApplication::instance());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("WYBIERZ"), QStringLiteral("Czy usunąć?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Tak"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nie"));
 }
 
 TEST(ScriptedPrompter, SaysYesWhenTheScriptRunsOut) {

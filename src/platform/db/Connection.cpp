@@ -248,9 +248,9 @@ Connection::Connection(const QString& file) : m_file(file) {
 }
 
 sqlite3_stmt* Connection::keptStatement(const QString& sql) {
-    // A joined file's statements name it by its place on the host; they go when it leaves.
+    // A joined file's statements name it by its place on the host and are kept there.
     if (m_host)
-        return nullptr;
+        return m_host->keptStatement(sql);
     if (sqlite3_stmt* kept = m_kept.value(sql))
         return sqlite3_stmt_busy(kept) ? nullptr : kept;
     sqlite3_stmt* prepared = nullptr;
@@ -263,10 +263,10 @@ sqlite3_stmt* Connection::keptStatement(const QString& sql) {
 }
 
 Connection::~Connection() {
-    if (m_host)
-        m_host->leave(*this);
-    for (Connection* guest : QList<Connection*>(m_guests))
-        leave(*guest);
+    if (m_attachedTo)
+        m_attachedTo->detach(*this);
+    for (Connection* guest : QList<Connection*>(m_attached))
+        detach(*guest);
     for (sqlite3_stmt* kept : std::as_const(m_kept))
         sqlite3_finalize(kept);
     if (m_batchDepth > 0)
@@ -393,40 +393,68 @@ bool Connection::join(Connection& guest) {
     if (m_host || m_batchDepth > 0 || guest.m_host || guest.m_batchDepth > 0 || !guest.m_guests.isEmpty())
         throw DbError(QStringLiteral("Tablice %1 i %2 nie mogą być teraz zapisane razem")
                           .arg(QFileInfo(m_file).fileName(), QFileInfo(guest.m_file).fileName()));
-    QString schema;
-    for (int n = 1; schema.isEmpty(); ++n) {
-        schema = QStringLiteral("plik%1").arg(n);
-        for (const Connection* other : std::as_const(m_guests))
-            if (other->m_schema == schema)
-                schema.clear();
+    if (guest.m_attachedTo != this) {
+        if (guest.m_attachedTo)
+            guest.m_attachedTo->detach(guest);
+        attach(guest);
     }
-    Statement attach(m_db, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(schema)));
-    attach.bind(1, guest.m_file);
-    attach.step();
     guest.m_host = this;
-    guest.m_schema = schema;
     m_guests << &guest;
-    try {
-        // Atomic commits of several files need the rollback journal, synced, on each of them.
-        exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(schema)));
-        exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoteName(schema)));
-    } catch (...) {
-        leave(guest);
-        throw;
-    }
     return true;
 }
 
 void Connection::leave(Connection& guest) {
     if (guest.m_host != this)
         return;
-    // Fails only while a statement is still busy on the file; it then stays attached unused.
+    guest.m_host = nullptr;
+    m_guests.removeAll(&guest);
+}
+
+void Connection::detachIdleGuests() {
+    // Inside a transaction the files are locked already and cannot be detached.
+    if (inBatch())
+        return;
+    for (Connection* guest : QList<Connection*>(m_attached))
+        if (guest->m_host != this)
+            detach(*guest);
+}
+
+void Connection::attach(Connection& guest) {
+    QString schema;
+    for (int n = 1; schema.isEmpty(); ++n) {
+        schema = QStringLiteral("plik%1").arg(n);
+        for (const Connection* other : std::as_const(m_attached))
+            if (other->m_schema == schema)
+                schema.clear();
+    }
+    Statement attach(m_db, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(schema)));
+    attach.bind(1, guest.m_file);
+    attach.step();
+    guest.m_attachedTo = this;
+    guest.m_schema = schema;
+    m_attached << &guest;
+    try {
+        // Atomic commits of several files need the rollback journal, synced, on each of them.
+        exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(schema)));
+        exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoteName(schema)));
+    } catch (...) {
+        detach(guest);
+        throw;
+    }
+}
+
+void Connection::detach(Connection& guest) {
+    if (guest.m_attachedTo != this)
+        return;
+    leave(guest);
+    // Fails only while a statement is still busy on the file; it then stays attached unused. The
+    // statements kept for the file's name are prepared again if that name is attached again.
     sqlite3_exec(m_db,
                  QStringLiteral("DETACH DATABASE %1").arg(quoteName(guest.m_schema)).toUtf8().constData(),
                  nullptr, nullptr, nullptr);
-    guest.m_host = nullptr;
+    guest.m_attachedTo = nullptr;
     guest.m_schema.clear();
-    m_guests.removeAll(&guest);
+    m_attached.removeAll(&guest);
 }
 
 QString Connection::tableName() const {

@@ -44,7 +44,9 @@ private:
 // One open SQLite file, shared by every table view of that file. Posts outside a batch are
 // committed one by one; inside a batch they are committed together when the outermost batch ends.
 // For a save that writes several files, the other files join this connection for the time of
-// one batch: the batch then covers all of them and commits them as one transaction.
+// one batch: the batch then covers all of them and commits them as one transaction. A file that
+// has left stays attached to the host's handle, so that the same save made again (every trip
+// save joins the same three files) neither attaches it nor prepares its statements anew.
 class Connection {
 public:
     explicit Connection(const QString& file);
@@ -64,11 +66,14 @@ public:
     void rollbackBatch();
     bool inBatch() const { return m_host ? m_host->inBatch() : m_batchDepth > 0; }
 
-    // Attaches the guest's file to this connection until leave(): the statements of the guest's
+    // Joins the guest's file to this connection until leave(): the statements of the guest's
     // views then run here, so that one batch takes in both files. Neither may be in a batch.
-    // False when there was nothing to attach: the guest is this file or has joined it already.
+    // False when there was nothing to join: the guest is this file or has joined it already.
     bool join(Connection& guest);
     void leave(Connection& guest);
+    // Detaches the files that stay attached from earlier batches but have not joined the one
+    // about to begin: a batch locks every file attached to its handle.
+    void detachIdleGuests();
 
     // The single table of the file and its layout as declared.
     QString tableName() const;
@@ -86,6 +91,8 @@ private:
     QString transactionFiles();
     void rollBackAndReload();
     [[noreturn]] void failCommit(int rc);
+    void attach(Connection& guest);
+    void detach(Connection& guest);
 
     QString m_file;
     sqlite3* m_db = nullptr;
@@ -93,9 +100,11 @@ private:
     bool m_rollbackOnly = false;
     QSet<Table*> m_views;
     QHash<QString, sqlite3_stmt*> m_kept;
-    Connection* m_host = nullptr; // the connection this file has joined
-    QString m_schema;             // the file's name on the host's handle
-    QList<Connection*> m_guests;
+    Connection* m_host = nullptr;       // the connection this file has joined
+    Connection* m_attachedTo = nullptr; // the connection whose handle has this file attached
+    QString m_schema;                   // the file's name on that handle
+    QList<Connection*> m_guests;        // the files joined now
+    QList<Connection*> m_attached;      // the files attached, joined now or earlier
 };
 
 // A table or column name as an SQL identifier.

@@ -359,9 +359,10 @@ Field Table::field(const QString& name) {
     return Field(*this, index);
 }
 
-QVariant Table::rowValue(int row, int fieldIndex) const {
+const QVariant& Table::rowValue(int row, int fieldIndex) const {
+    static const QVariant none;
     if (row < 0 || row >= m_rows.size() || fieldIndex < 0 || fieldIndex >= m_fields.size())
-        return {};
+        return none;
     return m_rows[row].values[fieldIndex];
 }
 
@@ -830,6 +831,7 @@ Table::Batch::Batch(std::initializer_list<Table*> tables) {
             m_guests.push_back(table->m_connection);
     }
     try {
+        m_connection->detachIdleGuests();
         m_connection->beginBatch();
     } catch (...) {
         leaveAll();

@@ -96,7 +96,7 @@ public:
     QVariant value(const QString& name) { return field(name).value(); }
     void setValue(const QString& name, const QVariant& value) { field(name).setValue(value); }
     // A value of any row of the view, for grids; no move, no hooks.
-    QVariant rowValue(int row, int fieldIndex) const;
+    const QVariant& rowValue(int row, int fieldIndex) const;
 
     // keys: field names separated by ";"; values: one per key. Exact match, no options.
     bool locate(const QString& keys, const QVariantList& values);

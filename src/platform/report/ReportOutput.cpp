@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -25,7 +26,14 @@ const QString kSaveAsPdf = QStringLiteral("Zapisz jako PDF");
 
 QString WidgetPrintDialogs::saveFileName(const QString& caption, const QString& suggested,
                                          const QString& filter) {
-    return QFileDialog::getSaveFileName(m_parent, caption, suggested, filter);
+    // The program runs in its own folder: a file starts out under its proposed name in the user's
+    // home folder, and the next one where the last one went.
+    const QDir folder(m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder);
+    const QString chosen = QFileDialog::getSaveFileName(
+        m_parent, caption, folder.filePath(QFileInfo(suggested).fileName()), filter);
+    if (!chosen.isEmpty())
+        m_lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void WidgetPrintDialogs::preview(QPrinter& printer, const Pages& pages,

@@ -46,6 +46,7 @@ public:
 
 private:
     QWidget* m_parent;
+    QString m_lastFolder; // where the user saved the last file
 };
 
 // For tests: records every preview, answers the file dialog from a script (cancel when the

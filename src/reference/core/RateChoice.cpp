@@ -2,8 +2,12 @@
 
 namespace kilostan::ref {
 
+bool takesHigherRate(int capacity) {
+    return capacity > 900;
+}
+
 QString rateFieldFor(int capacity) {
-    return capacity > 900 ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900");
+    return takesHigherRate(capacity) ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900");
 }
 
 } // namespace kilostan::ref

@@ -16,10 +16,6 @@ namespace {
 const QString kSharePercentNotInteger = QStringLiteral("Procent VAT zaliczonego musi być liczbą całkowitą");
 constexpr int kSharesOfChoice[] = {0, 50, 100};
 
-QVariant valueAt(const db::Table& costs, int row, const QString& name) {
-    return costs.rowValue(row, costs.fieldIndex(name));
-}
-
 // The positions of the fields a cost row is read from, found once for a walk over many rows.
 struct CostFields {
     explicit CostFields(const db::Table& costs)

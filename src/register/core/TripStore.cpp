@@ -22,10 +22,6 @@ const QString kWrongMonth = QStringLiteral("Miesiąc daty nie zgadza się z mies
 const QString kWrongYear = QStringLiteral("Rok daty nie zgadza się z rokiem okresu");
 const QString kVehicleNumber = QStringLiteral("NrKol_Pojazdu");
 
-QVariant valueAt(const db::Table& view, int row, const QString& field) {
-    return view.rowValue(row, view.fieldIndex(field));
-}
-
 std::vector<TripRow> tripRows(const db::Table& trips) {
     std::vector<TripRow> rows;
     rows.reserve(trips.recordCount());
@@ -46,7 +42,7 @@ QList<int> rowsOfMonth(const db::Table& costs, const TripPeriod& period) {
     const int year = costs.fieldIndex(QStringLiteral("Rok"));
     const int month = costs.fieldIndex(QStringLiteral("Miesiac"));
     const auto holds = [&costs](int row, int field, int wanted) {
-        const QVariant value = costs.rowValue(row, field);
+        const QVariant& value = costs.rowValue(row, field);
         return !value.isNull() && value.toInt() == wanted;
     };
     QList<int> rows;

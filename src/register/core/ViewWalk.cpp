@@ -19,6 +19,10 @@ void writeRow(db::Table& view, int row, const FieldValues& values) {
     view.post();
 }
 
+const QVariant& valueAt(const db::Table& view, int row, const QString& field) {
+    return view.rowValue(row, view.fieldIndex(field));
+}
+
 void openFromJanuary(db::Table& view, const db::Table& page, const QStringList& fields,
                      const std::function<void(bool)>& widenToJanuary) {
     view.selectLike(page);

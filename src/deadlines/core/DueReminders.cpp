@@ -1,0 +1,182 @@
+#include "deadlines/core/DueReminders.h"
+
+#include "deadlines/core/DeadlineKinds.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Table.h"
+
+#include <QHash>
+
+namespace kilostan::deadlines {
+
+namespace {
+
+Urgency urgencyOf(int daysAhead) {
+    if (daysAhead > 0)
+        return Urgency::Soon;
+    return daysAhead == 0 ? Urgency::Today : Urgency::Overdue;
+}
+
+// Of two records of one vehicle the later year wins, and of one year the one stored later.
+QHash<int, const ReminderRecord*> latestRecords(const QList<ReminderRecord>& records) {
+    QHash<int, const ReminderRecord*> latest;
+    for (const ReminderRecord& record : records) {
+        const ReminderRecord*& kept = latest[record.vehicle];
+        if (!kept || record.year >= kept->year)
+            kept = &record;
+    }
+    return latest;
+}
+
+void addDueDates(const ReminderVehicle& vehicle, const ReminderRecord& record, const QDate& today,
+                 QList<DueReminder>& due) {
+    const QList<DeadlineKind>& kinds = deadlineKinds();
+    for (int k = 0; k < kinds.size() && k < record.kinds.size(); ++k) {
+        const WatchedDeadline& kind = record.kinds[k];
+        if (!kind.watched)
+            continue;
+        for (int d = 0; d < kinds[k].dates.size() && d < kind.dates.size(); ++d) {
+            const QDate& date = kind.dates[d];
+            if (pickerColour(date, today, record.days) != PickerColour::Red)
+                continue;
+            due.append({vehicle.number, vehicle.name, kinds[k].dates[d].name, date, std::nullopt,
+                        ServiceAlarmLevel::None, urgencyOf(static_cast<int>(today.daysTo(date)))});
+        }
+    }
+}
+
+void addServiceAlarm(const ReminderVehicle& vehicle, const ReminderRecord* record, QList<DueReminder>& due) {
+    const auto km = [record](std::optional<int> ReminderRecord::*own, std::optional<int> vehicleDefault) {
+        if (record && record->*own)
+            return *(record->*own);
+        return vehicleDefault.value_or(0);
+    };
+    const ServiceAlarm alarm = serviceAlarm(
+        vehicle.current, dueReading(vehicle.lastService, vehicle.interval),
+        km(&ReminderRecord::kmBefore, vehicle.kmBefore), km(&ReminderRecord::kmAfter, vehicle.kmAfter));
+    if (alarm.level == ServiceAlarmLevel::None)
+        return;
+    due.append({vehicle.number, vehicle.name, QStringLiteral("serwis"), QDate(), alarm.remainingKm,
+                alarm.level, urgencyOf(alarm.remainingKm)});
+}
+
+// ---- Reading the tables ----
+
+// A table of the data folder, read through and closed again.
+class TableReader {
+public:
+    TableReader(db::Engine& engine, const QString& folder, const QString& bareName) : m_table(engine) {
+        m_table.setDatabaseName(folder);
+        m_table.setTableName(bareName);
+        m_table.open();
+    }
+    int rows() const { return m_table.recordCount(); }
+    // Empty where the table lacks the field (a table not yet extended).
+    QVariant value(int row, const QString& field) const {
+        const int index = m_table.fieldIndex(field);
+        return index < 0 ? QVariant() : m_table.rowValue(row, index);
+    }
+    std::optional<int> number(int row, const QString& field) const {
+        const QVariant v = value(row, field);
+        return v.isNull() ? std::nullopt : std::optional(v.toInt());
+    }
+
+private:
+    db::Table m_table;
+};
+
+QList<ReminderVehicle> readVehicles(db::Engine& engine, const QString& folder) {
+    const TableReader pojazdy(engine, folder, QStringLiteral("Pojazdy"));
+    QList<ReminderVehicle> vehicles;
+    for (int row = 0; row < pojazdy.rows(); ++row) {
+        QString name = pojazdy.value(row, QStringLiteral("Nr_rej")).toString().trimmed();
+        if (name.isEmpty())
+            name = pojazdy.value(row, QStringLiteral("Dane_Poj_Wszystko")).toString().trimmed();
+        vehicles.append({pojazdy.number(row, QStringLiteral("NrKol_Pojazdu")).value_or(0), name,
+                         pojazdy.value(row, QStringLiteral("Uzywany")).toBool(),
+                         pojazdy.number(row, QStringLiteral("StanAktLicznika")),
+                         pojazdy.number(row, QStringLiteral("StanLicznikaPo")),
+                         pojazdy.number(row, QStringLiteral("CoIleKmSerwis")),
+                         pojazdy.number(row, QStringLiteral("IloscKmDoInfPrzed")),
+                         pojazdy.number(row, QStringLiteral("IloscKmDoInfPo"))});
+    }
+    return vehicles;
+}
+
+QList<ReminderRecord> readRecords(db::Engine& engine, const QString& folder) {
+    const TableReader terminy(engine, folder, QStringLiteral("Terminy"));
+    QList<ReminderRecord> records;
+    for (int row = 0; row < terminy.rows(); ++row) {
+        // A record without a year (the window never stores one) counts as the oldest.
+        records.append({terminy.number(row, QStringLiteral("NrKol_Pojazdu")).value_or(0),
+                        terminy.number(row, QStringLiteral("Rok")).value_or(0),
+                        watchedDeadlines([&](const QString& field) { return terminy.value(row, field); }),
+                        {terminy.number(row, QStringLiteral("InformujPrzed")).value_or(0),
+                         terminy.number(row, QStringLiteral("InformujPo")).value_or(0),
+                         terminy.number(row, QStringLiteral("KoniecInformacji")).value_or(10)},
+                        terminy.number(row, QStringLiteral("IloscKmDoInfPrzed")),
+                        terminy.number(row, QStringLiteral("IloscKmDoInfPo"))});
+    }
+    return records;
+}
+
+QString daysText(qint64 days) {
+    return days == 1 ? QStringLiteral("1 dzień") : QStringLiteral("%1 dni").arg(days);
+}
+
+QString whenText(const DueReminder& reminder, const QDate& today) {
+    if (!reminder.date.isValid()) {
+        const int km = reminder.remainingKm.value_or(0);
+        switch (reminder.urgency) {
+        case Urgency::Soon:
+            return QStringLiteral("za %1 km").arg(km);
+        case Urgency::Today:
+            return QStringLiteral("teraz");
+        case Urgency::Overdue:
+            break;
+        }
+        return QStringLiteral("przekroczony o %1 km").arg(-km);
+    }
+    const qint64 ahead = today.daysTo(reminder.date);
+    const QString date = reminder.date.toString(QStringLiteral("dd.MM.yyyy"));
+    switch (reminder.urgency) {
+    case Urgency::Soon:
+        return QStringLiteral("%1 (za %2)").arg(date, daysText(ahead));
+    case Urgency::Today:
+        return QStringLiteral("%1 (dziś)").arg(date);
+    case Urgency::Overdue:
+        break;
+    }
+    return QStringLiteral("%1 (%2 po terminie)").arg(date, daysText(-ahead));
+}
+
+} // namespace
+
+QList<DueReminder> dueReminders(const QList<ReminderVehicle>& vehicles, const QList<ReminderRecord>& records,
+                                const QDate& today) {
+    const QHash<int, const ReminderRecord*> latest = latestRecords(records);
+    QList<DueReminder> due;
+    for (const ReminderVehicle& vehicle : vehicles) {
+        if (!vehicle.inUse)
+            continue;
+        const ReminderRecord* record = latest.value(vehicle.number);
+        if (record)
+            addDueDates(vehicle, *record, today, due);
+        addServiceAlarm(vehicle, record, due);
+    }
+    return due;
+}
+
+QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolder, const QDate& today) {
+    if (!engine.tableExists(dataFolder, QStringLiteral("Terminy.db")) ||
+        !engine.tableExists(dataFolder, QStringLiteral("Pojazdy.db")))
+        return {};
+    return dueReminders(readVehicles(engine, dataFolder), readRecords(engine, dataFolder), today);
+}
+
+QString reminderText(const DueReminder& reminder, const QDate& today) {
+    return QStringLiteral("Nr %1, %2: %3 %4")
+        .arg(QString::number(reminder.vehicle), reminder.vehicleName, reminder.what,
+             whenText(reminder, today));
+}
+
+} // namespace kilostan::deadlines

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "deadlines/core/Reminders.h"
+#include "deadlines/core/ServiceAlarm.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace kilostan::db {
+class Engine;
+}
+
+namespace kilostan::deadlines {
+
+enum class Urgency { Soon, Today, Overdue };
+
+// A deadline that the deadlines window would flag for a vehicle today: a date whose picker is
+// red, or the service alarm.
+struct DueReminder {
+    int vehicle = 0;                // NrKol_Pojazdu
+    QString vehicleName;            // the registration number, else the vehicle's description
+    QString what;                   // "przegląd techniczny", "ubezpieczenie OC, rata II", "serwis"
+    QDate date;                     // the deadline's day; invalid for the service
+    std::optional<int> remainingKm; // the service: due reading − current reading
+    ServiceAlarmLevel alarm = ServiceAlarmLevel::None;
+    Urgency urgency = Urgency::Soon;
+
+    bool operator==(const DueReminder&) const = default;
+};
+
+// A vehicle as the reminders need it; the readings are empty where Pojazdy.db has none.
+struct ReminderVehicle {
+    int number = 0;
+    QString name;
+    bool inUse = false;
+    std::optional<int> current;     // StanAktLicznika
+    std::optional<int> lastService; // StanLicznikaPo
+    std::optional<int> interval;    // CoIleKmSerwis
+    std::optional<int> kmBefore;    // IloscKmDoInfPrzed, the vehicle's default
+    std::optional<int> kmAfter;     // IloscKmDoInfPo, the vehicle's default
+};
+
+// A Terminy.db record as the reminders need it, with its own reminder settings.
+struct ReminderRecord {
+    int vehicle = 0;
+    int year = 0;
+    QList<WatchedDeadline> kinds; // in the order of deadlineKinds()
+    ReminderDays days;
+    std::optional<int> kmBefore;
+    std::optional<int> kmAfter;
+};
+
+// The reminders of every vehicle in use, in the vehicles' order, each vehicle's dates in the
+// grid's order and its service last. A vehicle's deadlines are those of its latest record (the
+// highest year, of two the later one), which the deadlines window shows after a change of
+// vehicle: a watched date is due when its picker would be red under that record's days before
+// and after. The service alarm takes the km before and after from that record, else the
+// vehicle's defaults, else 0, as the window's service panel does.
+QList<DueReminder> dueReminders(const QList<ReminderVehicle>& vehicles, const QList<ReminderRecord>& records,
+                                const QDate& today);
+
+// The reminders of the data folder: Pojazdy.db and Terminy.db read once, nothing written.
+// None when either table is missing. Engine errors propagate.
+QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolder, const QDate& today);
+
+// The reminder as one line for the user: "WE 12345: przegląd techniczny 20.03.2006 (za 3 dni)".
+QString reminderText(const DueReminder& reminder, const QDate& today);
+
+} // namespace kilostan::deadlines

@@ -1,0 +1,28 @@
+#include "shell/core/ProgramSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace kilostan::shell {
+
+namespace {
+
+const QString kRemindersAtStart = QStringLiteral("Przypomnienia/PrzyStarcie");
+
+} // namespace
+
+ProgramSettings::ProgramSettings(const QString& aliasFile)
+    : m_file(QFileInfo(aliasFile).dir().filePath(QStringLiteral("kilostan.ini"))) {}
+
+bool ProgramSettings::remindersAtStart() const {
+    return QSettings(m_file, QSettings::IniFormat).value(kRemindersAtStart, true).toBool();
+}
+
+void ProgramSettings::setRemindersAtStart(bool on) {
+    QSettings settings(m_file, QSettings::IniFormat);
+    settings.setValue(kRemindersAtStart, on);
+    settings.sync();
+}
+
+} // namespace kilostan::shell

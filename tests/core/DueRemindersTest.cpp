@@ -1,0 +1,173 @@
+#include "deadlines/core/DueReminders.h"
+
+#include "platform/db/Table.h"
+#include "support/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace kilostan;
+using deadlines::DueReminder;
+using deadlines::ServiceAlarmLevel;
+
+namespace {
+
+using Record = QList<std::pair<QString, QVariant>>;
+
+const QDate kToday(2026, 3, 17);
+
+// A data folder with the extended vehicles table and, when asked, the extended deadlines table.
+struct RemindersFolder {
+    test::DataFolder folder;
+
+    explicit RemindersFolder(bool withTerminy = true) {
+        folder.env.engine.executeSql(folder.env.folder, data::tableInfo("Pojazdy").alterStatement);
+        if (withTerminy) {
+            const data::TableInfo& terminy = data::tableInfo("Terminy");
+            folder.env.engine.createTable(folder.env.folder, terminy.fileName, terminy.baseLayout);
+            folder.env.engine.executeSql(folder.env.folder, terminy.alterStatement);
+        }
+    }
+    void add(const QString& table, const Record& record) {
+        db::Table view(folder.env.engine);
+        view.setDatabaseName(folder.env.folder);
+        view.setTableName(table);
+        view.open();
+        view.append();
+        for (const auto& [field, value] : record)
+            view.setValue(field, value);
+        view.post();
+    }
+    void addVehicle(const Record& more = {}) {
+        Record vehicle = {{"NrKol_Pojazdu", 1}, {"Nr_rej", "WE 12345"}, {"Uzywany", true}};
+        vehicle.append(more);
+        add("Pojazdy", vehicle);
+    }
+    QStringList texts() {
+        QStringList lines;
+        for (const DueReminder& due :
+             deadlines::readDueReminders(folder.env.engine, folder.env.folder, kToday))
+            lines << deadlines::reminderText(due, kToday);
+        return lines;
+    }
+};
+
+// A record of vehicle 1 for 2026 warning 14 days before and 7 days after.
+Record deadline(const Record& more, int year = 2026) {
+    Record record = {{"NrKol_Pojazdu", 1}, {"Rok", year}, {"InformujPrzed", 14}, {"InformujPo", 7}};
+    record.append(more);
+    return record;
+}
+
+Record watchedOc(const QDate& date) {
+    return deadline({{"SprawdzOC", true}, {"TerminOC", date}});
+}
+
+Record watchedInspection(const QDate& date) {
+    return deadline({{"SprawdzPrzegTechniczny", true}, {"TerminPrzegTechnicznego", date}});
+}
+
+// A vehicle due for service at 60 000 km, with the km before and after in its record.
+Record serviceAt(int current) {
+    return {{"StanAktLicznika", current}, {"StanLicznikaPo", 50000}, {"CoIleKmSerwis", 10000}};
+}
+const Record kServiceKm = deadline({{"IloscKmDoInfPrzed", 500}, {"IloscKmDoInfPo", 300}});
+
+TEST(DueReminders, ListsWhatTheDeadlinesWindowFlagsRed) {
+    const struct {
+        const char* name;
+        Record vehicle;
+        QList<Record> records;
+        QStringList expected;
+    } cases[] = {
+        {"OC due in three days",
+         {},
+         {watchedOc(kToday.addDays(3))},
+         {"Nr 1, WE 12345: ubezpieczenie OC, rata I 20.03.2026 (za 3 dni)"}},
+        {"the second OC instalment due tomorrow",
+         {},
+         {deadline({{"SprawdzOC", true}, {"TerminOC", QDate(2026, 1, 10)}, {"Termin1", kToday.addDays(1)}})},
+         {"Nr 1, WE 12345: ubezpieczenie OC, rata II 18.03.2026 (za 1 dzień)"}},
+        {"due today",
+         {},
+         {watchedInspection(kToday)},
+         {"Nr 1, WE 12345: przegląd techniczny 17.03.2026 (dziś)"}},
+        {"overdue within the days after",
+         {},
+         {watchedInspection(kToday.addDays(-7))},
+         {"Nr 1, WE 12345: przegląd techniczny 10.03.2026 (7 dni po terminie)"}},
+        {"overdue for longer", {}, {watchedInspection(kToday.addDays(-8))}, {}},
+        {"still far away", {}, {watchedInspection(kToday.addDays(15))}, {}},
+        {"a kind not watched", {}, {deadline({{"SprawdzOC", false}, {"TerminOC", kToday.addDays(3)}})}, {}},
+        {"a watched kind without its date", {}, {deadline({{"SprawdzOC", true}})}, {}},
+        {"without days before only today's deadline",
+         {},
+         {{{"NrKol_Pojazdu", 1}, {"Rok", 2026}, {"SprawdzOC", true}, {"TerminOC", kToday.addDays(1)}}},
+         {}},
+        {"last year's record handled by this year's",
+         {},
+         {deadline({{"SprawdzOC", true}, {"TerminOC", kToday.addDays(2)}}, 2025),
+          watchedOc(kToday.addYears(1))},
+         {}},
+        {"a vehicle no longer in use", {{"Uzywany", false}}, {watchedOc(kToday.addDays(3))}, {}},
+        {"the registration missing: the vehicle's description",
+         {{"Nr_rej", QVariant()}, {"Dane_Poj_Wszystko", "Fiat Panda"}},
+         {watchedOc(kToday.addDays(3))},
+         {"Nr 1, Fiat Panda: ubezpieczenie OC, rata I 20.03.2026 (za 3 dni)"}},
+        {"service not yet near", serviceAt(59499), {kServiceKm}, {}},
+        {"service near", serviceAt(59700), {kServiceKm}, {"Nr 1, WE 12345: serwis za 300 km"}},
+        {"service reached", serviceAt(60000), {kServiceKm}, {"Nr 1, WE 12345: serwis teraz"}},
+        {"service passed", serviceAt(60400), {kServiceKm}, {"Nr 1, WE 12345: serwis przekroczony o 400 km"}},
+        {"service km from the vehicle when the record has none",
+         serviceAt(59700) + Record{{"IloscKmDoInfPrzed", 500}},
+         {deadline({})},
+         {"Nr 1, WE 12345: serwis za 300 km"}},
+        {"service of a vehicle without deadline records",
+         serviceAt(59900) + Record{{"IloscKmDoInfPrzed", 500}},
+         {},
+         {"Nr 1, WE 12345: serwis za 100 km"}},
+        {"dates first, the service last",
+         serviceAt(60000),
+         {deadline({{"SprawdzOC", true},
+                    {"TerminOC", kToday.addDays(3)},
+                    {"SprawdzTermWazInny", true},
+                    {"TerminWaznosciInny", kToday}})},
+         {"Nr 1, WE 12345: ubezpieczenie OC, rata I 20.03.2026 (za 3 dni)",
+          "Nr 1, WE 12345: inny termin 17.03.2026 (dziś)", "Nr 1, WE 12345: serwis teraz"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemindersFolder folder;
+        folder.addVehicle(c.vehicle);
+        for (const Record& record : c.records)
+            folder.add("Terminy", record);
+        EXPECT_EQ(folder.texts(), c.expected);
+    }
+}
+
+TEST(DueReminders, TheServiceAlarmKeepsItsColour) {
+    const deadlines::ReminderRecord record{1, 2026, {}, {}, 500, 300};
+    const struct {
+        int current;
+        ServiceAlarmLevel level;
+        int remaining;
+    } cases[] = {{59500, ServiceAlarmLevel::Yellow, 500},
+                 {60000, ServiceAlarmLevel::Red, 0},
+                 {60300, ServiceAlarmLevel::Red, -300},
+                 {60301, ServiceAlarmLevel::Yellow, -301}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        const deadlines::ReminderVehicle vehicle{1, "WE 12345", true, c.current, 50000, 10000, {}, {}};
+        const QList<DueReminder> due = deadlines::dueReminders({vehicle}, {record}, kToday);
+        ASSERT_EQ(due.size(), 1);
+        EXPECT_EQ(due[0].alarm, c.level);
+        EXPECT_EQ(due[0].remainingKm, c.remaining);
+    }
+}
+
+TEST(DueReminders, NothingWithoutTheDeadlinesTable) {
+    RemindersFolder folder(false);
+    folder.addVehicle(serviceAt(60000));
+    EXPECT_TRUE(folder.texts().isEmpty());
+}
+
+} // namespace
