@@ -385,6 +385,26 @@ TEST_F(VatCheckTest, TheVatRegisterWithFindingsPrintsOnlyWhenTheUserSaysSo) {
                                        "rozliczeniowego"));
 }
 
+// "Zapisz PDF" asks the same question before it saves the VAT register.
+TEST_F(VatCheckTest, TheVatRegisterWithFindingsIsSavedAsPdfOnlyWhenTheUserSaysSo) {
+    spoilMarch();
+    choose(TFormularzWydrukow::EwidencjaVat);
+    const QString file = out.filePath("vat.pdf");
+    dialogs.answerFileName(file);
+    data.app.prompter.answer(false);
+    press("ZapiszPdf");
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].kind, ui::ScriptedPrompter::Kind::Question);
+    EXPECT_TRUE(dialogs.suggestedFiles().isEmpty());
+
+    data.app.prompter.answer(true);
+    press("ZapiszPdf");
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Ewidencja_Przebiegu_VAT_2016_03.pdf"));
+    EXPECT_TRUE(QFileInfo(file).size() > 1000);
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+}
+
 TEST_F(VatCheckTest, WithoutTheVatRegisterOfferedThereIsNothingToCheck) {
     auto withoutParameters = opening();
     withoutParameters.vatOffered = false;
