@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumpsum/SummaryPrintout.h"
+#include "platform/export/Sheet.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -55,6 +56,8 @@ public:
 
     // "&Drukuj" on the summary page: the one landscape page drawn on the printer canvas.
     std::function<void(const ZestawienieDoDruku&)> drukuj;
+    // "Eksport": the sheet of lump sums to be written into a file of the chosen format.
+    std::function<void(const exporting::Sheet&, exporting::FileFormat)> eksport;
 
     // The opening from the main window's "RYCZAŁT" once a period is open: the window takes the
     // register's period lists and is shown modally.
@@ -73,6 +76,9 @@ public:
     void PomocClick();
     void ZamknijClick();
     void DrukujClick();
+    // The current car's lump sums of the chosen month (its year for "Wszystko" and on the summary
+    // page) to a file of the chosen format.
+    void EksportClick(exporting::FileFormat format);
     void ZmianaPojazdu();
     void PokazRekord();
     void OpisySum(int month);

@@ -5,6 +5,8 @@
 #include "platform/bind/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
+#include "platform/ui/Guard.h"
 #include "reference/DictionaryHelpers.h"
 #include "shell/core/Routines.h"
 
@@ -253,13 +255,19 @@ QWidget* TRyczaltEwidencja::buildButtons() {
     m_podsumowanie = button(m_panel3, "PodsumowanieRoczne", QStringLiteral("&Ryczałt roczny"),
                             QStringLiteral("Obliczenie roczne kosztów ryczałtu"), prompter,
                             [this] { PodsumowanieRoczneClick(); });
+    auto* eksport = new ui::ExportButton(
+        m_panel3, "Eksport", QStringLiteral("Zapisanie ryczałtów w pliku dla arkusza kalkulacyjnego"));
+    connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
+        ui::guarded(m_context.prompter, [&] { EksportClick(format); });
+    });
     auto* zamknij =
         button(m_panel3, "Zamknij", QStringLiteral("&Wyjście"),
                QStringLiteral("Zamknięcie formatki dla ryczałtu"), prompter, [this] { ZamknijClick(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connectGuarded(escape, &QShortcut::activated, this, prompter, [this] { AnulujClick(); });
     auto* row = new QHBoxLayout(m_panel3);
-    for (QPushButton* each : {m_zapisz, m_anuluj, m_usun, m_drukuj, pomoc, m_podsumowanie, zamknij})
+    for (QPushButton* each : {m_zapisz, m_anuluj, m_usun, m_drukuj, static_cast<QPushButton*>(eksport), pomoc,
+                              m_podsumowanie, zamknij})
         row->addWidget(each);
     return m_panel3;
 }

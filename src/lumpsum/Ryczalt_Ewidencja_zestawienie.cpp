@@ -1,7 +1,9 @@
 // The lump-sum window's yearly summary page and what its printout takes from it.
 #include "lumpsum/Ryczalt_Ewidencja.h"
+#include "lumpsum/core/LumpSumSheet.h"
 #include "lumpsum/core/LumpSumStore.h"
 #include "platform/db/Table.h"
+#include "register/core/RegisterSheets.h"
 #include "shell/core/Routines.h"
 
 #include <QComboBox>
@@ -69,6 +71,19 @@ void TRyczaltEwidencja::DrukujClick() {
     }
     if (drukuj)
         drukuj(printout);
+}
+
+void TRyczaltEwidencja::EksportClick(exporting::FileFormat format) {
+    const int year = chosenYear();
+    const int month = m_pages->currentWidget() == m_pageZestawienie ? 0 : NumerMiesiaca().value_or(0);
+    const QString registration = m_pojazdy.isOpen() && !m_pojazdy.isEmpty()
+                                     ? m_pojazdy.field(QStringLiteral("Nr_rej")).asString()
+                                     : QString();
+    const exporting::Sheet sheet =
+        lumpSumSheet(store().year(currentVehicle(), year), month,
+                     reg::sheetFileName(QStringLiteral("Ryczalt"), registration, year, month));
+    if (eksport)
+        eksport(sheet, format);
 }
 
 } // namespace kilostan::lumpsum

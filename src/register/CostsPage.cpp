@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
@@ -162,6 +163,10 @@ void CostsPage::buildPage() {
     k.UsunKoszt = page.rowButton(buttons, "UsunKoszt", QStringLiteral("Usuń koszt"),
                                  QStringLiteral("Usunięcie zaznaczonej pozycji kosztu"));
     k.DrukujKoszty = page.rowButton(buttons, "DrukujKoszty", QStringLiteral("Drukuj"));
+    k.EksportKosztow =
+        new ui::ExportButton(this, "EksportKosztow",
+                             QStringLiteral("Zapisanie kosztów okresu w pliku dla arkusza kalkulacyjnego"));
+    buttons->addWidget(k.EksportKosztow);
     k.Pomoc_koszty = page.rowButton(buttons, "Pomoc_koszty", QStringLiteral("Pomoc"),
                                     QStringLiteral("Pomoc dla zakładki KOSZTY"));
 

@@ -16,6 +16,7 @@ class DBGrid;
 } // namespace kilostan::bind
 namespace kilostan::ui {
 struct Context;
+class ExportButton;
 class RadioGroup;
 } // namespace kilostan::ui
 
@@ -102,6 +103,8 @@ public:
     bind::DBGrid* DBGridKoszty = nullptr;
     QPushButton *DodajKoszt = nullptr, *ZapiszKoszt = nullptr, *AnulujKoszt = nullptr, *EdytujKoszt = nullptr,
                 *UsunKoszt = nullptr, *DrukujKoszty = nullptr, *Pomoc_koszty = nullptr;
+    // The costs in view to a CSV or XLSX file.
+    ui::ExportButton* EksportKosztow = nullptr;
     QTableWidget* StringGridKoszty = nullptr;
     QTableWidget* StringGridVat = nullptr;
     QLabel *LabelKosztyDoMiesiaca = nullptr, *LabelKosztyZaMiesiac = nullptr, *LabelKosztyRazem = nullptr;

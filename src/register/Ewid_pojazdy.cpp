@@ -6,6 +6,7 @@
 #include "register/SummaryPage.h"
 #include "register/TripsPage.h"
 #include "register/core/RegisterData.h"
+#include "register/core/RegisterSheets.h"
 
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
@@ -17,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/NamedButton.h"
@@ -212,6 +214,7 @@ void TEwidencja_przejazdow::connectPages() {
     connect(m_trips->DrukujPrzejazdy, &QPushButton::clicked, this, &TEwidencja_przejazdow::tripsPrintAsked);
     connect(m_costs->DrukujKoszty, &QPushButton::clicked, this, &TEwidencja_przejazdow::costsPrintAsked);
     connect(m_summary, &SummaryPage::printAsked, this, &TEwidencja_przejazdow::summaryPrintAsked);
+    connectExports();
     connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
     connect(&m_data, &RegisterData::expenseKindShown, m_costs, &CostsPage::UstawKontrolkiPaliwa);
     connect(&m_data, &RegisterData::expenseKindHandedOver, m_costs, [this](bool fuel) {
@@ -219,6 +222,32 @@ void TEwidencja_przejazdow::connectPages() {
         if (fuel)
             m_costs->UstawKontrolkiPaliwa(true);
     });
+}
+
+QString TEwidencja_przejazdow::sheetName(const QString& what, int month) {
+    db::Table& vehicles = m_data.TablePojazdy();
+    const QString registration =
+        vehicles.isOpen() && !vehicles.isEmpty() ? vehicles.field(field::Nr_rej).asString() : QString();
+    return sheetFileName(what, registration, m_data.period().year, month);
+}
+
+// Each page exports what it shows: the trips and costs its view holds for the chosen month (the
+// year for "Wszystko"), the summary's year.
+void TEwidencja_przejazdow::connectExports() {
+    const auto exportFrom = [this](ui::ExportButton* button, std::function<exporting::Sheet()> sheet) {
+        connect(button, &ui::ExportButton::formatChosen, this, [this, sheet](exporting::FileFormat format) {
+            ui::guarded(m_context.prompter, [&] { emit exportAsked(sheet(), format); });
+        });
+    };
+    exportFrom(m_trips->EksportPrzejazdow, [this] {
+        return tripSheet(m_data.TablePrzejazdy(),
+                         sheetName(QStringLiteral("Przejazdy"), m_data.period().month));
+    });
+    exportFrom(m_costs->EksportKosztow, [this] {
+        return costSheet(m_data.TableKoszty(), sheetName(QStringLiteral("Koszty"), m_data.period().month));
+    });
+    exportFrom(&m_summary->EksportZestawienia(),
+               [this] { return m_summary->exportSheet(sheetName(QStringLiteral("Zestawienie"), 0)); });
 }
 
 void TEwidencja_przejazdow::connectVehicleGrid() {

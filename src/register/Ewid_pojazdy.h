@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/export/Sheet.h"
+
 #include <QDialog>
 #include <optional>
 
@@ -89,6 +91,9 @@ signals:
     void tripsPrintAsked();
     void costsPrintAsked();
     void summaryPrintAsked();
+    // "Eksport" on a page: its trips, costs or summary for the chosen vehicle and period, to a file
+    // of the format chosen.
+    void exportAsked(const kilostan::exporting::Sheet& sheet, kilostan::exporting::FileFormat format);
 
 private:
     void buildWindow();
@@ -109,6 +114,9 @@ private:
     // the user stays where he is.
     bool settlePendingEntries();
     void pageChosen();
+    // The file name of a sheet of the active vehicle's year and month (0: the whole year).
+    QString sheetName(const QString& what, int month);
+    void connectExports();
     void monthActivated();
 
     ui::Context& m_context;

@@ -2,14 +2,17 @@
 
 #include "data/Fields.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ExportButton.h"
 #include "register/CostsPage.h"
 #include "register/core/RegisterData.h"
+#include "register/core/RegisterSheets.h"
 #include "register/core/SummaryRead.h"
 #include "shell/core/Routines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -111,7 +114,14 @@ SummaryPage::SummaryPage(RegisterData& data, CostsPage& costs, const QCheckBox& 
     m_drukujZestawienie->setObjectName(QStringLiteral("DrukujZestawienie"));
     m_drukujZestawienie->setToolTip(
         QStringLiteral("Wsłanie zestawienia widocznego powyżej bezpośrednio na drukarkę"));
-    layout->addWidget(m_drukujZestawienie, 1, 0, Qt::AlignLeft);
+    m_eksport =
+        new ui::ExportButton(this, "EksportZestawienia",
+                             QStringLiteral("Zapisanie zestawienia w pliku dla arkusza kalkulacyjnego"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_drukujZestawienie);
+    buttons->addWidget(m_eksport);
+    buttons->addStretch();
+    layout->addLayout(buttons, 1, 0);
     connect(m_drukujZestawienie, &QPushButton::clicked, this, &SummaryPage::printAsked);
 }
 
@@ -144,6 +154,10 @@ void SummaryPage::showWaitingNotice() {
 
 void SummaryPage::hideWaitingNotice() {
     m_proszeCzekac->hide();
+}
+
+exporting::Sheet SummaryPage::exportSheet(const QString& fileName) const {
+    return summarySheet(summaryInput(m_data, m_costs, m_withConsumption.isChecked()), fileName);
 }
 
 QList<QStringList> SummaryPage::monthRows() const {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/export/Sheet.h"
+
 #include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
+
+namespace kilostan::ui {
+class ExportButton;
+}
 
 namespace kilostan::reg {
 
@@ -29,6 +35,9 @@ public:
     void hideWaitingNotice();
     // The twelve month rows of the grid as shown, January first, fourteen texts each.
     QList<QStringList> monthRows() const;
+    // The summary's figures as numbers, computed from what the grid shows them from.
+    exporting::Sheet exportSheet(const QString& fileName) const;
+    ui::ExportButton& EksportZestawienia() { return *m_eksport; }
 
 signals:
     // "Drukuj zestawienie".
@@ -41,6 +50,7 @@ private:
     QTableWidget* m_grid = nullptr;
     QPushButton* m_proszeCzekac = nullptr;
     QPushButton* m_drukujZestawienie = nullptr;
+    ui::ExportButton* m_eksport = nullptr;
 };
 
 } // namespace kilostan::reg

@@ -9,6 +9,7 @@
 #include "platform/db/Values.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
@@ -153,6 +154,10 @@ void TripsPage::buildPage() {
     p.UsunPrzejazd = page.rowButton(buttons, "UsunPrzejazd", QStringLiteral("Usuń przejazd"),
                                     QStringLiteral("Usunięcie zaznaczonego przejazdu"));
     p.DrukujPrzejazdy = page.rowButton(buttons, "DrukujPrzejazdy", QStringLiteral("Drukuj"));
+    p.EksportPrzejazdow = new ui::ExportButton(
+        this, "EksportPrzejazdow",
+        QStringLiteral("Zapisanie przejazdów okresu w pliku dla arkusza kalkulacyjnego"));
+    buttons->addWidget(p.EksportPrzejazdow);
     p.Pomoc = page.rowButton(buttons, "Pomoc", QStringLiteral("Pomoc"),
                              QStringLiteral("Pomoc dla zakładki PRZEJAZDY"));
     p.UsunNiepoprwaneRekordy =

@@ -14,6 +14,7 @@ class DBGrid;
 } // namespace kilostan::bind
 namespace kilostan::ui {
 struct Context;
+class ExportButton;
 class RadioGroup;
 } // namespace kilostan::ui
 
@@ -74,6 +75,8 @@ public:
     QPushButton *DodajPrzejazd = nullptr, *ZapiszPrzejazd = nullptr, *EdytujPrzejazd = nullptr,
                 *AnulujPrzejazd = nullptr, *UsunPrzejazd = nullptr, *DrukujPrzejazdy = nullptr,
                 *Pomoc = nullptr, *UsunNiepoprwaneRekordy = nullptr;
+    // The trips in view to a CSV or XLSX file.
+    ui::ExportButton* EksportPrzejazdow = nullptr;
     QTableWidget* StringGridPrzejazdy = nullptr;
     QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
 

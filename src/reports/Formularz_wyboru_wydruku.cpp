@@ -5,9 +5,11 @@
 #include "platform/db/Engine.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
+#include "register/core/RegisterSheets.h"
 #include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
@@ -113,8 +115,16 @@ void TFormularzWydrukow::buildControls() {
     m_sprawdzEwidencjeVat = ui::namedButton(
         this, "SprawdzEwidencjeVat", QStringLiteral("Sprawdź ewidencję &VAT"),
         QStringLiteral("Sprawdzenie ewidencji przebiegu pojazdu dla celów VAT w wybranym okresie"));
+    auto* zapiszPdf =
+        ui::namedButton(this, "ZapiszPdf", QStringLiteral("Zapisz &PDF"),
+                        QStringLiteral("Zapisanie wybranego zestawienia w pliku PDF bez podglądu"));
+    auto* eksport = new ui::ExportButton(
+        this, "Eksport",
+        QStringLiteral("Zapisanie danych wybranego zestawienia w pliku dla arkusza kalkulacyjnego"));
     buttons->addWidget(drukuj);
     buttons->addWidget(m_sprawdzEwidencjeVat);
+    buttons->addWidget(zapiszPdf);
+    buttons->addWidget(eksport);
     buttons->addWidget(zamknij);
     layout->addLayout(buttons);
 
@@ -125,6 +135,10 @@ void TFormularzWydrukow::buildControls() {
     connect(zamknij, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZamknijClick));
     connect(m_sprawdzEwidencjeVat, &QPushButton::clicked, this,
             guard(&TFormularzWydrukow::SprawdzEwidencjeVatClick));
+    connect(zapiszPdf, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZapiszPdfClick));
+    connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
+        ui::guarded(m_context.prompter, [&] { EksportClick(format); });
+    });
     connect(m_comboBoxRok, &QComboBox::textActivated, this, guard(&TFormularzWydrukow::ComboBoxRokChange));
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
             guard(&TFormularzWydrukow::ComboBoxRokChange));
@@ -224,18 +238,19 @@ QString TFormularzWydrukow::vatOwnerLine() {
     return reports::vatOwnerLine(ownerFields(owners));
 }
 
-void TFormularzWydrukow::printVat(const PrintRequest& request, bool direct) {
+// What the check finds is said before the VAT register prints or is saved; the user decides.
+std::optional<report::Pages> TFormularzWydrukow::vatPages(const PrintRequest& request) {
     const QStringList findings = m_vat.check(request);
-    const std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
+    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
     if (!pages) {
         m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
                                                       "ewidencji przebiegu dla celów VAT nie drukujemy."));
-        return;
+        return std::nullopt;
     }
     if (!findings.isEmpty() &&
         !m_context.prompter.question(vatPrintQuestion(findings), QStringLiteral("WYBIERZ")))
-        return;
-    m_output.show(*pages, direct);
+        return std::nullopt;
+    return pages;
 }
 
 void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
@@ -245,27 +260,46 @@ void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
     m_context.showModal(*m_vatCheck);
 }
 
-void TFormularzWydrukow::DrukujClick() {
-    const PrintRequest printRequest = request();
-    const bool direct = wydrukBezPrzegladu();
+std::optional<report::Pages> TFormularzWydrukow::chosenPages(const PrintRequest& request) {
     switch (wybraneZestawienie()) {
     case Ewidencja:
         if (pokazPrzejazdy)
             pokazPrzejazdy();
-        m_output.show(m_ewidencja.layOut(printRequest), direct);
-        break;
+        return m_ewidencja.layOut(request);
     case Koszty:
-        m_output.show(m_koszty.layOut(printRequest), direct);
-        break;
+        return m_koszty.layOut(request);
     case Rachunki:
-        m_output.show(m_rachunki.layOut(printRequest), direct);
-        break;
+        return m_rachunki.layOut(request);
     case EwidencjaVat:
-        printVat(printRequest, direct);
-        break;
+        return vatPages(request);
     default:
-        break;
+        return std::nullopt;
     }
+}
+
+void TFormularzWydrukow::DrukujClick() {
+    if (const std::optional<report::Pages> pages = chosenPages(request()))
+        m_output.show(*pages, wydrukBezPrzegladu());
+}
+
+void TFormularzWydrukow::ZapiszPdfClick() {
+    if (const std::optional<report::Pages> pages = chosenPages(request()))
+        m_output.savePdf(*pages);
+}
+
+void TFormularzWydrukow::EksportClick(exporting::FileFormat format) {
+    const PrintRequest chosen = request();
+    const bool trips = wybraneZestawienie() == Ewidencja || wybraneZestawienie() == EwidencjaVat;
+    db::Table vehicles(m_context.engine);
+    useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
+    openVehicle(vehicles, chosen.vehicleNumber);
+    const QString name =
+        reg::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
+                           vehicleText(vehicles, QStringLiteral("Nr_rej")), chosen.year, chosen.month);
+    db::Table records(m_context.engine);
+    useDataTable(records, trips ? QStringLiteral("Przejazdy.db") : QStringLiteral("Koszty.db"));
+    openPeriodRecords(records, chosen.vehicleNumber, chosen.year, chosen.month);
+    m_output.saveSheet(trips ? reg::tripSheet(records, name) : reg::costSheet(records, name), format);
 }
 
 } // namespace kilostan::reports

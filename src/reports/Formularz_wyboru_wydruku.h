@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/export/Sheet.h"
 #include "reports/Druk_ewidencja.h"
 #include "reports/Druk_koszty.h"
 #include "reports/Druk_rachunki.h"
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -56,6 +58,11 @@ public:
     void Przygotuj(const WyborWydrukuOtwarcie& opening);
 
     void DrukujClick();
+    // "Zapisz PDF": the chosen report laid out and saved as PDF, without the preview.
+    void ZapiszPdfClick();
+    // "Eksport": the trips (mileage and VAT registers) or costs (statements of expenses and bills)
+    // of the chosen report's vehicle and period to a file of the chosen format.
+    void EksportClick(exporting::FileFormat format);
     void ComboBoxRokChange();
     void CheckBoxZwiekszCzcionkeWydrukuClick();
     void ZamknijClick();
@@ -85,7 +92,9 @@ private:
     void buildControls();
     int yearNumber();
     QString vatOwnerLine();
-    void printVat(const PrintRequest& request, bool direct);
+    // The chosen report laid out for the request; none, with the reason said, when it is not printed.
+    std::optional<report::Pages> chosenPages(const PrintRequest& request);
+    std::optional<report::Pages> vatPages(const PrintRequest& request);
 
     ui::Context& m_context;
     report::ReportOutput& m_output;

@@ -144,6 +144,10 @@ void Windows::linkRegister() {
                      guarded([this] { printRegisterPage(false); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPrintAsked, window,
                      guarded([this] { printSummary(); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::exportAsked, window,
+                     [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
+                         m_output->saveSheet(sheet, format);
+                     });
     QObject::connect(&window->tripsPage(), &reg::TripsPage::statusNotice, meniProgramu.get(),
                      &TMeniProgramu::showStatusNotice);
 }
@@ -153,6 +157,9 @@ void Windows::linkPrintouts() {
         ewidencja->PageControl1().setCurrentWidget(&ewidencja->tripsPage());
     };
     lumpsum::connectSummaryPrintout(*ryczaltEwidencja, *m_output);
+    ryczaltEwidencja->eksport = [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
+        m_output->saveSheet(sheet, format);
+    };
     deadlines::connectDeadlinePrintouts(*opcjeDlaTerminow, *informacjeNotatki, *m_output, m_context.prompter);
 }
 

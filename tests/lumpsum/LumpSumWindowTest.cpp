@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 #include "support/PrintoutChecks.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -395,6 +396,34 @@ TEST(LumpSumWindow, ButtonsCarryTheirCaptionsAndHints) {
         EXPECT_EQ(button.text(), QString::fromUtf8(each.caption)) << each.name;
         EXPECT_EQ(button.toolTip(), QString::fromUtf8(each.hint)) << each.name;
     }
+}
+
+// "Eksport" hands on the month's lump sums on the RYCZAŁT page and the year's on the summary page.
+TEST(LumpSumWindow, ExportTakesTheChosenMonthOrTheSummarysYear) {
+    LumpSumSession session;
+    QList<std::pair<exporting::Sheet, exporting::FileFormat>> exported;
+    session.window->eksport = [&](const exporting::Sheet& sheet, exporting::FileFormat format) {
+        exported << std::pair{sheet, format};
+    };
+    session.open();
+    auto& window = *session.window;
+    session.save("Styczeń", "300", "0,8358", "2", "1");
+    session.save("Marzec", "1500", "0,2");
+    window.findChild<QAction*>("EksportCsv")->trigger();
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_EQ(exported[0].second, exporting::FileFormat::Csv);
+    EXPECT_EQ(exported[0].first.fileName, "Ryczalt_2024_03");
+    ASSERT_EQ(exported[0].first.rows.size(), 1);
+    EXPECT_EQ(exported[0].first.rows[0][0], "Marzec");
+    EXPECT_NEAR(exported[0].first.rows[0][10].toDouble(), 516.55, 1e-9); // the running total of the year
+
+    child<QTabWidget>(window, "PageControl1").setCurrentIndex(1);
+    window.findChild<QAction*>("EksportXlsx")->trigger();
+    ASSERT_EQ(exported.size(), 2);
+    EXPECT_EQ(exported[1].second, exporting::FileFormat::Xlsx);
+    EXPECT_EQ(exported[1].first.fileName, "Ryczalt_2024");
+    EXPECT_EQ(exported[1].first.rows.size(), 2);
+    EXPECT_TRUE(session.app.prompter.texts().isEmpty());
 }
 
 } // namespace

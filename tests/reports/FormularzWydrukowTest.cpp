@@ -6,8 +6,10 @@
 #include "reports/core/PrintRequest.h"
 #include "reports/core/VatFigures.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -236,6 +238,66 @@ TEST_F(FormularzWydrukowTest, ZamknijClosesTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(FormularzWydrukowTest, ZapiszPdfWritesTheChosenReportWithoutThePreview) {
+    const QString file = out.filePath("koszty.pdf");
+    dialogs.answerFileName(file);
+    choose(TFormularzWydrukow::Koszty);
+    press("ZapiszPdf");
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Zestawienie_Wydatkow_2016_03.pdf"));
+    EXPECT_TRUE(QFileInfo(file).size() > 1000);
+    const QString text = test::pdfText(file);
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains("FV 31/2016"));
+    }
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+
+    // A VAT register without trips is not saved either: nothing is asked.
+    choose(TFormularzWydrukow::EwidencjaVat);
+    window.ComboBoxMiesiac().addItem("Kwiecień");
+    window.ComboBoxMiesiac().setCurrentText("Kwiecień");
+    press("ZapiszPdf");
+    EXPECT_EQ(dialogs.suggestedFiles().size(), 1);
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_TRUE(data.app.prompter.shown()[0].text.contains("nie ma przejazdów"));
+}
+
+TEST_F(FormularzWydrukowTest, EksportWritesTheChosenReportsTripsOrCosts) {
+    const auto exportTo = [this](const char* action, const QString& file) {
+        dialogs.answerFileName(out.filePath(file));
+        find<QAction>(action).trigger();
+        QFile written(out.filePath(file));
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    };
+    choose(TFormularzWydrukow::EwidencjaVat);
+    const QByteArray tripBytes = exportTo("EksportCsv", "vat.csv");
+    EXPECT_TRUE(tripBytes.startsWith("\xEF\xBB\xBF"));
+    const QString trips = QString::fromUtf8(tripBytes);
+    EXPECT_TRUE(trips.contains(
+        "01.03.2016;Warszawa - Łódź;Spotkanie z klientem;Jan;Kowalski;10500;11000;500;0,9000;450,00;\r\n"));
+    EXPECT_FALSE(trips.contains("Kraków - Tarnów")); // another vehicle's
+    EXPECT_FALSE(trips.contains("Radom"));           // February's
+    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Przejazdy_WA12345_2016_03.csv"));
+
+    choose(TFormularzWydrukow::Rachunki);
+    window.ComboBoxMiesiac().setCurrentText("Wszystko");
+    EXPECT_TRUE(exportTo("EksportXlsx", "koszty.xlsx").startsWith("PK"));
+    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Koszty_WA12345_2016.xlsx"));
+    choose(TFormularzWydrukow::Koszty);
+    const QString costs = QString::fromUtf8(exportTo("EksportCsv", "koszty.csv"));
+    EXPECT_TRUE(costs.contains("08.03.2016;FV 31/2016;Naprawa;300,00;;;;;;Wymiana klocków"))
+        << costs.toStdString();
+    EXPECT_TRUE(costs.contains("10.01.2016;FV 1/2016;Paliwo;500,00;"));
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+
+    // A file that cannot be written is said, and nothing is left behind.
+    dialogs.answerFileName(out.filePath("brak/koszty.csv"));
+    find<QAction>("EksportCsv").trigger();
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].caption, "Błąd");
+    EXPECT_TRUE(data.app.prompter.shown()[0].text.startsWith("Nie można zapisać pliku"));
+}
+
 // March 2016 with the second trip's start reading not following on from the first trip's end
 // reading (its kilometres agreeing with its own readings) and the first trip without a driver.
 struct VatCheckTest : FormularzWydrukowTest {
@@ -321,6 +383,26 @@ TEST_F(VatCheckTest, TheVatRegisterWithFindingsPrintsOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(dialogs.previews().last().name, "Ewidencja_Przebiegu_VAT_2016_03");
     EXPECT_TRUE(lastPreview().contains("data i podpis podatnika potwierdzającego wpisy na koniec okresu "
                                        "rozliczeniowego"));
+}
+
+// "Zapisz PDF" asks the same question before it saves the VAT register.
+TEST_F(VatCheckTest, TheVatRegisterWithFindingsIsSavedAsPdfOnlyWhenTheUserSaysSo) {
+    spoilMarch();
+    choose(TFormularzWydrukow::EwidencjaVat);
+    const QString file = out.filePath("vat.pdf");
+    dialogs.answerFileName(file);
+    data.app.prompter.answer(false);
+    press("ZapiszPdf");
+    ASSERT_EQ(data.app.prompter.shown().size(), 1);
+    EXPECT_EQ(data.app.prompter.shown()[0].kind, ui::ScriptedPrompter::Kind::Question);
+    EXPECT_TRUE(dialogs.suggestedFiles().isEmpty());
+
+    data.app.prompter.answer(true);
+    press("ZapiszPdf");
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Ewidencja_Przebiegu_VAT_2016_03.pdf"));
+    EXPECT_TRUE(QFileInfo(file).size() > 1000);
+    EXPECT_TRUE(dialogs.previews().isEmpty());
 }
 
 TEST_F(VatCheckTest, WithoutTheVatRegisterOfferedThereIsNothingToCheck) {

@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -274,6 +276,31 @@ TEST_F(MainWindowTest, RegisterPrintButtonsOpenThePrintSelectionAndPreviews) {
         }
         EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
     }
+}
+
+// "Eksport" of the register's pages and of the lump-sum window writes through the program's file
+// dialog and its one writer.
+TEST_F(MainWindowTest, RegisterAndLumpSumExportsAskForTheFileAndWriteIt) {
+    chooseFirstPeriod("Kwiecień", "2006");
+    addVehicle(1);
+    data.activateVehicle(0);
+    addTrip(1, 2006, 4, "Kraków - Tarnów");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    showPage("Przejazdy");
+    QTemporaryDir out;
+    printDialogs.answerFileName(out.filePath("przejazdy.csv"));
+    windows.ewidencja->findChild<QAction*>("EksportPrzejazdowCsv")->trigger();
+    QFile trips(out.filePath("przejazdy.csv"));
+    ASSERT_TRUE(trips.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(trips.readAll()).contains("10.04.2006;Kraków - Tarnów;"));
+    EXPECT_EQ(printDialogs.suggestedFiles().last(), QDir::current().filePath("Przejazdy_2006_04.csv"));
+
+    ASSERT_TRUE(windows.ryczaltEwidencja->eksport);
+    printDialogs.answerFileName(out.filePath("ryczalt.xlsx"));
+    windows.ryczaltEwidencja->eksport({"Ryczalt_2006", "Ryczałt", {{"Miesiąc"}}, {{"Kwiecień"}}},
+                                      exporting::FileFormat::Xlsx);
+    EXPECT_TRUE(QFileInfo(out.filePath("ryczalt.xlsx")).size() > 0);
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
 }
 
 // What the trips page has to say after a save stays in the main window's status line, beside the

@@ -1,5 +1,6 @@
 #include "platform/report/ReportOutput.h"
 
+#include "platform/export/SheetFile.h"
 #include "platform/print/PrinterCanvas.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/Prompter.h"
@@ -23,12 +24,13 @@ const QString kSaveAsPdf = QStringLiteral("Zapisz jako PDF");
 
 } // namespace
 
-QString WidgetPrintDialogs::pdfFileName(const QString& suggested) {
-    // The program runs in its own folder: a PDF starts out in the user's home folder, and the
-    // next one where the last one went.
+QString WidgetPrintDialogs::saveFileName(const QString& caption, const QString& suggested,
+                                         const QString& filter) {
+    // The program runs in its own folder: a file starts out under its proposed name in the user's
+    // home folder, and the next one where the last one went.
     const QDir folder(m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder);
-    const QString chosen = QFileDialog::getSaveFileName(m_parent, kSaveAsPdf, folder.filePath(suggested),
-                                                        QStringLiteral("PDF (*.pdf)"));
+    const QString chosen = QFileDialog::getSaveFileName(
+        m_parent, caption, folder.filePath(QFileInfo(suggested).fileName()), filter);
     if (!chosen.isEmpty())
         m_lastFolder = QFileInfo(chosen).absolutePath();
     return chosen;
@@ -51,7 +53,7 @@ void ScriptedPrintDialogs::printerSetup(QPrinter& printer, QWidget*) {
         m_setupChoice(printer);
 }
 
-QString ScriptedPrintDialogs::pdfFileName(const QString& suggested) {
+QString ScriptedPrintDialogs::saveFileName(const QString&, const QString& suggested, const QString&) {
     m_suggested.append(suggested);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
@@ -129,11 +131,21 @@ bool ReportOutput::offerPdfInstead() {
                                QStringLiteral("WYBIERZ"));
 }
 
-QString ReportOutput::askPdfFile(const QString& name) {
-    QString file = m_dialogs.pdfFileName(QDir::current().filePath(name + QStringLiteral(".pdf")));
-    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        file += QStringLiteral(".pdf");
+QString ReportOutput::askFile(const QString& caption, const QString& name, const QString& suffix,
+                              const QString& filter) {
+    QString file = m_dialogs.saveFileName(caption, QDir::current().filePath(name + suffix), filter);
+    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
+        file += suffix;
     return file;
+}
+
+QString ReportOutput::askPdfFile(const QString& name) {
+    return askFile(kSaveAsPdf, name, QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+}
+
+void ReportOutput::cannotWrite(const QString& file) {
+    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
+                           QStringLiteral("Błąd"));
 }
 
 bool ReportOutput::savePdf(const Pages& pages) {
@@ -142,8 +154,7 @@ bool ReportOutput::savePdf(const Pages& pages) {
         return false;
     if (writePdf(pages, file))
         return true;
-    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
-                           QStringLiteral("Błąd"));
+    cannotWrite(file);
     return false;
 }
 
@@ -165,8 +176,20 @@ bool ReportOutput::printCanvas(const QString& name, const std::function<bool(pri
     print::PrinterCanvas canvas(pdf);
     if (draw(canvas))
         return true;
-    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
-                           QStringLiteral("Błąd"));
+    cannotWrite(file);
+    return false;
+}
+
+bool ReportOutput::saveSheet(const exporting::Sheet& sheet, exporting::FileFormat format) {
+    const bool csv = format == exporting::FileFormat::Csv;
+    const QString file =
+        askFile(QStringLiteral("Eksport do pliku"), sheet.fileName, exporting::fileSuffix(format),
+                csv ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Skoroszyt Excel (*.xlsx)"));
+    if (file.isEmpty())
+        return false;
+    if (exporting::writeSheet(sheet, format, file))
+        return true;
+    cannotWrite(file);
     return false;
 }
 

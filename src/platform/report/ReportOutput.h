@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/export/Sheet.h"
 #include "platform/report/Pages.h"
 
 #include <QList>
@@ -21,13 +22,14 @@ class Canvas;
 
 namespace kilostan::report {
 
-// The dialogs a printout opens: the file to save a PDF into and the preview. Tests script them,
-// so that no test waits on a dialog.
+// The dialogs a printout or an export opens: the file to save into and the preview. Tests script
+// them, so that no test waits on a dialog.
 class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
-    // The file chosen for the PDF, starting from the suggested one; empty when the user cancels.
-    virtual QString pdfFileName(const QString& suggested) = 0;
+    // The file chosen to save into (a PDF, an exported sheet), starting from the suggested one;
+    // filter: the kind of file offered ("PDF (*.pdf)"). Empty when the user cancels.
+    virtual QString saveFileName(const QString& caption, const QString& suggested, const QString& filter) = 0;
     // Shows the pages in a preview over the printer; savePdf is its "Zapisz jako PDF".
     virtual void preview(QPrinter& printer, const Pages& pages, const std::function<void()>& savePdf) = 0;
     // The platform's printer set-up dialog; what the user chooses stays with the printer.
@@ -38,13 +40,13 @@ public:
 class WidgetPrintDialogs : public PrintDialogs {
 public:
     explicit WidgetPrintDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
-    QString pdfFileName(const QString& suggested) override;
+    QString saveFileName(const QString& caption, const QString& suggested, const QString& filter) override;
     void preview(QPrinter& printer, const Pages& pages, const std::function<void()>& savePdf) override;
     void printerSetup(QPrinter& printer, QWidget* parent) override;
 
 private:
     QWidget* m_parent;
-    QString m_lastFolder; // where the user saved the last PDF
+    QString m_lastFolder; // where the user saved the last file
 };
 
 // For tests: records every preview, answers the file dialog from a script (cancel when the
@@ -52,7 +54,7 @@ private:
 // set-up's choice.
 class ScriptedPrintDialogs : public PrintDialogs {
 public:
-    QString pdfFileName(const QString& suggested) override;
+    QString saveFileName(const QString& caption, const QString& suggested, const QString& filter) override;
     void preview(QPrinter& printer, const Pages& pages, const std::function<void()>& savePdf) override;
     void printerSetup(QPrinter& printer, QWidget* parent) override;
 
@@ -81,7 +83,8 @@ std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const 
 bool writePdf(const Pages& pages, const QString& file);
 
 // Where a laid-out report goes: the preview, the current printer (the one the printer set-up
-// chose, shared by every printout) or a PDF file.
+// chose, shared by every printout) or a PDF file; and where an exported sheet goes: a CSV or
+// XLSX file.
 class ReportOutput {
 public:
     ReportOutput(QPrinter& printer, PrintDialogs& dialogs, ui::Prompter& prompter);
@@ -97,6 +100,9 @@ public:
     // A direct printout drawn on the current printer's canvas; with no printer installed says so
     // and offers a PDF file ("<name>.pdf" proposed) instead. False when nothing was printed.
     bool printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw);
+    // Asks for a file (the sheet's file name with the format's suffix proposed) and writes the
+    // sheet into it whole; false when cancelled or the file cannot be written (which is said).
+    bool saveSheet(const exporting::Sheet& sheet, exporting::FileFormat format);
 
     QPrinter& printer() { return m_printer; }
     // Whether the current printer can print: a real printer is installed, or it writes a file.
@@ -106,6 +112,10 @@ private:
     // Whether to make a PDF instead when no printer is installed: the user is asked.
     bool offerPdfInstead();
     QString askPdfFile(const QString& name);
+    // Asks for a file, name and suffix proposed; the suffix is added when the user leaves it out.
+    QString askFile(const QString& caption, const QString& name, const QString& suffix,
+                    const QString& filter);
+    void cannotWrite(const QString& file);
 
     QPrinter& m_printer;
     PrintDialogs& m_dialogs;

@@ -130,14 +130,14 @@ QString groupedText(double value, int decimals, int precision) {
     return fixedText(shown, decimals, true);
 }
 
-namespace {
-
 QString decimalsText(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     const Digits exact = shortestDigits(value);
     return fixedText(rounded(exact, exact.point + decimals), decimals, false);
 }
+
+namespace {
 
 QString fieldText(const QVariant& value, QString (*format)(double)) {
     return value.isNull() ? QString() : format(value.toDouble());

@@ -16,6 +16,10 @@ QString floatToText(double value);
 // more digits than `precision` is shown in exponent form instead. 1234.567, 2, 5 → "1 234,60".
 QString groupedText(double value, int decimals, int precision);
 
+// The value rounded half away from zero to `decimals` decimals and shown with exactly that many,
+// not grouped. 1.005, 2 → "1,01".
+QString decimalsText(double value, int decimals);
+
 // The display formats of the stored amounts: a per-km rate with four decimals ("0.0000") and
 // money with two ("0.00"), rounded half away from zero, neither grouped. 1.15 → "1,1500".
 QString rateText(double rate);

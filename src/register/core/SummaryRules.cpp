@@ -16,61 +16,88 @@ QString kilometres(qint64 km, int precision) {
     return text::groupedText(km, 0, precision);
 }
 
-void writeTrips(SummaryBody& body, const SummaryInput& input) {
+double& figure(SummaryFigures& figures, int month, int column) {
+    return figures[month - 1][column - 1];
+}
+
+void addTrips(SummaryFigures& figures, const SummaryInput& input) {
     TripTotals year;
     for (int month = 1; month <= 12; ++month) {
-        const std::optional<TripTotals>& trips = input.months[month - 1].trips;
-        if (trips) {
+        if (const std::optional<TripTotals>& trips = input.months[month - 1].trips) {
             year = {year.km + trips->km, year.value + trips->value};
-            body.setCell(month, TripValueMonth, money(trips->value, 8));
-            body.setCell(month, KilometresMonth, kilometres(trips->km, 12));
+            figure(figures, month, TripValueMonth) = trips->value;
+            figure(figures, month, KilometresMonth) = double(trips->km);
         }
-        body.setCell(month, TripValueYear, money(year.value, trips ? 8 : 12));
-        body.setCell(month, KilometresYear, kilometres(year.km, trips ? 12 : 8));
+        figure(figures, month, TripValueYear) = year.value;
+        figure(figures, month, KilometresYear) = double(year.km);
     }
 }
 
-void writeCosts(SummaryBody& body, const SummaryInput& input) {
+void addCosts(SummaryFigures& figures, const SummaryInput& input) {
     CostTotals year;
     for (int month = 1; month <= 12; ++month) {
-        const std::optional<CostTotals>& costs = input.months[month - 1].costs;
-        if (costs) {
+        if (const std::optional<CostTotals>& costs = input.months[month - 1].costs) {
             year = {year.value + costs->value, year.fuelValue + costs->fuelValue,
                     year.fuelLitres + costs->fuelLitres};
-            body.setCell(month, CostsMonth, money(costs->value, 12));
-            body.setCell(month, FuelValueMonth, money(costs->fuelValue, 12));
-            body.setCell(month, FuelLitresMonth, money(costs->fuelLitres, 12));
+            figure(figures, month, CostsMonth) = costs->value;
+            figure(figures, month, FuelValueMonth) = costs->fuelValue;
+            figure(figures, month, FuelLitresMonth) = costs->fuelLitres;
         }
-        body.setCell(month, CostsYear, money(year.value, 12));
-        body.setCell(month, FuelValueYear, money(year.fuelValue, 12));
-        body.setCell(month, FuelLitresYear, money(year.fuelLitres, 12));
+        figure(figures, month, CostsYear) = year.value;
+        figure(figures, month, FuelValueYear) = year.fuelValue;
+        figure(figures, month, FuelLitresYear) = year.fuelLitres;
     }
 }
 
 // The deductible amount up to a month is the smaller of the costs and the trip value up to it.
-void writeDeductible(SummaryBody& body, const SummaryInput& input) {
+void addDeductible(SummaryFigures& figures, const SummaryInput& input) {
     double trips = 0, costs = 0, previous = 0;
     for (int month = 1; month <= 12; ++month) {
-        const SummaryMonth& figures = input.months[month - 1];
-        trips += figures.trips ? figures.trips->value : 0;
-        costs += figures.costs ? figures.costs->value : 0;
+        const SummaryMonth& totals = input.months[month - 1];
+        trips += totals.trips ? totals.trips->value : 0;
+        costs += totals.costs ? totals.costs->value : 0;
         const double deductible = std::min(costs, trips);
-        if (month == 1) {
-            body.setCell(month, DeductibleMonth, text::floatToText(deductible));
-            body.setCell(month, DeductibleYear, text::floatToText(deductible));
-        } else {
-            body.setCell(month, DeductibleMonth, money(deductible - previous, 10));
-            body.setCell(month, DeductibleYear, money(deductible, 10));
-        }
+        figure(figures, month, DeductibleMonth) = deductible - previous;
+        figure(figures, month, DeductibleYear) = deductible;
         previous = deductible;
     }
 }
 
-void writeVatAndConsumption(SummaryBody& body, const SummaryInput& input) {
+void addVatAndConsumption(SummaryFigures& figures, const SummaryInput& input) {
     for (int month = 1; month <= 12; ++month) {
-        body.setCell(month, CountedVatMonth, money(input.months[month - 1].countedVat, 12));
+        figure(figures, month, CountedVatMonth) = input.months[month - 1].countedVat;
         if (input.consumption)
-            body.setCell(month, ConsumptionMonth, text::floatToText((*input.consumption)[month - 1]));
+            figure(figures, month, ConsumptionMonth) = (*input.consumption)[month - 1];
+    }
+}
+
+// The text of a figure as the grid has always shown it: the significant digits of each column
+// (8, 10 or 12) depend on whether the month has trips or costs; the months without them keep
+// their "0,00" in the month columns; January's deductible amounts and the consumption come in
+// the default float-to-text form.
+std::optional<QString> cellText(int month, int column, double value, const SummaryInput& input) {
+    const bool trips = input.months[month - 1].trips.has_value();
+    const bool costs = input.months[month - 1].costs.has_value();
+    switch (column) {
+    case TripValueMonth:
+        return trips ? std::optional(money(value, 8)) : std::nullopt;
+    case TripValueYear:
+        return money(value, trips ? 8 : 12);
+    case KilometresMonth:
+        return trips ? std::optional(kilometres(qint64(value), 12)) : std::nullopt;
+    case KilometresYear:
+        return kilometres(qint64(value), trips ? 12 : 8);
+    case CostsMonth:
+    case FuelValueMonth:
+    case FuelLitresMonth:
+        return costs ? std::optional(money(value, 12)) : std::nullopt;
+    case DeductibleMonth:
+    case DeductibleYear:
+        return month == 1 ? text::floatToText(value) : money(value, 10);
+    case ConsumptionMonth:
+        return input.consumption ? std::optional(text::floatToText(value)) : std::nullopt;
+    default: // the running cost and fuel sums and the counted VAT
+        return money(value, 12);
     }
 }
 
@@ -89,12 +116,23 @@ void SummaryBody::setCell(int month, int column, const QString& text) {
     m_cells.at(month - 1).at(column - 1) = text;
 }
 
+SummaryFigures summaryFigures(const SummaryInput& input) {
+    SummaryFigures figures{};
+    addTrips(figures, input);
+    addCosts(figures, input);
+    addDeductible(figures, input);
+    addVatAndConsumption(figures, input);
+    return figures;
+}
+
 SummaryBody summaryBody(const SummaryInput& input) {
+    const SummaryFigures figures = summaryFigures(input);
     SummaryBody body;
-    writeTrips(body, input);
-    writeCosts(body, input);
-    writeDeductible(body, input);
-    writeVatAndConsumption(body, input);
+    for (int month = 1; month <= 12; ++month)
+        for (int column = 1; column <= kSummaryColumns; ++column)
+            if (const std::optional<QString> text =
+                    cellText(month, column, figures[month - 1][column - 1], input))
+                body.setCell(month, column, *text);
     return body;
 }
 

@@ -53,9 +53,13 @@ private:
     std::array<std::array<QString, kSummaryColumns>, 12> m_cells;
 };
 
-// The year month by month. Costs count as deductible up to the value of the trips, cumulatively
-// over the year: costs above the trip value are carried forward into the months whose trips
-// catch up with them.
+// The summary's figures as numbers, [month - 1][column - 1]; 0 where a month has none. Costs
+// count as deductible up to the value of the trips, cumulatively over the year: costs above the
+// trip value are carried forward into the months whose trips catch up with them.
+using SummaryFigures = std::array<std::array<double, kSummaryColumns>, 12>;
+SummaryFigures summaryFigures(const SummaryInput& input);
+
+// The year month by month, as the grid shows the figures.
 SummaryBody summaryBody(const SummaryInput& input);
 
 } // namespace kilostan::reg

@@ -1,0 +1,64 @@
+#include "platform/export/CsvWriter.h"
+
+#include "platform/export/Sheet.h"
+#include "platform/text/NumberText.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace kilostan::exporting {
+namespace {
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+const QByteArray kLineEnd("\r\n");
+
+QString quoted(const QString& field) {
+    if (!field.contains(QLatin1Char(';')) && !field.contains(QLatin1Char('"')) &&
+        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
+        return field;
+    QString doubled = field;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString cellText(const Column& column, const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (column.kind) {
+    case ColumnKind::Integer:
+        return QString::number(value.toLongLong());
+    case ColumnKind::Decimal:
+        return text::decimalsText(value.toDouble(), column.decimals);
+    case ColumnKind::Date:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case ColumnKind::Text:
+        break;
+    }
+    return value.toString();
+}
+
+QByteArray line(const QStringList& fields) {
+    QStringList quotedFields;
+    for (const QString& field : fields)
+        quotedFields << quoted(field);
+    return quotedFields.join(QLatin1Char(';')).toUtf8() + kLineEnd;
+}
+
+} // namespace
+
+QByteArray csvBytes(const Sheet& sheet) {
+    QByteArray bytes = kByteOrderMark;
+    QStringList titles;
+    for (const Column& column : sheet.columns)
+        titles << column.title;
+    bytes += line(titles);
+    for (const QVariantList& row : sheet.rows) {
+        QStringList fields;
+        for (int i = 0; i < sheet.columns.size(); ++i)
+            fields << cellText(sheet.columns[i], row.value(i));
+        bytes += line(fields);
+    }
+    return bytes;
+}
+
+} // namespace kilostan::exporting

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// Tables handed to the bookkeeper's spreadsheet: columns that say what their values are, so that
+// numbers arrive as numbers and dates as dates.
+namespace kilostan::exporting {
+
+enum class ColumnKind {
+    Text,
+    Integer,
+    Decimal, // a fixed number of decimals: money with 2, per-km rates with 4
+    Date,
+};
+
+struct Column {
+    QString title;
+    ColumnKind kind = ColumnKind::Text;
+    int decimals = 0; // Decimal only
+};
+
+// One sheet: the name its file is proposed under (without the suffix), the title of its tab,
+// the columns and the rows. A row holds one value a column: a QString, a whole number, a double
+// or a QDate as the column's kind says; a null value leaves the cell empty.
+struct Sheet {
+    QString fileName;
+    QString title;
+    QList<Column> columns;
+    QList<QVariantList> rows;
+};
+
+// A decimal as the sheet shows it: rounded to the column's decimals, half away from zero.
+double shownDecimal(double value, int decimals);
+
+enum class FileFormat { Csv, Xlsx };
+
+// ".csv", ".xlsx".
+QString fileSuffix(FileFormat format);
+
+} // namespace kilostan::exporting

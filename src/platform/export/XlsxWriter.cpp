@@ -1,0 +1,139 @@
+#include "platform/export/XlsxWriter.h"
+
+#include "platform/export/Sheet.h"
+#include "platform/text/NumberText.h"
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace kilostan::exporting {
+namespace {
+
+constexpr int kMaxTitleLength = 31;   // the spreadsheet's limit for a tab's title
+constexpr int kFirstExcelYear = 1900; // its dates start in 1900
+constexpr double kMinWidth = 6, kMaxWidth = 60;
+
+// A tab's title without the characters a spreadsheet refuses in one.
+QByteArray worksheetTitle(const QString& title) {
+    QString cleaned = title;
+    for (const QChar refused : QStringLiteral("[]:*?/\\"))
+        cleaned.remove(refused);
+    cleaned = cleaned.left(kMaxTitleLength).trimmed();
+    return (cleaned.isEmpty() ? QStringLiteral("Arkusz1") : cleaned).toUtf8();
+}
+
+// The number formats of the columns, one per kind and number of decimals.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
+        m_heading = workbook_add_format(workbook);
+        format_set_bold(m_heading);
+        m_date = numberFormat("dd.mm.yyyy");
+        m_integer = numberFormat("0");
+    }
+    lxw_format* heading() const { return m_heading; }
+    lxw_format* date() const { return m_date; }
+    lxw_format* integer() const { return m_integer; }
+    lxw_format* decimal(int decimals) {
+        if (!m_decimals.contains(decimals))
+            m_decimals.insert(decimals, numberFormat(decimals > 0 ? "0." + QByteArray(decimals, '0') : "0"));
+        return m_decimals.value(decimals);
+    }
+
+private:
+    lxw_format* numberFormat(const QByteArray& pattern) {
+        lxw_format* format = workbook_add_format(m_workbook);
+        format_set_num_format(format, pattern.constData());
+        return format;
+    }
+
+    lxw_workbook* m_workbook;
+    lxw_format* m_heading = nullptr;
+    lxw_format* m_date = nullptr;
+    lxw_format* m_integer = nullptr;
+    QHash<int, lxw_format*> m_decimals;
+};
+
+QString dateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// What the cell shows, for the width of its column.
+QString shownText(const Column& column, const QVariant& value) {
+    switch (column.kind) {
+    case ColumnKind::Integer:
+        return QString::number(value.toLongLong());
+    case ColumnKind::Decimal:
+        return text::decimalsText(value.toDouble(), column.decimals);
+    case ColumnKind::Date:
+        return dateText(value.toDate());
+    case ColumnKind::Text:
+        break;
+    }
+    return value.toString();
+}
+
+lxw_error writeCell(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, const Column& column,
+                    const QVariant& value, Formats& formats) {
+    if (value.isNull())
+        return LXW_NO_ERROR;
+    switch (column.kind) {
+    case ColumnKind::Integer:
+        return worksheet_write_number(worksheet, row, col, double(value.toLongLong()), formats.integer());
+    case ColumnKind::Decimal:
+        return worksheet_write_number(worksheet, row, col, shownDecimal(value.toDouble(), column.decimals),
+                                      formats.decimal(column.decimals));
+    case ColumnKind::Date: {
+        const QDate date = value.toDate();
+        if (date.isValid() && date.year() >= kFirstExcelYear) {
+            lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
+            return worksheet_write_datetime(worksheet, row, col, &day, formats.date());
+        }
+        // A date the spreadsheet cannot hold stays readable as text.
+        return worksheet_write_string(worksheet, row, col, dateText(date).toUtf8().constData(), nullptr);
+    }
+    case ColumnKind::Text:
+        break;
+    }
+    return worksheet_write_string(worksheet, row, col, value.toString().toUtf8().constData(), nullptr);
+}
+
+bool writeRows(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats) {
+    for (int i = 0; i < sheet.columns.size(); ++i) {
+        const Column& column = sheet.columns[i];
+        if (worksheet_write_string(worksheet, 0, lxw_col_t(i), column.title.toUtf8().constData(),
+                                   formats.heading()) != LXW_NO_ERROR)
+            return false;
+        double width = column.title.size();
+        for (int r = 0; r < sheet.rows.size(); ++r) {
+            const QVariant value = sheet.rows[r].value(i);
+            if (writeCell(worksheet, lxw_row_t(r + 1), lxw_col_t(i), column, value, formats) != LXW_NO_ERROR)
+                return false;
+            if (!value.isNull())
+                width = std::max(width, double(shownText(column, value).size()));
+        }
+        worksheet_set_column(worksheet, lxw_col_t(i), lxw_col_t(i),
+                             std::clamp(width + 2, kMinWidth, kMaxWidth), nullptr);
+    }
+    worksheet_freeze_panes(worksheet, 1, 0);
+    return true;
+}
+
+} // namespace
+
+bool writeXlsx(const Sheet& sheet, const QString& file) {
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(file).constData());
+    if (!workbook)
+        return false;
+    Formats formats(workbook);
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, worksheetTitle(sheet.title).constData());
+    const bool written = worksheet && writeRows(worksheet, sheet, formats);
+    // Closing writes the file and frees the workbook in every case.
+    const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
+    return written && closed;
+}
+
+} // namespace kilostan::exporting
