@@ -140,7 +140,7 @@ TEST_F(ConversionTest, ATableOfTheProgramsOwnAmongTheOldOnesIsCarriedOverAsItIs)
     ASSERT_TRUE(data::holdsParadoxTables(folder));
     const data::ParadoxFolderCheck check = data::checkParadoxFolder(folder);
     ASSERT_TRUE(check.convertible()) << check.describe().join("\n").toStdString();
-    EXPECT_TRUE(check.describe().contains("Cel_Wyj.db: 1 rekordów (już w formacie programu, bez zmian)"))
+    EXPECT_TRUE(check.describe().contains("Cel_Wyj.db: 1 rekord (już w formacie programu, bez zmian)"))
         << check.describe().join("\n").toStdString();
     data::convertParadoxFolder(folder, archive);
     EXPECT_EQ(openTable("Cel_Wyj.db")->value("Cel_Wyjazdu").toString(), "Szkolenie");

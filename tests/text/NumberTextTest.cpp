@@ -98,6 +98,18 @@ TEST(NumberText, RatesShowFourDecimalsAndMoneyTwoWithoutGrouping) {
     EXPECT_EQ(moneyFieldText(QVariant()), QString());
 }
 
+TEST(NumberText, CountsTakeTheNounsPolishForm) {
+    const NounForms records{QStringLiteral("rekord"), QStringLiteral("rekordy"), QStringLiteral("rekordów")};
+    const struct {
+        qint64 count;
+        const char* text;
+    } cases[] = {{0, "0 rekordów"},  {1, "1 rekord"},       {2, "2 rekordy"},      {4, "4 rekordy"},
+                 {5, "5 rekordów"},  {12, "12 rekordów"},   {14, "14 rekordów"},   {21, "21 rekordów"},
+                 {22, "22 rekordy"}, {101, "101 rekordów"}, {112, "112 rekordów"}, {1024, "1024 rekordy"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8(countText(c.count, records)), c.text) << c.count;
+}
+
 TEST(NumberText, ReadsWhatItWritesToTheSameDouble) {
     for (const double value : {100.3, 0.1 + 0.2, -2.5, 0.0, 100000.0, 1e15, 1.5e20, -1e-6, 5e-324,
                                std::numeric_limits<double>::max()}) {

@@ -174,4 +174,13 @@ double textToFloat(const QString& text, bool* ok) {
     return *ok ? value : 0.0;
 }
 
+QString countText(qint64 count, const NounForms& noun) {
+    const qint64 units = count % 10;
+    const qint64 tens = count % 100;
+    const QString& form = count == 1                                             ? noun.one
+                          : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? noun.few
+                                                                                 : noun.many;
+    return QStringLiteral("%1 %2").arg(count).arg(form);
+}
+
 } // namespace kilostan::text

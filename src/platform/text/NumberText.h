@@ -32,4 +32,11 @@ QString moneyFieldText(const QVariant& value);
 // separator, a sign and an exponent; ok is false for anything else.
 double textToFloat(const QString& text, bool* ok);
 
+// A count with its noun in the form Polish gives it: "1 rekord", "3 rekordy", "5 rekordów",
+// "22 rekordy", "12 rekordów".
+struct NounForms {
+    QString one, few, many;
+};
+QString countText(qint64 count, const NounForms& noun);
+
 } // namespace kilostan::text
