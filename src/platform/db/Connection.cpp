@@ -291,7 +291,9 @@ void Connection::beginBatch() {
         return;
     m_rollbackOnly = false;
     try {
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // Deferred: a file is locked when the batch first reads or writes it, so the files that
+        // stay attached from earlier batches are locked only by a batch that uses them.
+        exec(QStringLiteral("BEGIN"));
     } catch (...) {
         // No batch began: the posts that follow must still commit on their own.
         m_batchDepth = 0;
@@ -408,15 +410,6 @@ void Connection::leave(Connection& guest) {
         return;
     guest.m_host = nullptr;
     m_guests.removeAll(&guest);
-}
-
-void Connection::detachIdleGuests() {
-    // Inside a transaction the files are locked already and cannot be detached.
-    if (inBatch())
-        return;
-    for (Connection* guest : QList<Connection*>(m_attached))
-        if (guest->m_host != this)
-            detach(*guest);
 }
 
 void Connection::attach(Connection& guest) {

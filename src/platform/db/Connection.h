@@ -71,9 +71,6 @@ public:
     // False when there was nothing to join: the guest is this file or has joined it already.
     bool join(Connection& guest);
     void leave(Connection& guest);
-    // Detaches the files that stay attached from earlier batches but have not joined the one
-    // about to begin: a batch locks every file attached to its handle.
-    void detachIdleGuests();
 
     // The single table of the file and its layout as declared.
     QString tableName() const;

@@ -831,7 +831,6 @@ Table::Batch::Batch(std::initializer_list<Table*> tables) {
             m_guests.push_back(table->m_connection);
     }
     try {
-        m_connection->detachIdleGuests();
         m_connection->beginBatch();
     } catch (...) {
         leaveAll();

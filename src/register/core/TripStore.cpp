@@ -41,9 +41,9 @@ TripReadings typedReadings(db::Table& trip) {
 QList<int> rowsOfMonth(const db::Table& costs, const TripPeriod& period) {
     const int year = costs.fieldIndex(QStringLiteral("Rok"));
     const int month = costs.fieldIndex(QStringLiteral("Miesiac"));
+    // An empty field reads as 0, which is no period's year or month.
     const auto holds = [&costs](int row, int field, int wanted) {
-        const QVariant& value = costs.rowValue(row, field);
-        return !value.isNull() && value.toInt() == wanted;
+        return costs.rowValue(row, field).toInt() == wanted;
     };
     QList<int> rows;
     for (int row = 0; row < costs.recordCount(); ++row)
