@@ -119,6 +119,9 @@ void TripStore::derive(const TripEntryInput& input) {
 }
 
 TripSaved TripStore::post(const TripEntryInput& input) {
+    // The pages show the trips and costs once the whole save is through, not after each step.
+    const db::Table::ControlsDisabled quietTrips(m_trips);
+    const db::Table::ControlsDisabled quietCosts(m_costs);
     // The trip, its month and year, the month's costs and the vehicle's odometer are one save:
     // stored whole or not at all.
     db::Table::Batch batch({&m_trips, &m_costs, &m_vehicles});
