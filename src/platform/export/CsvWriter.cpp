@@ -1,7 +1,6 @@
 #include "platform/export/CsvWriter.h"
 
 #include "platform/export/Sheet.h"
-#include "platform/text/NumberText.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,22 +18,6 @@ QString quoted(const QString& field) {
     QString doubled = field;
     doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
-
-QString cellText(const Column& column, const QVariant& value) {
-    if (value.isNull())
-        return {};
-    switch (column.kind) {
-    case ColumnKind::Integer:
-        return QString::number(value.toLongLong());
-    case ColumnKind::Decimal:
-        return text::decimalsText(value.toDouble(), column.decimals);
-    case ColumnKind::Date:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case ColumnKind::Text:
-        break;
-    }
-    return value.toString();
 }
 
 QByteArray line(const QStringList& fields) {

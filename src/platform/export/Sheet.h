@@ -31,6 +31,10 @@ struct Sheet {
     QList<QVariantList> rows;
 };
 
+// A value as the sheet shows it in text: whole numbers plain, decimals with the column's places and a
+// decimal comma, dates as dd.MM.yyyy; nothing for a null value.
+QString cellText(const Column& column, const QVariant& value);
+
 // A decimal as the sheet shows it: rounded to the column's decimals, half away from zero.
 double shownDecimal(double value, int decimals);
 

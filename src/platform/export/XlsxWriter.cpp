@@ -1,7 +1,6 @@
 #include "platform/export/XlsxWriter.h"
 
 #include "platform/export/Sheet.h"
-#include "platform/text/NumberText.h"
 
 #include <QDate>
 #include <QFile>
@@ -57,25 +56,6 @@ private:
     QHash<int, lxw_format*> m_decimals;
 };
 
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-// What the cell shows, for the width of its column.
-QString shownText(const Column& column, const QVariant& value) {
-    switch (column.kind) {
-    case ColumnKind::Integer:
-        return QString::number(value.toLongLong());
-    case ColumnKind::Decimal:
-        return text::decimalsText(value.toDouble(), column.decimals);
-    case ColumnKind::Date:
-        return dateText(value.toDate());
-    case ColumnKind::Text:
-        break;
-    }
-    return value.toString();
-}
-
 lxw_error writeCell(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, const Column& column,
                     const QVariant& value, Formats& formats) {
     if (value.isNull())
@@ -93,7 +73,8 @@ lxw_error writeCell(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, cons
             return worksheet_write_datetime(worksheet, row, col, &day, formats.date());
         }
         // A date the spreadsheet cannot hold stays readable as text.
-        return worksheet_write_string(worksheet, row, col, dateText(date).toUtf8().constData(), nullptr);
+        return worksheet_write_string(worksheet, row, col, cellText(column, value).toUtf8().constData(),
+                                      nullptr);
     }
     case ColumnKind::Text:
         break;
@@ -113,7 +94,7 @@ bool writeRows(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats) {
             if (writeCell(worksheet, lxw_row_t(r + 1), lxw_col_t(i), column, value, formats) != LXW_NO_ERROR)
                 return false;
             if (!value.isNull())
-                width = std::max(width, double(shownText(column, value).size()));
+                width = std::max(width, double(cellText(column, value).size()));
         }
         worksheet_set_column(worksheet, lxw_col_t(i), lxw_col_t(i),
                              std::clamp(width + 2, kMinWidth, kMaxWidth), nullptr);
