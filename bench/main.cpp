@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <unistd.h>
 
 using namespace kilostan;
 
@@ -218,6 +219,9 @@ int main(int argc, char** argv) {
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
 
+    // The folders just written go to the disk before anything is measured, so that their
+    // write-back does not slow the commits measured first and make the floors and the saves unequal.
+    ::sync();
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
