@@ -403,7 +403,7 @@ void TripsPage::RadioGroup1CoPodajemyClick() {
 void TripsPage::WybierzStawke() {
     const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
     const double rate = m_data.TableStawki().field(ref::rateFieldFor(capacity)).asFloat();
-    DBStawka_km->setText(db::floatToText(rate));
+    DBStawka_km->setText(text::rateText(rate));
 }
 
 void TripsPage::enableEntry(bool enabled) {

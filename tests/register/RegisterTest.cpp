@@ -87,9 +87,14 @@ struct RegisterTest : ::testing::Test {
     }
 };
 
+// The proposed rate shows its four decimals, as the rate edit shows a stored trip's rate.
 TEST_F(RegisterTest, RateFollowsTheEngineCapacity) {
+    db::Table& rates = data.TableStawki();
+    rates.edit();
+    rates.setValue("Stawka_po_900", 1.15);
+    rates.post();
     addVehicles({{1, 900, true}, {2, 901, true}, {3, 0, true}, {4, QVariant(), true}, {5, 1600, true}});
-    const QString expected[] = {"0,5214", "0,8358", "0,5214", "0,5214", "0,8358"};
+    const QString expected[] = {"0,5214", "1,1500", "0,5214", "0,5214", "1,1500"};
     for (int row = 0; row < 5; ++row) {
         activate(row);
         EXPECT_EQ(ewidencja.tripsPage().DBStawka_km->text(), expected[row]) << "row " << row;
