@@ -350,7 +350,9 @@ void TRyczaltEwidencja::ZapiszClick() {
 }
 
 void TRyczaltEwidencja::AnulujClick() {
-    m_ryczalt->cancel();
+    // Before "Twórz Tablice Ryczałtu" there is no table and no record to drop.
+    if (m_ryczalt->isOpen())
+        m_ryczalt->cancel();
 }
 
 void TRyczaltEwidencja::UsunClick() {

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace kilostan;
 using test::child;
@@ -130,6 +131,10 @@ TEST(LumpSumWindow, WithoutItsTableOnlyTheCreationButtonShowsAndCreatesIt) {
     for (const char* part : {"Panel1", "Panel2", "Panel3", "Panel4", "DBGrid1", "EditKosztyZaMiesiac"})
         EXPECT_TRUE(child(window, part).isHidden()) << part;
     EXPECT_FALSE(child(window, "PageControl1").isHidden());
+    // Escape cancels the record being typed; without the table there is none, and nothing to say.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(session.app.prompter.texts().isEmpty())
+        << session.app.prompter.texts().join('\n').toStdString();
 
     click(window, "TworzTabRyczalt");
     EXPECT_EQ(session.app.prompter.texts(), QStringList{"Tablica \"Ryczałt\" została utworzona"});
