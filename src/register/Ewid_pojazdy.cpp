@@ -232,7 +232,7 @@ QString TEwidencja_przejazdow::sheetName(const QString& what, int month) {
 }
 
 // Each page exports what it shows: the trips and costs its view holds for the chosen month (the
-// year for "Wszystko"), the summary's year.
+// year for "Wszystko"), the summary's year; and its printout to a PDF file.
 void TEwidencja_przejazdow::connectExports() {
     const auto exportFrom = [this](ui::ExportButton* button, std::function<exporting::Sheet()> sheet) {
         connect(button, &ui::ExportButton::formatChosen, this, [this, sheet](exporting::FileFormat format) {
@@ -248,6 +248,13 @@ void TEwidencja_przejazdow::connectExports() {
     });
     exportFrom(&m_summary->EksportZestawienia(),
                [this] { return m_summary->exportSheet(sheetName(QStringLiteral("Zestawienie"), 0)); });
+    const auto pdfFrom = [this](ui::ExportButton* button, void (TEwidencja_przejazdow::*asked)()) {
+        button->offerPdf();
+        connect(button, &ui::ExportButton::pdfChosen, this, asked);
+    };
+    pdfFrom(m_trips->EksportPrzejazdow, &TEwidencja_przejazdow::tripsPdfAsked);
+    pdfFrom(m_costs->EksportKosztow, &TEwidencja_przejazdow::costsPdfAsked);
+    pdfFrom(&m_summary->EksportZestawienia(), &TEwidencja_przejazdow::summaryPdfAsked);
 }
 
 void TEwidencja_przejazdow::connectVehicleGrid() {

@@ -91,6 +91,10 @@ signals:
     void tripsPrintAsked();
     void costsPrintAsked();
     void summaryPrintAsked();
+    // "Do pliku PDF…" in a page's "Eksport": the same printouts straight to a PDF file.
+    void tripsPdfAsked();
+    void costsPdfAsked();
+    void summaryPdfAsked();
     // "Eksport" on a page: its trips, costs or summary for the chosen vehicle and period, to a file
     // of the format chosen.
     void exportAsked(const kilostan::exporting::Sheet& sheet, kilostan::exporting::FileFormat format);

@@ -139,11 +139,17 @@ void Windows::linkRegister() {
     QObject::connect(window, &reg::TEwidencja_przejazdow::printSelectionAsked, window,
                      guarded([this] { openPrintSelection(); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::tripsPrintAsked, window,
-                     guarded([this] { printRegisterPage(true); }));
+                     guarded([this] { printRegisterPage(true, Destination::Printout); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::costsPrintAsked, window,
-                     guarded([this] { printRegisterPage(false); }));
+                     guarded([this] { printRegisterPage(false, Destination::Printout); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPrintAsked, window,
-                     guarded([this] { printSummary(); }));
+                     guarded([this] { printSummary(Destination::Printout); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::tripsPdfAsked, window,
+                     guarded([this] { printRegisterPage(true, Destination::PdfFile); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::costsPdfAsked, window,
+                     guarded([this] { printRegisterPage(false, Destination::PdfFile); }));
+    QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPdfAsked, window,
+                     guarded([this] { printSummary(Destination::PdfFile); }));
     QObject::connect(window, &reg::TEwidencja_przejazdow::exportAsked, window,
                      [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
                          m_output->saveSheet(sheet, format);
@@ -183,17 +189,20 @@ void Windows::openPrintSelection() {
     m_context.showModal(*formularzWydrukow);
 }
 
-void Windows::printRegisterPage(bool trips) {
+void Windows::printRegisterPage(bool trips, Destination destination) {
     // The register's period: a month selector naming no month stands for the current month.
     const reg::RegisterPeriod& period = registerData.period();
     const reports::PrintRequest request =
         formularzWydrukow->requestFor(period.vehicle, period.year, period.month);
-    m_output->show(trips ? formularzWydrukow->Wydruk_Ewidencja().layOut(request)
-                         : formularzWydrukow->Wydruk_Koszty().layOut(request),
-                   formularzWydrukow->wydrukBezPrzegladu());
+    const report::Pages pages = trips ? formularzWydrukow->Wydruk_Ewidencja().layOut(request)
+                                      : formularzWydrukow->Wydruk_Koszty().layOut(request);
+    if (destination == Destination::PdfFile)
+        m_output->savePdf(pages);
+    else
+        m_output->show(pages, formularzWydrukow->wydrukBezPrzegladu());
 }
 
-void Windows::printSummary() {
+void Windows::printSummary(Destination destination) {
     db::Table& vehicles = registerData.TablePojazdy();
     const bool withVehicle = vehicles.isOpen() && !vehicles.isEmpty();
     const reg::SummaryPrintoutInput input{
@@ -203,8 +212,12 @@ void Windows::printSummary() {
     // The register waits while the printout is laid out and shown.
     ewidencja->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { ewidencja->setEnabled(true); });
-    m_output->preview(reg::summaryPages(
-        QStringLiteral("Zestawienie_") + QString::number(registerData.period().year), input));
+    const report::Pages pages = reg::summaryPages(
+        QStringLiteral("Zestawienie_") + QString::number(registerData.period().year), input);
+    if (destination == Destination::PdfFile)
+        m_output->savePdf(pages);
+    else
+        m_output->preview(pages);
 }
 
 void Windows::openRegister() {

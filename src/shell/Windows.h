@@ -105,10 +105,11 @@ private:
     void linkRegister();
     void linkPrintouts();
     void linkDeadlinesAndLumpSums();
-    // The register's print buttons.
+    // The register's print buttons, and "Do pliku PDF…" of its pages.
+    enum class Destination { Printout, PdfFile };
     void openPrintSelection();
-    void printRegisterPage(bool trips);
-    void printSummary();
+    void printRegisterPage(bool trips, Destination destination);
+    void printSummary(Destination destination);
     bool kosztyRozszerzone();
     template <class W> W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
 

@@ -17,6 +17,7 @@
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
 #include "support/AppFixture.h"
+#include "support/PrintoutChecks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,6 +301,38 @@ TEST_F(MainWindowTest, RegisterAndLumpSumExportsAskForTheFileAndWriteIt) {
     windows.ryczaltEwidencja->eksport({"Ryczalt_2006", "Ryczałt", {{"Miesiąc"}}, {{"Kwiecień"}}},
                                       exporting::FileFormat::Xlsx);
     EXPECT_TRUE(QFileInfo(out.filePath("ryczalt.xlsx")).size() > 0);
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
+}
+
+// "Do pliku PDF…" in each page's "Eksport" writes the page's printout straight to a PDF file,
+// without the preview.
+TEST_F(MainWindowTest, EachRegisterPagesPrintoutGoesStraightToAPdfFile) {
+    chooseFirstPeriod("Kwiecień", "2006");
+    addVehicle(1);
+    data.activateVehicle(0);
+    addTrip(1, 2006, 4, "Kraków - Tarnów");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    QTemporaryDir out;
+    const struct {
+        const char* page;
+        const char* action;
+        const char* heading;
+    } pages[] = {{"Przejazdy", "EksportPrzejazdowPdf", "Ewidencja przebiegu pojazdu"},
+                 {"Koszty", "EksportKosztowPdf", "Zestawienie poniesionych wydatków"},
+                 {"Zestawienia", "EksportZestawieniaPdf", "ZESTAWIENIE DANYCH DLA EWIDENCJI PRZEJAZDÓW"}};
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.action);
+        showPage(c.page);
+        const QString file = out.filePath(QString(c.action) + ".pdf");
+        printDialogs.answerFileName(file);
+        auto* action = windows.ewidencja->findChild<QAction*>(c.action);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_TRUE(printDialogs.previews().isEmpty()) << "no preview on the way";
+        ASSERT_TRUE(QFileInfo(file).size() > 0);
+        const QString text = test::pdfText(file);
+        EXPECT_TRUE(text.isEmpty() || text.contains(c.heading)) << text.toStdString();
+    }
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
 }
 

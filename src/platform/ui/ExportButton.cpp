@@ -21,4 +21,13 @@ ExportButton::ExportButton(QWidget* parent, const char* name, const QString& hin
     connect(m_xlsx, &QAction::triggered, this, [this] { emit formatChosen(exporting::FileFormat::Xlsx); });
 }
 
+QAction& ExportButton::offerPdf() {
+    if (!m_pdf) {
+        m_pdf = menu()->addAction(QStringLiteral("Do pliku PDF…"));
+        m_pdf->setObjectName(objectName() + QStringLiteral("Pdf"));
+        connect(m_pdf, &QAction::triggered, this, &ExportButton::pdfChosen);
+    }
+    return *m_pdf;
+}
+
 } // namespace kilostan::ui
