@@ -176,13 +176,17 @@ void Windows::linkDeadlinesAndLumpSums() {
                      &TMeniProgramu::PokazPrzypomnienia);
 }
 
+int Windows::shownVehicle() {
+    db::Table& vehicles = registerData.TablePojazdy();
+    return vehicles.isOpen() && !vehicles.isEmpty() ? vehicles.field(field::NrKol_Pojazdu).asInteger() : 0;
+}
+
 void Windows::openPrintSelection() {
     parametry->SprawdzTablice();
     db::Table& vehicles = registerData.TablePojazdy();
     const bool withVehicle = vehicles.isOpen() && !vehicles.isEmpty();
     formularzWydrukow->Przygotuj(
-        {withVehicle ? vehicles.field(field::NrKol_Pojazdu).asInteger() : 0,
-         withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
+        {shownVehicle(), withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
          itemTexts(ewidencja->ComboBoxRok()), ewidencja->ComboBoxRok().currentText(),
          itemTexts(ewidencja->ComboBoxMiesiac()), ewidencja->ComboBoxMiesiac().currentText(),
          parametry->flags().parametryExists});
@@ -190,10 +194,11 @@ void Windows::openPrintSelection() {
 }
 
 void Windows::printRegisterPage(bool trips, Destination destination) {
-    // The register's period: a month selector naming no month stands for the current month.
+    // The vehicle whose trips and costs the pages show, and the register's period: a month
+    // selector naming no month stands for the current month.
     const reg::RegisterPeriod& period = registerData.period();
     const reports::PrintRequest request =
-        formularzWydrukow->requestFor(period.vehicle, period.year, period.month);
+        formularzWydrukow->requestFor(shownVehicle(), period.year, period.month);
     const report::Pages pages = trips ? formularzWydrukow->Wydruk_Ewidencja().layOut(request)
                                       : formularzWydrukow->Wydruk_Koszty().layOut(request);
     if (destination == Destination::PdfFile)

@@ -108,6 +108,8 @@ private:
     // The register's print buttons, and "Do pliku PDF…" of its pages.
     enum class Destination { Printout, PdfFile };
     void openPrintSelection();
+    // The vehicle the register's pages show: its current record, whether or not it was activated.
+    int shownVehicle();
     void printRegisterPage(bool trips, Destination destination);
     void printSummary(Destination destination);
     bool kosztyRozszerzone();

@@ -308,16 +308,16 @@ TEST_F(MainWindowTest, RegisterAndLumpSumExportsAskForTheFileAndWriteIt) {
 // without the preview.
 TEST_F(MainWindowTest, EachRegisterPagesPrintoutGoesStraightToAPdfFile) {
     chooseFirstPeriod("Kwiecień", "2006");
+    // The vehicle the pages show, as the register opens on it, without a double click.
     addVehicle(1);
-    data.activateVehicle(0);
     addTrip(1, 2006, 4, "Kraków - Tarnów");
     click(windows.meniProgramu.get(), "SpeedEwidencja");
     QTemporaryDir out;
     const struct {
         const char* page;
         const char* action;
-        const char* heading;
-    } pages[] = {{"Przejazdy", "EksportPrzejazdowPdf", "Ewidencja przebiegu pojazdu"},
+        const char* shows; // a text the file must hold
+    } pages[] = {{"Przejazdy", "EksportPrzejazdowPdf", "Kraków - Tarnów"},
                  {"Koszty", "EksportKosztowPdf", "Zestawienie poniesionych wydatków"},
                  {"Zestawienia", "EksportZestawieniaPdf", "ZESTAWIENIE DANYCH DLA EWIDENCJI PRZEJAZDÓW"}};
     for (const auto& c : pages) {
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, EachRegisterPagesPrintoutGoesStraightToAPdfFile) {
         EXPECT_TRUE(printDialogs.previews().isEmpty()) << "no preview on the way";
         ASSERT_TRUE(QFileInfo(file).size() > 0);
         const QString text = test::pdfText(file);
-        EXPECT_TRUE(text.isEmpty() || text.contains(c.heading)) << text.toStdString();
+        EXPECT_TRUE(text.isEmpty() || text.contains(c.shows)) << text.toStdString();
     }
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
 }
