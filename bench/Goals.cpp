@@ -34,6 +34,22 @@ std::optional<double> FigureReporter::figure(const std::string& name) const {
     return found == m_figures.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
+bool printOwnWorkGoal(const FigureReporter& figures) {
+    const std::optional<double> diskCommit = figures.figure(kAtomicCommit);
+    const std::optional<double> memoryCommit = figures.figure(kAtomicCommitInMemory);
+    const std::optional<double> memorySave = figures.figure(kTripSaveInMemory);
+    if (!diskCommit || !memoryCommit || !memorySave) {
+        std::printf("the trip save's own work was not measured (it needs a folder in memory, /dev/shm)\n");
+        return false;
+    }
+    std::printf("\nfigure %-40s %12.1f us\n", kAtomicCommitInMemory, *memoryCommit);
+    printFigure(kTripSaveInMemory, *memorySave, *memoryCommit);
+    const double ownWork = *memorySave - *memoryCommit;
+    std::printf("figure %-40s %12.1f us %8.2f x %s\n", "trip_save_own_work", ownWork, ownWork / *diskCommit,
+                kAtomicCommit);
+    return printGoal("trip_save_own_work", ownWork / *diskCommit, kOwnWorkOfCommit);
+}
+
 bool printGoals(const FigureReporter& figures, const std::vector<Measured>& operations) {
     bool met = true;
     std::vector<std::tuple<std::string, double, double>> goals;

@@ -39,9 +39,22 @@ inline constexpr double kTimesAtomicCommit = 1.5;
 inline constexpr double kTimesRead = 3;
 // Cost must not grow with the size of the data folder.
 inline constexpr double kTimesSmallFolder = 2;
+// What the trip save costs beyond its commit (measured in memory, where the commit waits for no
+// disk) must stay under half the commit on the disk.
+inline constexpr double kOwnWorkOfCommit = 0.5;
+
+// The commit of one row in each of a trip save's three files, on the disk and in memory, and the
+// trip save in memory.
+inline constexpr const char* kAtomicCommit = "baseline_atomic_commit";
+inline constexpr const char* kAtomicCommitInMemory = "baseline_atomic_commit/memory";
+inline constexpr const char* kTripSaveInMemory = "trip_save/memory_1000_trips";
 
 // Prints "goal <name> <measured> <limit> ok|over"; whether the goal is met.
 bool printGoal(const std::string& name, double measured, double limit);
+
+// Prints the trip save's own work (the save less its commit, both in memory) and its ratio to the
+// commit on the disk: "goal trip_save_own_work <ratio> 0.5 ok|over". Whether the goal is met.
+bool printOwnWorkGoal(const FigureReporter& figures);
 
 // Prints each figure with its ratio to its baseline, then one line per goal:
 // "goal <name> <measured> <limit> ok|over". Returns whether every goal was met.

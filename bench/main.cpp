@@ -1,6 +1,7 @@
 // Speed of the trip save, the cost save and the register's summary page on a data folder of
-// 100 000 trips and on one of 1 000, against the disk commit each needs at least; the backup and the
-// printed register against plain copying and painting.
+// 100 000 trips and on one of 1 000, against the disk commit each needs at least; the trip save and
+// its commit once more in a folder in memory, where the save's own work shows without the disk; the
+// backup and the printed register against plain copying and painting.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
@@ -19,10 +20,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 using namespace kilostan;
@@ -153,6 +156,15 @@ void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
 
 using Operation = std::function<void(bench::GeneratedFolder&, benchmark::State&)>;
 
+// A folder held in memory (a tmpfs), where a commit waits for no disk; empty where there is none.
+QString memoryFolder() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.absoluteFilePath() : QString();
+}
+
+const QStringList kAtomicCommitFiles{QStringLiteral("Pomiar1.db"), QStringLiteral("Pomiar2.db"),
+                                     QStringLiteral("Pomiar3.db")};
+
 std::string benchmarkName(const std::string& operation, const bench::GeneratedFolder& folder) {
     return operation + "/" + std::to_string(folder.shape().trips()) + "_trips";
 }
@@ -160,6 +172,18 @@ std::string benchmarkName(const std::string& operation, const bench::GeneratedFo
 // Disk commits vary with whatever else the machine writes: each figure is the median of three runs.
 void configure(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+// The floor of a save: one row in each of the files, committed as one transaction.
+void registerCommit(const std::string& name, const bench::GeneratedFolder& folder, const QStringList& files) {
+    QStringList paths;
+    for (const QString& file : files)
+        paths << QDir(folder.folder()).filePath(file);
+    configure(benchmark::RegisterBenchmark(name.c_str(), [paths](benchmark::State& state) {
+        bench::BaselineFile baseline(paths);
+        for (auto _ : state)
+            baseline.commitOneRow();
+    }));
 }
 
 } // namespace
@@ -178,19 +202,8 @@ int main(int argc, char** argv) {
 
     // The floors: one committed row in one file, and one row in each of the three files a trip
     // save writes, committed as one transaction.
-    const std::pair<std::string, QStringList> baselines[] = {
-        {"baseline_commit", {QStringLiteral("Pomiar.db")}},
-        {"baseline_atomic_commit",
-         {QStringLiteral("Pomiar1.db"), QStringLiteral("Pomiar2.db"), QStringLiteral("Pomiar3.db")}}};
-    for (const auto& [name, files] : baselines)
-        configure(benchmark::RegisterBenchmark(name.c_str(), [&large, files](benchmark::State& state) {
-            QStringList paths;
-            for (const QString& file : files)
-                paths << QDir(large.folder()).filePath(file);
-            bench::BaselineFile baseline(paths);
-            for (auto _ : state)
-                baseline.commitOneRow();
-        }));
+    registerCommit("baseline_commit", large, {QStringLiteral("Pomiar.db")});
+    registerCommit(bench::kAtomicCommit, large, kAtomicCommitFiles);
     // The floor of the summary: reading the year of the vehicle it shows, in the same run.
     configure(benchmark::RegisterBenchmark("baseline_read", [&large](benchmark::State& state) {
         bench::BaselineRead read(large.folder(), large.shape().vehicles / 2 + 1, large.shape().lastYear);
@@ -202,7 +215,7 @@ int main(int argc, char** argv) {
         Operation operation;
         std::string baseline;
         double timesBaseline;
-    } operations[] = {{"trip_save", tripSave, "baseline_atomic_commit", bench::kTimesAtomicCommit},
+    } operations[] = {{"trip_save", tripSave, bench::kAtomicCommit, bench::kTimesAtomicCommit},
                       {"cost_save", costSave, "baseline_commit", bench::kTimesBaseline},
                       {"LiczZestawienie", summaryPage, "baseline_read", bench::kTimesRead}};
     std::vector<bench::Measured> measured;
@@ -213,6 +226,19 @@ int main(int argc, char** argv) {
             configure(benchmark::RegisterBenchmark(
                 benchmarkName(op.name, *folder).c_str(),
                 [folder, run = op.operation](benchmark::State& state) { run(*folder, state); }));
+    }
+
+    // The trip save and its floor in memory: what the save costs beyond its commit.
+    std::unique_ptr<QTemporaryDir> memoryRoot;
+    std::unique_ptr<bench::GeneratedFolder> inMemory;
+    if (const QString shm = memoryFolder(); !shm.isEmpty()) {
+        memoryRoot =
+            std::make_unique<QTemporaryDir>(QDir(shm).filePath(QStringLiteral("kilostan_bench-XXXXXX")));
+        inMemory = std::make_unique<bench::GeneratedFolder>(
+            QDir(memoryRoot->path()).filePath(QStringLiteral("small")) + QDir::separator(), kSmall);
+        registerCommit(bench::kAtomicCommitInMemory, *inMemory, kAtomicCommitFiles);
+        configure(benchmark::RegisterBenchmark(
+            bench::kTripSaveInMemory, [&inMemory](benchmark::State& state) { tripSave(*inMemory, state); }));
     }
 
     bench::registerBackupBenchmarks(large);
@@ -227,5 +253,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const bool backupMet = bench::printBackupGoal(reporter);
     const bool reportGoals = reportBench.printGoals(reporter);
-    return bench::printGoals(reporter, measured) && backupMet && reportGoals ? 0 : 1;
+    const bool ownWorkMet = bench::printOwnWorkGoal(reporter);
+    return bench::printGoals(reporter, measured) && backupMet && reportGoals && ownWorkMet ? 0 : 1;
 }

@@ -366,6 +366,10 @@ const QVariant& Table::rowValue(int row, int fieldIndex) const {
     return m_rows[row].values[fieldIndex];
 }
 
+qint64 Table::rowId(int row) const {
+    return row >= 0 && row < m_rows.size() ? m_rows[row].rowid : 0;
+}
+
 const Table::Row* Table::readRow() const {
     if (m_probe)
         return m_probe;

@@ -97,6 +97,9 @@ public:
     void setValue(const QString& name, const QVariant& value) { field(name).setValue(value); }
     // A value of any row of the view, for grids; no move, no hooks.
     const QVariant& rowValue(int row, int fieldIndex) const;
+    // The record at a row of the view as its file numbers it (0 for one not stored yet), so that two
+    // views of one file can find the same record.
+    qint64 rowId(int row) const;
 
     // keys: field names separated by ";"; values: one per key. Exact match, no options.
     bool locate(const QString& keys, const QVariantList& values);

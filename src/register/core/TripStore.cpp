@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 #include "register/core/ViewWalk.h"
 
+#include <QHash>
 #include <QList>
 #include <QVariant>
 #include <utility>
@@ -23,12 +24,14 @@ const QString kWrongYear = QStringLiteral("Rok daty nie zgadza się z rokiem okr
 const QString kVehicleNumber = QStringLiteral("NrKol_Pojazdu");
 
 std::vector<TripRow> tripRows(const db::Table& trips) {
+    const int date = trips.fieldIndex(QStringLiteral("Data"));
+    const int km = trips.fieldIndex(QStringLiteral("Kilometry"));
+    const int value = trips.fieldIndex(QStringLiteral("Wartosc"));
     std::vector<TripRow> rows;
     rows.reserve(trips.recordCount());
     for (int row = 0; row < trips.recordCount(); ++row)
-        rows.push_back({valueAt(trips, row, QStringLiteral("Data")).toDate(),
-                        valueAt(trips, row, QStringLiteral("Kilometry")).toInt(),
-                        valueAt(trips, row, QStringLiteral("Wartosc")).toDouble()});
+        rows.push_back({trips.rowValue(row, date).toDate(), trips.rowValue(row, km).toInt(),
+                        trips.rowValue(row, value).toDouble()});
     return rows;
 }
 
@@ -78,6 +81,10 @@ std::variant<TripSaved, TripRefusal> TripStore::save(const TripEntryInput& input
         m_trips.cancel();
         return *refusal;
     }
+    // The pages show the trip and its figures once the whole save is through, not after each step.
+    const db::Table::ControlsDisabled quietTrips(m_trips);
+    const db::Table::ControlsDisabled quietCosts(m_costs);
+    const db::Table::ControlsDisabled quietVehicle(m_vehicles);
     derive(input);
     return post(input);
 }
@@ -119,9 +126,6 @@ void TripStore::derive(const TripEntryInput& input) {
 }
 
 TripSaved TripStore::post(const TripEntryInput& input) {
-    // The pages show the trips and costs once the whole save is through, not after each step.
-    const db::Table::ControlsDisabled quietTrips(m_trips);
-    const db::Table::ControlsDisabled quietCosts(m_costs);
     // The trip, its month and year, the month's costs and the vehicle's odometer are one save:
     // stored whole or not at all.
     db::Table::Batch batch({&m_trips, &m_costs, &m_vehicles});
@@ -189,14 +193,26 @@ void TripStore::recomputeYear() {
                      QStringLiteral("Kilometry"), QStringLiteral("Wartosc"),
                      QStringLiteral("Kilometry_NarastajacaRok"), QStringLiteral("Wartosc_NarastajacoRok")},
                     m_widenToJanuary);
-    db::Table::Batch batch(year);
+    // The trips the page's view shows are written through it, so that it shows their new sums
+    // without being read again; the earlier months through the year's view.
+    QHash<qint64, int> shownRows;
+    for (int row = 0; row < m_trips.recordCount(); ++row)
+        shownRows.insert(m_trips.rowId(row), row);
+    const db::Table::ControlsDisabled detached(m_trips);
+    const int current = m_trips.currentRow();
+    db::Table::Batch batch({&year, &m_trips});
     const std::vector<TripTotals> sums = tripYearSums(tripRows(year));
-    for (std::size_t row = 0; row < sums.size(); ++row)
-        writeRow(year, static_cast<int>(row),
-                 {{QStringLiteral("Kilometry_NarastajacaRok"), sums[row].km},
-                  {QStringLiteral("Wartosc_NarastajacoRok"), sums[row].value}});
+    for (std::size_t row = 0; row < sums.size(); ++row) {
+        const FieldValues values{{QStringLiteral("Kilometry_NarastajacaRok"), sums[row].km},
+                                 {QStringLiteral("Wartosc_NarastajacoRok"), sums[row].value}};
+        const auto shown = shownRows.constFind(year.rowId(static_cast<int>(row)));
+        if (shown != shownRows.cend())
+            writeRow(m_trips, *shown, values);
+        else
+            writeRow(year, static_cast<int>(row), values);
+    }
     batch.commit();
-    m_trips.refresh();
+    m_trips.moveTo(current);
 }
 
 std::optional<int> TripStore::storeOdometer() {

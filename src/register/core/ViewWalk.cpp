@@ -7,12 +7,15 @@
 namespace kilostan::reg {
 
 void writeRow(db::Table& view, int row, const FieldValues& values) {
-    view.moveTo(row);
-    const bool changed = std::any_of(values.begin(), values.end(), [&view](const auto& value) {
-        return view.value(value.first) != value.second;
+    // Compared where the row lies: a walk over a year passes hundreds of rows it leaves as they are,
+    // and moving onto each would cost a notice to every listener of the view.
+    const bool changed = std::any_of(values.begin(), values.end(), [&view, row](const auto& value) {
+        const int field = view.fieldIndex(value.first);
+        return field < 0 || view.rowValue(row, field) != value.second;
     });
     if (!changed)
         return;
+    view.moveTo(row);
     view.edit();
     for (const auto& [field, value] : values)
         view.setValue(field, value);

@@ -18,8 +18,9 @@ using FieldValues = QList<std::pair<QString, QVariant>>;
 // A field of any row of the view, for walks over many rows.
 const QVariant& valueAt(const db::Table& view, int row, const QString& field);
 
-// Stores the values into a row of the view. A row that holds them already is left as it is, so
-// a recomputation writes only the records whose figures changed.
+// Stores the values into a row of the view, which becomes the current one. A row that holds them
+// already is left as it is and the view does not move, so a recomputation writes (and moves to)
+// only the records whose figures changed.
 void writeRow(db::Table& view, int row, const FieldValues& values);
 
 // Opens view on the records the page's view holds while widenToJanuary(true) makes it show
