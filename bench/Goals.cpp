@@ -23,10 +23,12 @@ bool printGoal(const std::string& name, double measured, double limit) {
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-        if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            m_figures[run.run_name.function_name] =
-                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+        if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            const double toMicroseconds = benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                                          benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_figures[run.run_name.function_name] = run.GetAdjustedRealTime() * toMicroseconds;
+            m_processorFigures[run.run_name.function_name] = run.GetAdjustedCPUTime() * toMicroseconds;
+        }
 }
 
 std::optional<double> FigureReporter::figure(const std::string& name) const {
@@ -34,15 +36,20 @@ std::optional<double> FigureReporter::figure(const std::string& name) const {
     return found == m_figures.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
+std::optional<double> FigureReporter::processorFigure(const std::string& name) const {
+    const auto found = m_processorFigures.find(name);
+    return found == m_processorFigures.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
 bool printOwnWorkGoal(const FigureReporter& figures) {
     const std::optional<double> diskCommit = figures.figure(kAtomicCommit);
-    const std::optional<double> memoryCommit = figures.figure(kAtomicCommitInMemory);
-    const std::optional<double> memorySave = figures.figure(kTripSaveInMemory);
+    const std::optional<double> memoryCommit = figures.processorFigure(kAtomicCommitInMemory);
+    const std::optional<double> memorySave = figures.processorFigure(kTripSaveInMemory);
     if (!diskCommit || !memoryCommit || !memorySave) {
         std::printf("the trip save's own work was not measured (it needs a folder in memory, /dev/shm)\n");
         return false;
     }
-    std::printf("\nfigure %-40s %12.1f us\n", kAtomicCommitInMemory, *memoryCommit);
+    std::printf("\nfigure %-40s %12.1f us of processor time\n", kAtomicCommitInMemory, *memoryCommit);
     printFigure(kTripSaveInMemory, *memorySave, *memoryCommit);
     const double ownWork = *memorySave - *memoryCommit;
     std::printf("figure %-40s %12.1f us %8.2f x %s\n", "trip_save_own_work", ownWork, ownWork / *diskCommit,

@@ -9,15 +9,17 @@
 
 namespace kilostan::bench {
 
-// Shows every run on the console as usual and keeps its figure: the median over the repetitions of
-// the real time of one iteration, in microseconds.
+// Shows every run on the console as usual and keeps its figures: the median over the repetitions of
+// the real time of one iteration, and of its processor time, in microseconds.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     std::optional<double> figure(const std::string& name) const;
+    std::optional<double> processorFigure(const std::string& name) const;
 
 private:
     std::map<std::string, double> m_figures;
+    std::map<std::string, double> m_processorFigures;
 };
 
 // An operation measured on the large and on the small data folder, under these benchmark names,
@@ -52,8 +54,9 @@ inline constexpr const char* kTripSaveInMemory = "trip_save/memory_1000_trips";
 // Prints "goal <name> <measured> <limit> ok|over"; whether the goal is met.
 bool printGoal(const std::string& name, double measured, double limit);
 
-// Prints the trip save's own work (the save less its commit, both in memory) and its ratio to the
-// commit on the disk: "goal trip_save_own_work <ratio> 0.5 ok|over". Whether the goal is met.
+// Prints the trip save's own work (the save less its commit, both in memory, in processor time: work
+// that waits for no disk, measured so that other programs on the machine do not count) and its ratio
+// to the commit on the disk: "goal trip_save_own_work <ratio> 0.5 ok|over". Whether the goal is met.
 bool printOwnWorkGoal(const FigureReporter& figures);
 
 // Prints each figure with its ratio to its baseline, then one line per goal:
