@@ -57,7 +57,7 @@ class ProgramFolderUsers;
 // until the program ends. Windows reach each other through this set.
 class Windows {
 public:
-    // lock: the data folder's lock, given up while a backup or a restore works on the folder;
+    // lock: the data folder's lock, held also while a backup or a restore works on the folder;
     // printDialogs: the preview and file dialogs of every printout, the real ones when none.
     Windows(ui::Context& context, reg::RegisterData& registerData, files::FolderLock& lock,
             report::PrintDialogs* printDialogs = nullptr);

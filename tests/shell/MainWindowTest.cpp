@@ -351,8 +351,8 @@ TEST_F(MainWindowTest, TheTripsPagesNoticeReachesTheStatusLine) {
 }
 
 // A backup, a trip added, then a restore of that backup through the program's own windows: the
-// register shows the trips of the backup at once, and the program holds the data folder again.
-TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndRetakesTheLock) {
+// register shows the trips of the backup at once, and the program still holds the data folder.
+TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndKeepsTheLock) {
     ASSERT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
     const QString lockFile = QDir(lock.folder()).filePath(files::FolderLock::fileName());
     chooseFirstPeriod("Kwiecień", "2006");
@@ -389,12 +389,33 @@ TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndRetakesTh
     EXPECT_TRUE(app.prompter.texts().first().startsWith("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM"))
         << app.prompter.texts().join(" | ").toStdString();
     files::FolderLock another(lock.folder());
-    EXPECT_EQ(another.take(), files::FolderLock::Outcome::HeldByAnother) << "the lock is held again";
+    EXPECT_EQ(another.take(), files::FolderLock::Outcome::HeldByAnother) << "the lock is held";
 
     click(windows.odtwarzanieDanych.get(), "Wyjscie");
     click(windows.meniProgramu.get(), "SpeedEwidencja");
     EXPECT_TRUE(windows.ewidencja->isVisible());
     EXPECT_EQ(tripRoutes(), QStringList({"Przed kopią"}));
+}
+
+// A backup that fails (the archive folder is a plain file) leaves the tables closed until the
+// window is left, and the program holds its data folder all the while: no second program starts.
+TEST_F(MainWindowTest, AFailedBackupKeepsTheDataFolderLocked) {
+    ASSERT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
+    const QString archive = QDir(app.env.prefix).filePath("kilostan/Archiwum.Kil");
+    QFile plain(archive);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    click(windows.meniProgramu.get(), "SpeedButton2");
+    app.prompter.clear();
+    click(windows.kopiujProgram.get(), "Kopiuj");
+    EXPECT_TRUE(app.prompter.texts().contains("NIEPEŁNA KOPIA PROGRAMU"))
+        << app.prompter.texts().join(" | ").toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(lock.folder()).filePath(files::FolderLock::fileName())));
+    files::FolderLock second(lock.folder());
+    EXPECT_EQ(second.take(), files::FolderLock::Outcome::HeldByAnother);
+    click(windows.kopiujProgram.get(), "Wyjscie");
+    EXPECT_EQ(second.take(), files::FolderLock::Outcome::HeldByAnother);
 }
 
 TEST_F(MainWindowTest, RegisterOnANewFolderAsksForTheFirstPeriodAndCommandsNeedingOneRefuse) {
