@@ -28,8 +28,6 @@ using paradox::ParadoxType;
 // Written into the folder being built once every table in it is complete; holds the archive
 // folder the original goes to, so that an interrupted switch can be undone.
 const QString kReadyMark = QStringLiteral(".konwersja_gotowa");
-const text::NounForms kRecords{QStringLiteral("rekord"), QStringLiteral("rekordy"),
-                               QStringLiteral("rekordów")};
 
 QString buildingFolder(const QString& folder) {
     return QDir::cleanPath(folder) + QStringLiteral(".konwersja");
@@ -221,9 +219,10 @@ ParadoxTableCheck writeTable(db::Engine& engine, const QString& source, const QS
     count.step();
     const int written = count.column(0).toInt();
     if (written != check.records)
-        throw db::DbError(QStringLiteral("Plik %1: przeniesiono %2 z %3")
-                              .arg(native(QDir(source).filePath(file)), text::countText(written, kRecords))
-                              .arg(check.records));
+        throw db::DbError(
+            QStringLiteral("Plik %1: przeniesiono %2 z %3")
+                .arg(native(QDir(source).filePath(file)), text::countText(written, text::kRecords))
+                .arg(check.records));
     return check;
 }
 
@@ -285,7 +284,7 @@ QStringList ParadoxFolderCheck::describe() const {
     QStringList lines;
     for (const ParadoxTableCheck& table : tables) {
         lines << QStringLiteral("%1: %2%3")
-                     .arg(table.file, text::countText(table.records, kRecords))
+                     .arg(table.file, text::countText(table.records, text::kRecords))
                      .arg(table.alreadyOwn ? QStringLiteral(" (już w formacie programu, bez zmian)")
                                            : QString());
         if (!table.skippedFields.isEmpty())
