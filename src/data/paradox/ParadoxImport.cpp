@@ -161,6 +161,7 @@ ParadoxTableCheck readTable(paradox::ParadoxTable& old, const TableInfo& info, c
     for (int record = 0; record < old.recordCount(); ++record) {
         const QList<QVariant> values = old.record(record);
         QVariantList carried;
+        carried.reserve(targets.size());
         for (int t = 0; t < targets.size(); ++t) {
             if (sources.at(t) < 0) {
                 carried.append(QVariant());
@@ -194,6 +195,9 @@ ParadoxTableCheck writeTable(db::Engine& engine, const QString& source, const QS
         marks << QStringLiteral("?");
     }
     const QString table = db::quoteName(connection->tableName());
+    // The records come in the order of their keys, so each index grows at its end and a small
+    // page cache does: the conversion's memory stays the same however many records there are.
+    connection->exec(QStringLiteral("PRAGMA cache_size=-2048"));
     connection->beginBatch();
     ParadoxTableCheck check;
     try {

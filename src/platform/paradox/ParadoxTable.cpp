@@ -278,15 +278,16 @@ void ParadoxTable::release() {
 }
 
 QList<QVariant> ParadoxTable::record(int index) {
-    QByteArray bytes(m_recordSize, '\0');
+    m_recordBytes.resize(m_recordSize);
     m_libraryError.clear();
-    if (!PX_get_record(m_doc, index, bytes.data()))
+    if (!PX_get_record(m_doc, index, m_recordBytes.data()))
         throw ParadoxError(QStringLiteral("Plik %1, rekord %2: %3")
                                .arg(QDir::toNativeSeparators(m_file))
                                .arg(index + 1)
                                .arg(libraryReason()));
     QList<QVariant> values;
-    const char* at = bytes.constData();
+    values.reserve(m_fields.size());
+    const char* at = m_recordBytes.constData();
     for (const ParadoxField& field : m_fields) {
         try {
             values.append(fieldValue(field, at));

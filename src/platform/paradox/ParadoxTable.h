@@ -85,6 +85,7 @@ private:
     QList<ParadoxField> m_fields;
     int m_recordCount = 0;
     int m_recordSize = 0;
+    QByteArray m_recordBytes; // the record last read, kept so that each read does not allocate
     QByteArray m_codec;
     static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
     iconv_t m_converter = kNoConverter;
