@@ -1,10 +1,12 @@
 // Speed of the trip save, the cost save and the register's summary page on a data folder of
 // 100 000 trips and on one of 1 000, against the disk commit each needs at least; the backup and the
-// printed register against plain copying and painting.
+// printed register against plain copying and painting; the conversion of a Paradox folder of
+// 100 000 trips against reading it with the Paradox library alone.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
+#include "ParadoxBench.h"
 #include "ReportBench.h"
 
 #include "platform/db/Table.h"
@@ -165,6 +167,10 @@ void configure(benchmark::internal::Benchmark* benchmark) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == bench::ParadoxBench::kMemoryArgument) {
+        QCoreApplication application(argc, argv);
+        return bench::ParadoxBench::measureMemory(QString::fromLocal8Bit(argv[2]));
+    }
     // The register window is built without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -218,6 +224,8 @@ int main(int argc, char** argv) {
     bench::registerBackupBenchmarks(large);
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
+    bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
+    paradoxBench.registerBenchmarks();
 
     // The folders just written go to the disk before anything is measured, so that their
     // write-back does not slow the commits measured first and make the floors and the saves unequal.
@@ -227,5 +235,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const bool backupMet = bench::printBackupGoal(reporter);
     const bool reportGoals = reportBench.printGoals(reporter);
-    return bench::printGoals(reporter, measured) && backupMet && reportGoals ? 0 : 1;
+    const bool paradoxGoals = paradoxBench.printGoals(reporter);
+    return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals ? 0 : 1;
 }
