@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
 #include "platform/text/NumberText.h"
 #include "register/core/RegisterData.h"
 #include "register/core/TripRules.h"
@@ -277,6 +278,18 @@ TEST_F(ConversionTest, ATableOfTheProgramsOwnAmongTheOldOnesIsCarriedOverAsItIs)
     data::convertParadoxFolder(folder, archive);
     EXPECT_EQ(openTable("Cel_Wyj.db")->value("Cel_Wyjazdu").toString(), "Szkolenie");
     expectSameRecords("Przejazdy.db");
+}
+
+// The program converts the folder it has locked: the switch keeps it locked, and the archive of
+// the originals is left without the lock file.
+TEST_F(ConversionTest, TheDataFolderStaysLockedThroughTheSwitch) {
+    files::FolderLock lock(folder);
+    ASSERT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
+    data::convertParadoxFolder(folder, archive);
+    EXPECT_FALSE(QFileInfo::exists(QDir(archive).filePath(files::FolderLock::fileName())));
+    files::FolderLock second(folder);
+    EXPECT_EQ(second.take(), files::FolderLock::Outcome::HeldByAnother);
+    EXPECT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
 }
 
 TEST_F(ConversionTest, ADamagedFileStopsTheConversionNamingItAndLeavesTheFolderExactlyAsItWas) {

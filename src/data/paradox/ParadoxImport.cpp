@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Values.h"
+#include "platform/files/FolderLock.h"
 #include "platform/paradox/ParadoxTable.h"
 #include "platform/text/NumberText.h"
 
@@ -240,6 +241,13 @@ void rename(const QString& from, const QString& to) {
                 .arg(native(from), native(to), QString::fromLocal8Bit(error.message().c_str())));
 }
 
+// The lock file is moved, not copied: the program holding it keeps its hold on the same file.
+void carryLockFile(const QString& from, const QString& to) {
+    const QFileInfo lock(QDir(from).filePath(files::FolderLock::fileName()));
+    if (lock.isFile() && !lock.isSymLink())
+        QFile::rename(lock.filePath(), QDir(to).filePath(files::FolderLock::fileName()));
+}
+
 void writeReadyMark(const QString& building, const QString& archiveFolder) {
     QSaveFile mark(QDir(building).filePath(kReadyMark));
     if (!mark.open(QIODevice::WriteOnly) || mark.write(archiveFolder.toUtf8()) < 0 || !mark.commit())
@@ -371,9 +379,13 @@ ParadoxFolderCheck convertParadoxFolder(const QString& folder, const QString& ar
         throw;
     }
     // The two renames are the switch; finishInterruptedConversion undoes a switch cut in half.
+    // The program's lock goes over to the new folder first, so the data folder stays locked by the
+    // program that converts it and the archive holds the originals alone.
+    carryLockFile(source, building);
     try {
         rename(source, archiveFolder);
     } catch (...) {
+        carryLockFile(building, source);
         QDir(building).removeRecursively();
         throw;
     }
@@ -381,6 +393,7 @@ ParadoxFolderCheck convertParadoxFolder(const QString& folder, const QString& ar
         rename(building, source);
     } catch (...) {
         rename(archiveFolder, source);
+        carryLockFile(building, source);
         QDir(building).removeRecursively();
         throw;
     }
