@@ -1,11 +1,13 @@
 // Speed of the trip save, the cost save and the register's summary page on a data folder of
 // 100 000 trips and on one of 1 000, against the disk commit each needs at least; the backup and the
-// printed register against plain copying and painting.
+// printed register against plain copying and painting; the program's start on the folder of ten years
+// and 100 000 trips against a bare Qt window program's.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
 #include "ReportBench.h"
+#include "StartupBench.h"
 
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
@@ -216,6 +218,7 @@ int main(int argc, char** argv) {
     }
 
     bench::registerBackupBenchmarks(large);
+    bench::registerStartupBenchmarks(large);
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
 
@@ -227,5 +230,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const bool backupMet = bench::printBackupGoal(reporter);
     const bool reportGoals = reportBench.printGoals(reporter);
-    return bench::printGoals(reporter, measured) && backupMet && reportGoals ? 0 : 1;
+    const bool startupMet = bench::printStartupGoal(reporter);
+    return bench::printGoals(reporter, measured) && backupMet && reportGoals && startupMet ? 0 : 1;
 }

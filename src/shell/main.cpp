@@ -1,6 +1,7 @@
 #include "backup/core/Restore.h"
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
+#include "platform/cli/CommandLine.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
@@ -11,20 +12,44 @@
 #include "platform/ui/Prompter.h"
 #include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
+#include "shell/FirstStart.h"
 #include "shell/MenuProgramu.h"
 #include "shell/ParadoxOffer.h"
+#include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QTextStream>
 #include <QTimer>
 
 using namespace kilostan;
 
+namespace {
+
+const cli::Usage kUsage{
+    .program = QStringLiteral("kilostan"),
+    .synopsis = QStringLiteral("[opcje]"),
+    .description = QStringLiteral(
+        "Ewidencja przebiegu pojazdów i kosztów ich używania. Otwiera okno programu; tablice leżą\n"
+        "w folderze danych ~/kilostan/dane_kilostan, który wskazuje alias dane_kil. Przy pierwszym\n"
+        "uruchomieniu na koncie program pyta, czy zarejestrować alias i utworzyć folder danych.")};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    {
+        // Read before the application exists, which needs a display: --help works on any terminal.
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
+        if (const int* status = std::get_if<int>(&line))
+            return *status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::kApplicationTitle);
+    QApplication::setWindowIcon(shell::programIcon());
     ui::usePolishToolkitTexts(app);
 
     const QString drivePrefix = files::drivePrefix();
@@ -42,6 +67,8 @@ int main(int argc, char* argv[]) {
     // the lock file then belongs to the folder that stays.
     backup::finishInterruptedRestore(data::dataFolder(drivePrefix));
     if (!shell::offerParadoxConversion(context))
+        return 0;
+    if (!shell::offerFirstSetUp(context, QCoreApplication::applicationDirPath()))
         return 0;
 
     // Two programs on one data folder would each store running sums that miss the other's trips.
@@ -62,5 +89,9 @@ int main(int argc, char* argv[]) {
     windows.meniProgramu->show();
     // The reminders are read once the main window is up, so that they never delay it.
     QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::PokazPrzypomnienia);
+    // bench/ measures the start up to here: with this variable set the program ends once its main
+    // window is shown.
+    if (qEnvironmentVariableIsSet("KILOSTAN_BENCH_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
