@@ -19,7 +19,7 @@ constexpr double kTimesBareWindow = 1.5;
 
 // Each start runs with the folder's drive as its home, so the program finds the folder's alias
 // and tables as a user's program finds them.
-QProcessEnvironment environmentFor(const GeneratedFolder& folder) {
+QProcessEnvironment environmentFor(GeneratedFolder& folder) {
     const QString home = QDir::cleanPath(folder.context().drivePrefix);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
