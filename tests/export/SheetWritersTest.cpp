@@ -80,6 +80,58 @@ TEST(SheetWritersTest, XlsxHoldsNumbersDatesAndPolishTexts) {
     EXPECT_TRUE(packagePart(file, "xl/workbook.xml").contains("name=\"Przejazdy\""));
 }
 
+// A text typed into a route or purpose that a spreadsheet would run as a formula is exported so that
+// the spreadsheet shows it as text; numbers, a negative amount among them, stay numbers.
+exporting::Sheet typedTextsSheet(const QStringList& routes) {
+    exporting::Sheet sheet{
+        "Przejazdy", "Przejazdy", {{"Trasa", ColumnKind::Text}, {"Kwota", ColumnKind::Decimal, 2}}, {}};
+    for (const QString& route : routes)
+        sheet.rows.append({route, -2.5});
+    return sheet;
+}
+
+TEST(SheetWritersTest, CsvShowsFormulaLikeTextsAsText) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x.pl\";\"Faktura\")", "\"'=HYPERLINK(\"\"http://x.pl\"\";\"\"Faktura\"\")\""},
+        {"@SUMA(1+1)", "'@SUMA(1+1)"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
+        {"+48 600 100 200", "'+48 600 100 200"},
+        {"\t=1+1", "'\t=1+1"},
+        {"\r=1+1", "\"'\r=1+1\""},
+        // What only holds such a character further on, or is empty, stays as typed.
+        {"Warszawa - Łódź", "Warszawa - Łódź"},
+        {"A=B", "A=B"},
+        {"'cytat", "'cytat"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QByteArray expected = QByteArray("\xEF\xBB\xBFTrasa;Kwota\r\n") + c.written + ";-2,50\r\n";
+        EXPECT_EQ(exporting::csvBytes(typedTextsSheet({QString::fromUtf8(c.typed)})), expected);
+    }
+}
+
+// The workbook holds typed texts as strings, never as formulas, and amounts as numbers.
+TEST(SheetWritersTest, XlsxKeepsFormulaLikeTextsAsStrings) {
+    if (QStandardPaths::findExecutable("unzip").isEmpty())
+        GTEST_SKIP() << "unzip is not installed (scripts/setup-packages installs it)";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("formuly.xlsx");
+    const QStringList typed{"=HYPERLINK(\"http://x.pl\")", "@SUMA(1+1)", "-2+3+cmd|' /C calc'!A0"};
+    ASSERT_TRUE(exporting::writeSheet(typedTextsSheet(typed), exporting::FileFormat::Xlsx, file));
+    const QString sheet = packagePart(file, "xl/worksheets/sheet1.xml");
+    EXPECT_FALSE(sheet.contains("<f>")) << sheet.toStdString();
+    EXPECT_EQ(sheet.count("t=\"s\""), 2 + typed.size()); // the two titles and every typed text
+    EXPECT_EQ(sheet.count("<v>-2.5</v>"), typed.size());
+    const QString strings =
+        packagePart(file, "xl/sharedStrings.xml").replace("&quot;", "\"").replace("&amp;", "&");
+    for (const QString& text : typed)
+        EXPECT_TRUE(strings.contains(">" + text + "<")) << text.toStdString(); // as typed, no apostrophe
+}
+
 // No file is left half written: an existing file is replaced only by a complete one, and nothing
 // but the target is left in its folder.
 TEST(SheetWritersTest, FilesAreReplacedWholeOrNotAtAll) {

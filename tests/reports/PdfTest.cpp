@@ -9,6 +9,7 @@
 #include "reports/EwidencjaPrzebieguDlaVatUnit.h"
 #include "reports/core/PrintRequest.h"
 #include "shell/Ustawienia_Drukarka.h"
+#include "support/TmpfsMount.h"
 
 #include <QAction>
 #include <QPrintPreviewDialog>
@@ -17,7 +18,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace kilostan;
 
@@ -101,6 +109,126 @@ TEST_F(PdfTest, CancelledOrUnwritableFileSavesNothing) {
     EXPECT_FALSE(output.savePdf(pages));
     ASSERT_EQ(data.app.prompter.shown().size(), 1);
     EXPECT_EQ(data.app.prompter.shown()[0].caption, "Błąd");
+}
+
+QByteArray fileBytes(const QString& file) {
+    QFile input(file);
+    return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& file, const QByteArray& bytes) {
+    QFile output(file);
+    return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.flush();
+}
+
+// Fills the volume of the folder until not one more block fits.
+void fillVolume(const QString& folder) {
+    QFile filler(QDir(folder).filePath("wypelnienie"));
+    filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+}
+
+// A way for a PDF's write to fail in a folder that already holds a good PDF; start() returns false
+// where it cannot be made here (only root can mount a small disk; root writes in any folder).
+struct WriteFailure {
+    const char* name;
+    std::function<bool(const QString& folder, const QByteArray& goodPdf)> start;
+    std::function<void(const QString& folder)> end;
+};
+
+const QString kSaved = "marzec.pdf";
+
+bool putGoodPdf(const QString& folder, const QByteArray& goodPdf) {
+    return QDir().mkpath(folder) && writeBytes(QDir(folder).filePath(kSaved), goodPdf);
+}
+
+// A PDF saved over a good one while the write fails leaves the good one whole and says so in
+// Polish; once the write can succeed, the new PDF replaces the old one whole.
+TEST_F(PdfTest, FailedPdfWriteKeepsTheOldFileAndSaysSo) {
+    const report::Pages trips = reports::TWydruk_Ewidencja(data.app.env.engine).layOut(march());
+    const report::Pages costs = reports::TWydruk_Koszty(data.app.env.engine).layOut(march());
+    ASSERT_TRUE(report::writePdf(trips, out.filePath("dobry.pdf")));
+    const QByteArray goodPdf = fileBytes(out.filePath("dobry.pdf"));
+    ASSERT_GT(goodPdf.size(), 8192);
+
+    std::unique_ptr<test::TmpfsMount> disk;
+#ifdef Q_OS_UNIX
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+#endif
+    const WriteFailure failures[] = {
+        {"a full disk",
+         [&](const QString& folder, const QByteArray& good) {
+             disk = std::make_unique<test::TmpfsMount>(folder, 1024);
+             if (!disk->mounted() || !putGoodPdf(folder, good))
+                 return false;
+             fillVolume(folder);
+             return true;
+         },
+         [&](const QString& folder) { QFile::remove(QDir(folder).filePath("wypelnienie")); }},
+#ifdef Q_OS_UNIX
+        {"a file size limit (a full disk for any user)",
+         [&](const QString& folder, const QByteArray& good) {
+             if (!putGoodPdf(folder, good))
+                 return false;
+             std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+             rlimit limited = unlimited;
+             limited.rlim_cur = 4096;
+             return setrlimit(RLIMIT_FSIZE, &limited) == 0;
+         },
+         [&](const QString&) {
+             setrlimit(RLIMIT_FSIZE, &unlimited);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+#endif
+        {"a folder closed to writing",
+         [](const QString& folder, const QByteArray& good) {
+             if (!putGoodPdf(folder, good))
+                 return false;
+             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+             return !writeBytes(QDir(folder).filePath("proba"), "x"); // root writes anyway
+         },
+         [](const QString& folder) {
+             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             QFile::remove(QDir(folder).filePath("proba"));
+         }},
+    };
+    int tried = 0;
+    for (const WriteFailure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        const QString folder = out.filePath(QString::number(tried + 1) + "_" + QString(failure.name).left(6));
+        const QString target = QDir(folder).filePath(kSaved);
+        data.app.prompter.clear();
+        const bool made = failure.start(folder, goodPdf);
+        if (made) {
+            ++tried;
+            dialogs.answerFileName(target);
+            EXPECT_FALSE(output.savePdf(costs));
+        }
+        failure.end(folder);
+        if (!made)
+            continue;
+        EXPECT_EQ(fileBytes(target), goodPdf);
+        ASSERT_EQ(data.app.prompter.shown().size(), 1);
+        EXPECT_EQ(data.app.prompter.shown()[0].caption, "Błąd");
+        EXPECT_TRUE(data.app.prompter.shown()[0].text.startsWith("Nie można zapisać pliku " +
+                                                                 QDir::toNativeSeparators(target) + "."))
+            << data.app.prompter.shown()[0].text.toStdString();
+        EXPECT_EQ(QDir(folder).entryList({kSaved + "*", "." + kSaved + "*"}, QDir::Files | QDir::Hidden),
+                  QStringList{kSaved}); // no half-written file beside it
+
+        dialogs.answerFileName(target);
+        EXPECT_TRUE(output.savePdf(costs));
+        const QByteArray replaced = fileBytes(target);
+        EXPECT_TRUE(replaced.startsWith("%PDF") && replaced.trimmed().endsWith("%%EOF"));
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            EXPECT_TRUE(pdfText(target).contains("Zestawienie poniesionych wydatków"));
+        }
+        disk.reset();
+    }
+    EXPECT_GT(tried, 0) << "no write could be made to fail here";
 }
 
 TEST_F(PdfTest, PreviewDialogPaintsThePagesAndOffersThePdf) {

@@ -20,6 +20,13 @@ QString quoted(const QString& field) {
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
+// A spreadsheet runs a cell that begins like a formula ("=HYPERLINK(…)", "@SUMA(…)", "-2+3+cmd|…");
+// a leading apostrophe makes it show the text as typed.
+QString inertText(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? QLatin1Char('\'') + text : text;
+}
+
 QByteArray line(const QStringList& fields) {
     QStringList quotedFields;
     for (const QString& field : fields)
@@ -37,8 +44,12 @@ QByteArray csvBytes(const Sheet& sheet) {
     bytes += line(titles);
     for (const QVariantList& row : sheet.rows) {
         QStringList fields;
-        for (int i = 0; i < sheet.columns.size(); ++i)
-            fields << cellText(sheet.columns[i], row.value(i));
+        for (int i = 0; i < sheet.columns.size(); ++i) {
+            const Column& column = sheet.columns[i];
+            const QString text = cellText(column, row.value(i));
+            // Numbers and dates are ours, a negative amount included; only typed texts can be formulas.
+            fields << (column.kind == ColumnKind::Text ? inertText(text) : text);
+        }
         bytes += line(fields);
     }
     return bytes;

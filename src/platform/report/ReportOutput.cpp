@@ -1,12 +1,15 @@
 #include "platform/report/ReportOutput.h"
 
 #include "platform/export/SheetFile.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/print/PrinterCanvas.h"
+#include "platform/report/PageCanvas.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/Prompter.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -83,11 +86,21 @@ std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const 
 }
 
 bool writePdf(const Pages& pages, const QString& file) {
-    QPdfWriter writer(file);
-    writer.setTitle(pages.name);
-    writer.setCreator(QStringLiteral("KILOSTAN"));
-    preparePaper(writer, pages);
-    return render(pages, writer);
+    return files::replaceFile(file, [&pages](const QString& newFile) {
+        // The writer is given a file of ours: it does not say when a write fails, the file does.
+        QFile output(newFile);
+        if (!output.open(QIODevice::WriteOnly))
+            return false;
+        bool rendered = false;
+        {
+            QPdfWriter writer(&output);
+            writer.setTitle(pages.name);
+            writer.setCreator(QStringLiteral("KILOSTAN"));
+            preparePaper(writer, pages);
+            rendered = render(pages, writer);
+        }
+        return rendered && output.flush() && output.error() == QFileDevice::NoError;
+    });
 }
 
 ReportOutput::ReportOutput(QPrinter& printer, PrintDialogs& dialogs, ui::Prompter& prompter)
@@ -111,18 +124,20 @@ bool ReportOutput::printerAvailable() const {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-void ReportOutput::print(const Pages& pages) {
-    if (!printerAvailable()) {
-        if (offerPdfInstead())
-            savePdf(pages);
-        return;
-    }
+bool ReportOutput::print(const Pages& pages) {
+    if (!printerAvailable())
+        return offerPdfInstead() && savePdf(pages);
+    // A printer set up to print into a PDF file writes it whole, as every PDF is written.
+    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+        return writePdfOrSay(pages, m_printer.outputFileName());
     m_printer.setDocName(pages.name);
     preparePaper(m_printer, pages);
-    if (!render(pages, m_printer))
-        m_prompter.information(
-            QStringLiteral("Nie udało się wydrukować na drukarce %1.").arg(m_printer.printerName()),
-            QStringLiteral("Błąd"));
+    if (render(pages, m_printer))
+        return true;
+    m_prompter.information(
+        QStringLiteral("Nie udało się wydrukować na drukarce %1.").arg(m_printer.printerName()),
+        QStringLiteral("Błąd"));
+    return false;
 }
 
 bool ReportOutput::offerPdfInstead() {
@@ -144,40 +159,35 @@ QString ReportOutput::askPdfFile(const QString& name) {
 }
 
 void ReportOutput::cannotWrite(const QString& file) {
-    m_prompter.information(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(file)),
-                           QStringLiteral("Błąd"));
+    m_prompter.information(
+        QStringLiteral("Nie można zapisać pliku %1.\nSprawdź, czy na dysku jest wolne miejsce i "
+                       "czy w tym folderze wolno zapisywać. Wcześniejszy plik o tej nazwie "
+                       "pozostał bez zmian.")
+            .arg(QDir::toNativeSeparators(file)),
+        QStringLiteral("Błąd"));
 }
 
-bool ReportOutput::savePdf(const Pages& pages) {
-    const QString file = askPdfFile(pages.name);
-    if (file.isEmpty())
-        return false;
+bool ReportOutput::writePdfOrSay(const Pages& pages, const QString& file) {
     if (writePdf(pages, file))
         return true;
     cannotWrite(file);
     return false;
 }
 
+bool ReportOutput::savePdf(const Pages& pages) {
+    const QString file = askPdfFile(pages.name);
+    return !file.isEmpty() && writePdfOrSay(pages, file);
+}
+
 bool ReportOutput::printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw) {
-    if (printerAvailable()) {
+    if (printerAvailable() && m_printer.outputFormat() != QPrinter::PdfFormat) {
         m_printer.setDocName(name);
         print::PrinterCanvas canvas(m_printer);
         return draw(canvas);
     }
-    if (!offerPdfInstead())
-        return false;
-    const QString file = askPdfFile(name);
-    if (file.isEmpty())
-        return false;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFileName(file);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setDocName(name);
-    print::PrinterCanvas canvas(pdf);
-    if (draw(canvas))
-        return true;
-    cannotWrite(file);
-    return false;
+    // A PDF is laid out as pages first and then written whole, as every PDF is.
+    PageCanvas canvas(name);
+    return draw(canvas) && print(canvas.pages());
 }
 
 bool ReportOutput::saveSheet(const exporting::Sheet& sheet, exporting::FileFormat format) {

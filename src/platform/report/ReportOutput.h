@@ -79,7 +79,9 @@ std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const 
                                                        const std::function<void()>& savePdf,
                                                        QWidget* parent = nullptr);
 
-// Writes the pages into a PDF file; false when the file cannot be written.
+// Writes the pages into a PDF file whole or not at all: an existing file is replaced only once the
+// new one is complete. False when the file cannot be written (a full disk, a folder closed to
+// writing); the existing file then stays as it was.
 bool writePdf(const Pages& pages, const QString& file);
 
 // Where a laid-out report goes: the preview, the current printer (the one the printer set-up
@@ -92,13 +94,15 @@ public:
     // Straight to the printer when direct, otherwise into the preview.
     void show(const Pages& pages, bool direct);
     void preview(const Pages& pages);
-    // Prints on the current printer; with no printer installed says so and offers the PDF.
-    void print(const Pages& pages);
+    // Prints on the current printer (into its PDF file, written whole, when it prints to a file); with
+    // no printer installed says so and offers the PDF. False when nothing was printed.
+    bool print(const Pages& pages);
     // Asks for a file ("<report>_<period>.pdf" proposed) and writes the PDF; false when cancelled
     // or the file cannot be written (which is said).
     bool savePdf(const Pages& pages);
-    // A direct printout drawn on the current printer's canvas; with no printer installed says so
-    // and offers a PDF file ("<name>.pdf" proposed) instead. False when nothing was printed.
+    // A direct printout drawn on the current printer's canvas; into a PDF file (the printer's own, or
+    // with no printer installed, one offered with "<name>.pdf" proposed) it is laid out as pages and
+    // written as print() writes them. False when nothing was printed.
     bool printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw);
     // Asks for a file (the sheet's file name with the format's suffix proposed) and writes the
     // sheet into it whole; false when cancelled or the file cannot be written (which is said).
@@ -116,6 +120,8 @@ private:
     QString askFile(const QString& caption, const QString& name, const QString& suffix,
                     const QString& filter);
     void cannotWrite(const QString& file);
+    // Writes the PDF; says so when the file cannot be written.
+    bool writePdfOrSay(const Pages& pages, const QString& file);
 
     QPrinter& m_printer;
     PrintDialogs& m_dialogs;
