@@ -1,11 +1,13 @@
 // Speed of the trip save, the cost save and the register's summary page on a data folder of
 // 100 000 trips and on one of 1 000, against the disk commit each needs at least; the backup and the
-// printed register against plain copying and painting; the program's start on the folder of ten years
-// and 100 000 trips against a bare Qt window program's.
+// printed register against plain copying and painting; the conversion of a Paradox folder of
+// 100 000 trips against reading it with the Paradox library alone; the program's start on the folder
+// of ten years and 100 000 trips against a bare Qt window program's.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
+#include "ParadoxBench.h"
 #include "ReportBench.h"
 #include "StartupBench.h"
 
@@ -167,6 +169,10 @@ void configure(benchmark::internal::Benchmark* benchmark) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == bench::ParadoxBench::kMemoryArgument) {
+        QCoreApplication application(argc, argv);
+        return bench::ParadoxBench::measureMemory(QString::fromLocal8Bit(argv[2]));
+    }
     // The register window is built without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -221,6 +227,8 @@ int main(int argc, char** argv) {
     bench::registerStartupBenchmarks(large);
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
+    bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
+    paradoxBench.registerBenchmarks();
 
     // The folders just written go to the disk before anything is measured, so that their
     // write-back does not slow the commits measured first and make the floors and the saves unequal.
@@ -230,6 +238,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const bool backupMet = bench::printBackupGoal(reporter);
     const bool reportGoals = reportBench.printGoals(reporter);
+    const bool paradoxGoals = paradoxBench.printGoals(reporter);
     const bool startupMet = bench::printStartupGoal(reporter);
-    return bench::printGoals(reporter, measured) && backupMet && reportGoals && startupMet ? 0 : 1;
+    return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && startupMet
+               ? 0
+               : 1;
 }

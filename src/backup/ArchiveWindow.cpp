@@ -337,6 +337,15 @@ void ArchiveWindow::showFreeSpace(qint64 freeKb) {
     repaintNow(m_labelIleMiejsca);
 }
 
+QString ArchiveWindow::withSkipped(const QString& text, const QStringList& skipped) {
+    if (skipped.isEmpty())
+        return text;
+    return text +
+           QStringLiteral("\n\nPominięto, bo nie są zwykłymi plikami (skróty, dowiązania, potoki, "
+                          "urządzenia): ") +
+           skipped.join(QStringLiteral(", "));
+}
+
 void ArchiveWindow::freeSpaceMeasured(qint64 freeKb) {
     m_freeKb = freeKb;
     m_copiedAtMeasure = m_runCopied;

@@ -86,6 +86,8 @@ protected:
     void clearProgress();
     void showFreeSpace(qint64 freeKb);
     void repaintNow(QWidget* widget);
+    // A closing message followed by the names of what the copy left out, if anything.
+    static QString withSkipped(const QString& text, const QStringList& skipped);
 
     void freeSpaceMeasured(qint64 freeKb) override;
     void fileStarted(const FileCopy& file) override;

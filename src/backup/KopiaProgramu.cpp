@@ -144,7 +144,7 @@ void TKopiujProgram::copyToFolder(const QString& archive, const QString& destina
     m_katalogDlaArchiwum->setDirectory(archive);
     if (outcome.failure != files::CopyFailure::None) {
         reportFileFailure(outcome);
-        m_context.prompter.information(kIncomplete);
+        m_context.prompter.information(withSkipped(kIncomplete, outcome.skipped));
         clearProgress();
         return;
     }
@@ -186,7 +186,7 @@ void TKopiujProgram::reportFileFailure(const CopyOutcome& outcome) {
 void TKopiujProgram::finish(const CopyOutcome& outcome) {
     resumeData();
     resetArchiveView();
-    m_context.prompter.information(outcome.complete() ? kCopied : kIncomplete);
+    m_context.prompter.information(withSkipped(outcome.complete() ? kCopied : kIncomplete, outcome.skipped));
     clearProgress();
 }
 

@@ -17,6 +17,8 @@ namespace kilostan::backup {
 
 namespace {
 
+const QString kNotAnArchive = QStringLiteral("TO NIE JEST KATALOG ARCHIWUM");
+
 ArchiveWindowTexts restoreTexts() {
     return {"TOdtwarzanieDanych",
             QStringLiteral("ODTWARZANIE DANYCH PROGRAMU KILOSTAN"),
@@ -66,7 +68,7 @@ void TOdtwarzanieDanych::OdtworzClick() {
     m_filtr->setEnabled(true);
     const QString chosen = m_katalogDlaArchiwum->directory();
     if (!isArchiveFolder(chosen)) {
-        m_context.prompter.information(QStringLiteral("TO NIE JEST KATALOG ARCHIWUM"));
+        m_context.prompter.information(kNotAnArchive);
         resumeData();
         return;
     }
@@ -83,6 +85,10 @@ void TOdtwarzanieDanych::OdtworzClick() {
 }
 
 void TOdtwarzanieDanych::report(const RestoreOutcome& outcome) {
+    if (outcome.holdsNoTable) {
+        m_context.prompter.information(withSkipped(kNotAnArchive, outcome.copy.skipped));
+        return;
+    }
     if (outcome.copy.copied == 0 && outcome.copy.total == 0) {
         m_context.prompter.information(
             QStringLiteral("NIE MOZNA KOPIOWAĆ KATALOGÓW - KLIKNIJ DWA RAZY WYBRANY KATALOG"));
@@ -93,7 +99,7 @@ void TOdtwarzanieDanych::report(const RestoreOutcome& outcome) {
         if (!outcome.safetyFolder.isEmpty())
             text += QStringLiteral("\n\nZastąpione pliki danych zachowano w katalogu \"") +
                     outcome.safetyFolder + QLatin1Char('"');
-        m_context.prompter.information(text);
+        m_context.prompter.information(withSkipped(text, outcome.copy.skipped));
         return;
     }
     if (outcome.copy.failure == files::CopyFailure::ShortWrite)

@@ -304,7 +304,16 @@ void TRyczaltEwidencja::ZapiszClick() {
         return;
     }
     db::Table& ryczalt = *m_ryczalt;
-    if (ryczalt.state() == db::TableState::Browse)
+    // A refusal drops only the record this save started; what the user typed waits for the correction.
+    const bool typed = ryczalt.state() != db::TableState::Browse;
+    const auto refuse = [&](const QString& text, const QString& caption, QWidget* correct) {
+        m_context.prompter.information(text, caption);
+        if (typed)
+            correct->setFocus();
+        else
+            ryczalt.cancel();
+    };
+    if (!typed)
         ryczalt.append();
     ryczalt.updateRecord();
     ryczalt.setValue(QStringLiteral("DataOswiadczenia"), m_dataOswiadczenia->date());
@@ -326,12 +335,15 @@ void TRyczaltEwidencja::ZapiszClick() {
     const Absences absences{ryczalt.field(QStringLiteral("Dni_Urlopu")).asInteger(),
                             ryczalt.field(QStringLiteral("Dni_Bez_Samochodu")).asInteger(),
                             ryczalt.field(QStringLiteral("Inne_Nieobecnosci")).asInteger()};
-    if (absences.leave < 0 || absences.withoutCar < 0 || absences.other < 0) {
-        m_context.prompter.information(QStringLiteral("Liczba dni nieobecności nie może być ujemna"),
-                                       QStringLiteral("Błąd"));
-        ryczalt.cancel();
-        return;
-    }
+    const std::pair<int, const char*> absenceEdits[] = {{absences.leave, "DBDniUrlopu"},
+                                                        {absences.withoutCar, "DBDniBezsamochodu"},
+                                                        {absences.other, "DBInneNieobecnosci"}};
+    for (const auto& [days, edit] : absenceEdits)
+        if (days < 0) {
+            refuse(QStringLiteral("Liczba dni nieobecności nie może być ujemna"), QStringLiteral("Błąd"),
+                   findChild<QWidget*>(QString::fromLatin1(edit)));
+            return;
+        }
     const MonthLumpSum sum = monthLumpSum(limit, rate, absences);
     ryczalt.setValue(QStringLiteral("Ryczalt_zl"), sum.lumpSum);
     ryczalt.setValue(QStringLiteral("SumaPotracenia"), sum.deductions);
@@ -340,8 +352,7 @@ void TRyczaltEwidencja::ZapiszClick() {
     const bool complete = !ryczalt.field(kRok).isNull() && !ryczalt.field(kMiesiac).isNull() &&
                           ryczalt.field(kMiesiac).asInteger() != 0 && !ryczalt.field(kNrKolPojazdu).isNull();
     if (!complete) {
-        m_context.prompter.information(QStringLiteral("Niepełne dane do zapisu"));
-        ryczalt.cancel();
+        refuse(QStringLiteral("Niepełne dane do zapisu"), ui::kApplicationTitle, m_miesiac);
         return;
     }
     ryczalt.post();

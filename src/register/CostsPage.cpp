@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace field = kilostan::data::field;
 
@@ -239,8 +240,26 @@ void CostsPage::DodajKosztClick() {
 void CostsPage::EdytujKosztClick() {
     if (m_data.TableKoszty().state() != db::TableState::Browse)
         return;
-    m_data.TableKoszty().edit();
+    // The page shows the cost as it was typed: its date, its net value and its share of the VAT,
+    // which the save then books again.
+    const std::optional<int> share = costStore(m_data).edit();
     NowyKosztRozpoczety = true;
+    if (const QDate date = m_data.TableKoszty().field(field::Data).asDate(); date.isValid())
+        DataKosztu->setDate(date);
+    if (share)
+        showShare(*share);
+}
+
+void CostsPage::showShare(int sharePercent) {
+    const auto choice = std::find(kShareChoices.begin(), kShareChoices.end(), sharePercent);
+    const bool automatic = choice != kShareChoices.end();
+    RadioGroupPrzeliczanieVat->setItemIndex(automatic ? 0 : 1);
+    if (automatic)
+        RadioGroupVatZaliczony->setItemIndex(static_cast<int>(choice - kShareChoices.begin()));
+    else
+        DBEditVatZalProcent->setText(QString::number(sharePercent));
+    RadioGroupPrzeliczanieVatClick();
+    LabelWartoscKosztu->setText(kWartoscNettoZl);
 }
 
 void CostsPage::AnulujKosztClick() {
@@ -256,11 +275,14 @@ bool CostsPage::saveEntry() {
     CostEntry entry = costEntry(*this);
     entry.extended = parametryFlag(m_context, field::RozszerzonoTabKoszty);
     const auto outcome = costStore(m_data).save(entry);
-    // Cleared only when the save has run: a number that cannot be read ends the handler above with
-    // the cost still pending, for the user to correct and save again.
-    NowyKosztRozpoczety = false;
+    // Kept while the cost waits for a correction: a number that cannot be read ends the handler
+    // above, and a refused cost stays pending, for the user to correct and save again.
+    if (!m_data.TableKoszty().isEditing())
+        NowyKosztRozpoczety = false;
     if (const auto* refused = std::get_if<CostRefused>(&outcome)) {
         m_context.prompter.information(refused->text, refused->caption);
+        if (!refused->fieldToCorrect.isEmpty())
+            focusField(this, refused->fieldToCorrect, DataKosztu);
         return false;
     }
     const CostSaved& saved = std::get<CostSaved>(outcome);

@@ -118,6 +118,8 @@ private:
     void connectPage();
     // The page follows the cost that a click or a key in the cost grid has made current.
     void showChosenCost(bool byKey);
+    // The share of the VAT of the cost being edited, in the automatic choice or typed by hand.
+    void showShare(int sharePercent);
     // Sets the cost date to today's day in the chosen month and year, or the month's last day when
     // the month is shorter; false for the whole year.
     bool pickNewCostDate();

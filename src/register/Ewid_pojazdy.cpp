@@ -77,7 +77,7 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, RegisterData&
     m_pojazdySource = new bind::DataSource(&data.TablePojazdy(), this);
     m_pojazdySource->setPrompter(&context.prompter);
     // An entry typed for one vehicle is never stored unchecked by choosing another.
-    m_pojazdySource->setMayMove([this] { return settlePendingEntries(); });
+    m_pojazdySource->setMayMove([this] { return settlePendingEntries(Leaving::Period); });
     buildWindow();
     connect(&m_data, &RegisterData::vehiclePosted, this,
             [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });
@@ -451,26 +451,29 @@ void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
     }
 }
 
-bool TEwidencja_przejazdow::settlePendingEntries() {
+bool TEwidencja_przejazdow::settlePendingEntries(Leaving leaving) {
     const struct {
         db::Table& view;
-        QString question;
+        QString unsaved;
         std::function<bool()> save;
         std::function<void()> drop;
     } entries[] = {
-        {m_data.TablePrzejazdy(), QStringLiteral("Przejazd nie został zapisany - czy zapisać go teraz?"),
+        {m_data.TablePrzejazdy(), QStringLiteral("Przejazd nie został zapisany - czy zapisać go "),
          [this] { return m_trips->saveEntry(); },
          [this] {
              m_data.TablePrzejazdy().cancel();
              m_trips->NowyPrzejazdRozpoczety = false;
          }},
-        {m_data.TableKoszty(), QStringLiteral("Koszt nie został zapisany - czy zapisać go teraz?"),
+        {m_data.TableKoszty(), QStringLiteral("Koszt nie został zapisany - czy zapisać go "),
          [this] { return m_costs->saveEntry(); }, [this] { m_costs->AnulujKosztClick(); }},
     };
     for (const auto& entry : entries) {
         if (!entry.view.isOpen() || !entry.view.isEditing())
             continue;
-        if (!m_context.prompter.question(entry.question, QStringLiteral("WYBIERZ"))) {
+        const ui::SaveAnswer answer = askAboutPending(entry.unsaved, leaving);
+        if (answer == ui::SaveAnswer::Stay)
+            return false;
+        if (answer == ui::SaveAnswer::Discard) {
             entry.drop();
             continue;
         }
@@ -485,8 +488,27 @@ bool TEwidencja_przejazdow::settlePendingEntries() {
     return true;
 }
 
+ui::SaveAnswer TEwidencja_przejazdow::askAboutPending(const QString& unsaved, Leaving leaving) {
+    const QString caption = QStringLiteral("WYBIERZ");
+    switch (leaving) {
+    case Leaving::Period:
+        return m_context.prompter.question(unsaved + QStringLiteral("teraz?"), caption)
+                   ? ui::SaveAnswer::Save
+                   : ui::SaveAnswer::Discard;
+    case Leaving::Window:
+        return m_context.prompter.saveQuestion(unsaved + QStringLiteral("przed zamknięciem okna?"), caption);
+    case Leaving::Program:
+        break;
+    }
+    return m_context.prompter.saveQuestion(unsaved + QStringLiteral("przed zakończeniem programu?"), caption);
+}
+
+bool TEwidencja_przejazdow::settleBeforeClosingProgram() {
+    return settlePendingEntries(Leaving::Program);
+}
+
 void TEwidencja_przejazdow::pageChosen() {
-    if (!settlePendingEntries()) {
+    if (!settlePendingEntries(Leaving::Period)) {
         const QSignalBlocker quiet(m_pageControl);
         m_pageControl->setCurrentWidget(m_shownPage);
         return;
@@ -501,7 +523,7 @@ void TEwidencja_przejazdow::monthActivated() {
     if (m_data.TablePrzejazdy().isEditing() || m_data.TableKoszty().isEditing()) {
         // The pending entry is saved in the month it was typed in.
         m_comboBoxMiesiac->setCurrentText(m_previousMonthText);
-        if (!settlePendingEntries())
+        if (!settlePendingEntries(Leaving::Period))
             return;
         m_comboBoxMiesiac->setCurrentText(chosen);
     }
@@ -677,6 +699,8 @@ void TEwidencja_przejazdow::NowyOkresClick() {
 }
 
 void TEwidencja_przejazdow::zamknijClick() {
+    if (!settlePendingEntries(Leaving::Window))
+        return;
     m_data.closeTables();
     close();
 }

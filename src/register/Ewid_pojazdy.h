@@ -20,7 +20,8 @@ struct TableFlags;
 }
 namespace kilostan::ui {
 struct Context;
-}
+enum class SaveAnswer;
+} // namespace kilostan::ui
 
 namespace kilostan::reg {
 
@@ -74,7 +75,11 @@ public:
     void ComboBoxMiesiacChange();
     void PageControl1Change();
     void NowyOkresClick();
+    // Settles a pending trip or cost first; closes nothing when the user stays with it.
     void zamknijClick();
+    // Before the program ends: a pending trip or cost is saved, dropped or kept, as the user says;
+    // false when it is kept (or its save refused) and the program is to go on.
+    bool settleBeforeClosingProgram();
 
 signals:
     // The windows the register's buttons open; handOver: with their button that hands the choice
@@ -113,10 +118,14 @@ private:
     void fillPeriodSelectors(int currentYear);
     void vehiclePosted();
     void setDatePickersToMonth();
+    // What the user leaves a pending trip or cost for: another page or month (asked Yes/No), the
+    // register window or the program (asked save, discard or stay).
+    enum class Leaving { Period, Window, Program };
     // A trip or cost being entered is never stored past its page's checks: leaving it asks whether
-    // to save it. Yes saves it with every check, No drops it; false when the save refused it and
-    // the user stays where he is.
-    bool settlePendingEntries();
+    // to save it. Saving runs every check, discarding drops it; false when the save refused it or
+    // the user chose to stay, and he stays where he is.
+    bool settlePendingEntries(Leaving leaving);
+    ui::SaveAnswer askAboutPending(const QString& unsaved, Leaving leaving);
     void pageChosen();
     // The file name of a sheet of the active vehicle's year and month (0: the whole year).
     QString sheetName(const QString& what, int month);

@@ -1,5 +1,6 @@
 #include "register/PageControls.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/ui/NamedButton.h"
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -49,6 +52,18 @@ void setTotalsCaptions(QLabel* before, QLabel* during, QLabel* together, int mon
     }
     if (const auto name = shell::NazwaMiesiaca(month))
         during->setText(QStringLiteral("Suma za ") + *name);
+}
+
+void focusField(QWidget* page, const QString& fieldName, QDateEdit* datePicker) {
+    if (fieldName == field::Data) {
+        datePicker->setFocus();
+        return;
+    }
+    for (bind::BoundLineEdit* edit : page->findChildren<bind::BoundLineEdit*>())
+        if (edit->fieldName() == fieldName) {
+            edit->setFocus();
+            return;
+        }
 }
 
 void setTyping(QLineEdit* edit, bool typing) {

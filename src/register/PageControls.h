@@ -38,6 +38,10 @@ inline const QString kPojazdNieUzywany =
     QStringLiteral("Pojazd nie jest zaznaczony jako \"Używany\" - zaznacz w formatce Pojazdów");
 inline const QString kCzyUsunacPozycje = QStringLiteral("Czy usunąć wybraną pozycję");
 
+// Puts the focus where the named field of a page's record is typed: its bound edit, or the page's
+// date picker for the date.
+void focusField(QWidget* page, const QString& fieldName, QDateEdit* datePicker);
+
 // The row labels of a page's totals grid for the chosen month, 0 standing for the whole year:
 // the months before it ("Suma do Marca"), the month itself ("Suma za Marzec") and both ("Razem").
 void setTotalsCaptions(QLabel* before, QLabel* during, QLabel* together, int month);

@@ -213,6 +213,7 @@ void TripsPage::connectPage() {
     connect(p.DBGridPrzejazdy, &bind::DBGrid::keyPressed, this, run(&TripsPage::showTripDate));
     connect(p.DBGridPrzejazdy, &bind::DBGrid::keyReleased, this, run(&TripsPage::showTripDate));
     connect(p.DataPrzejazdu, &QDateEdit::dateChanged, this, run(&TripsPage::tripDatePicked));
+    connect(m_source, &bind::DataSource::stateChanged, this, run(&TripsPage::tripStateChanged));
 
     new ClickWatcher(p.DBIloscKm, run(&TripsPage::previewTripValue));
     // Focus changes are announced after the edit has handed its typed kilometres to the record.
@@ -278,6 +279,8 @@ bool TripsPage::saveEntry() {
     const auto outcome = tripStore(m_data).save(input);
     if (const auto* refusal = std::get_if<TripRefusal>(&outcome)) {
         showRefusal(m_context.prompter, *refusal);
+        if (!refusal->fieldToCorrect.isEmpty())
+            focusField(this, refusal->fieldToCorrect, DataPrzejazdu);
         return false;
     }
     SumyPrzejazdow(chosenPeriod(m_data).month);
@@ -364,13 +367,23 @@ void TripsPage::tripGridClicked() {
     emit tripClicked();
 }
 
+bool TripsPage::datePickedByUser() const {
+    return DataPrzejazdu->hasFocus() || DataPrzejazdu->calendarWidget()->isVisible();
+}
+
 void TripsPage::tripDatePicked() {
     // The program sets the picker too (grid, selectors, new trip); only the user's own change,
     // typed or picked from the calendar, opens the trip for editing.
-    const bool byUser = DataPrzejazdu->hasFocus() || DataPrzejazdu->calendarWidget()->isVisible();
-    if (byUser && m_data.TablePrzejazdy().state() == db::TableState::Browse &&
+    if (datePickedByUser() && m_data.TablePrzejazdy().state() == db::TableState::Browse &&
         !m_data.TablePrzejazdy().isEmpty())
         m_data.TablePrzejazdy().edit();
+}
+
+void TripsPage::tripStateChanged() {
+    const bool wasOpen = m_storedTripOpen;
+    m_storedTripOpen = m_data.TablePrzejazdy().state() == db::TableState::Edit;
+    if (m_storedTripOpen && !wasOpen && !datePickedByUser())
+        showTripDate();
 }
 
 void TripsPage::previewTripValue() {

@@ -103,6 +103,11 @@ private:
     void showTripDate();
     void tripGridClicked();
     void tripDatePicked();
+    // The date in the picker is the user's own: typed there or picked from its calendar.
+    bool datePickedByUser() const;
+    // A stored trip opened for a correction, by a button or by typing, shows its own date, which
+    // the save writes back: saved unchanged, it keeps its date.
+    void tripStateChanged();
     // The warning of a saved trip's rate above the statutory rate for its day and the vehicle.
     QString statutoryRateNotice(const TripEntryInput& input);
     // The value edit shows rate × kilometres as typed, before the save rounds and stores it.
@@ -112,6 +117,7 @@ private:
     ui::Context& m_context;
     RegisterData& m_data;
     bind::DataSource* m_source = nullptr;
+    bool m_storedTripOpen = false; // the trip view was editing a stored trip when last heard of
 };
 
 } // namespace kilostan::reg

@@ -50,10 +50,10 @@ void ProgramFolderUsers::releaseDataFolder() {
             m_reopen << view;
             view->close();
         }
-    m_lock.release();
 }
 
 void ProgramFolderUsers::resumeDataFolder() {
+    // The lock stays taken all through a backup or a restore; this only confirms it.
     m_lock.take();
     m_windows.registerData.reopenAllTables();
     for (db::Table* view : std::as_const(m_reopen))

@@ -8,6 +8,7 @@
 #include "deadlines/Opcje_DlaTerminow.h"
 #include "deadlines/core/DueReminders.h"
 #include "lumpsum/Ryczalt_Ewidencja.h"
+#include "platform/bind/TypingCommit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
@@ -28,6 +29,7 @@
 #include "shell/core/Routines.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,6 +62,20 @@ TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* pa
     m_statusNotice->setObjectName(QStringLiteral("LabelKomunikat"));
     statusBar()->addWidget(m_statusNotice, 1);
     ui::installHints(*qApp, statusBar());
+}
+
+void TMeniProgramu::closeEvent(QCloseEvent* event) {
+    // Closing by the title bar or the keyboard presses no button: the value being typed is taken here.
+    bind::commitFocusedTyping();
+    bool settled = false;
+    ui::guarded(m_context.prompter, [this, &settled] { settled = m_windows.settleBeforeClosing(); });
+    if (!settled) {
+        event->ignore();
+        return;
+    }
+    m_windows.closeAll();
+    QMainWindow::closeEvent(event);
+    QCoreApplication::exit(0);
 }
 
 void TMeniProgramu::showStatusNotice(const QString& text) {

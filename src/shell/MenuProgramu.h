@@ -42,6 +42,11 @@ public:
     // hint shown there covers it only while the mouse rests on its control.
     void showStatusNotice(const QString& text);
 
+protected:
+    // Closing the main window ends the program: pending records are settled first (the user may
+    // stay), then every window closes and the program ends.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildSpeedButtons();
     void buildMenu();

@@ -1,8 +1,10 @@
 #include "shell/Startup.h"
 
+#include "backup/core/Restore.h"
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "deadlines/TerminyTable.h"
+#include "platform/db/JournalRecovery.h"
 #include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
@@ -47,12 +49,27 @@ void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context) {
 }
 
 bool claimDataFolder(files::FolderLock& lock, ui::Prompter& prompter) {
-    if (lock.take() != files::FolderLock::Outcome::HeldByAnother)
-        return true;
-    prompter.information(QStringLiteral("Program KILOSTAN jest już uruchomiony na folderze danych %1. "
-                                        "Można pracować tylko w jednym programie naraz.")
-                             .arg(QDir::toNativeSeparators(lock.folder())));
-    return false;
+    switch (lock.take()) {
+    case files::FolderLock::Outcome::HeldByAnother:
+        prompter.information(QStringLiteral("Program KILOSTAN jest już uruchomiony na folderze danych %1. "
+                                            "Można pracować tylko w jednym programie naraz.")
+                                 .arg(QDir::toNativeSeparators(lock.folder())));
+        return false;
+    case files::FolderLock::Outcome::Unusable:
+        prompter.information(QStringLiteral("Program nie może zablokować folderu danych %1: pod nazwą "
+                                            "%2 jest tam coś innego niż plik blokady programu. Usuń %3 "
+                                            "i uruchom program ponownie.")
+                                 .arg(QDir::toNativeSeparators(lock.folder()), files::FolderLock::fileName(),
+                                      QDir::toNativeSeparators(lock.lockFilePath())),
+                             QStringLiteral("Błąd"));
+        return false;
+    case files::FolderLock::Outcome::Taken:
+    case files::FolderLock::Outcome::NotPossible:
+        break;
+    }
+    backup::finishInterruptedRestore(lock.folder());
+    db::recoverJournals(lock.folder());
+    return true;
 }
 
 } // namespace kilostan::shell

@@ -9,11 +9,14 @@
 #include "deadlines/Opcje_DlaTerminow.h"
 #include "lumpsum/Ryczalt_Ewidencja.h"
 #include "lumpsum/SummaryPrintout.h"
+#include "platform/bind/BoundControl.h"
+#include "platform/bind/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/files/Drive.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Prompter.h"
 #include "reference/CelWyjazdu.h"
 #include "reference/KierowcyUnit.h"
 #include "reference/Pojazdy.h"
@@ -34,6 +37,7 @@
 #include "shell/Ustawienia_Drukarka.h"
 #include "shell/Wybierz_okres.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QScopeGuard>
@@ -43,6 +47,18 @@ namespace field = kilostan::data::field;
 
 namespace kilostan::shell {
 namespace {
+
+// The tables whose current record the data-aware controls of a window are editing.
+QList<db::Table*> editedTables(QWidget& window) {
+    QList<db::Table*> tables;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const auto* control = dynamic_cast<bind::BoundControl*>(widget);
+        db::Table* table = control && control->dataSource() ? control->dataSource()->table() : nullptr;
+        if (table && table->isOpen() && table->isEditing() && !tables.contains(table))
+            tables << table;
+    }
+    return tables;
+}
 
 QStringList itemTexts(const QComboBox& box, int from = 0) {
     QStringList texts;
@@ -267,6 +283,52 @@ void Windows::openOwner() {
 bool Windows::kosztyRozszerzone() {
     parametry->SprawdzTablice();
     return parametry->flags().costsExtended;
+}
+
+bool Windows::settleBeforeClosing() {
+    if (!ewidencja->settleBeforeClosingProgram())
+        return false;
+    for (QObject* object : std::as_const(m_order)) {
+        auto* window = qobject_cast<QWidget*>(object);
+        if (!window || window == ewidencja.get())
+            continue;
+        for (db::Table* table : editedTables(*window))
+            if (!settleWindowRecord(*window, *table))
+                return false;
+    }
+    return true;
+}
+
+bool Windows::settleWindowRecord(QWidget& window, db::Table& table) {
+    // Windows share tables: a record settled for one is not asked about again.
+    if (!table.isEditing())
+        return true;
+    const ui::SaveAnswer answer = m_context.prompter.saveQuestion(
+        QStringLiteral(
+            "Zmiany w oknie \"%1\" nie zostały zapisane - czy zapisać je przed zakończeniem programu?")
+            .arg(window.windowTitle().trimmed()),
+        QStringLiteral("WYBIERZ"));
+    if (answer == ui::SaveAnswer::Stay)
+        return false;
+    if (answer == ui::SaveAnswer::Discard) {
+        table.cancel();
+        return true;
+    }
+    // The window's own save runs its checks; a window without one stores what its controls hold.
+    if (auto* save = window.findChild<QAbstractButton*>(QStringLiteral("Zapisz")))
+        save->click();
+    else
+        ui::guarded(m_context.prompter, [&table] { table.post(); });
+    return !table.isEditing();
+}
+
+void Windows::closeAll() {
+    for (QObject* object : std::as_const(m_order)) {
+        auto* window = qobject_cast<QWidget*>(object);
+        if (window && window != meniProgramu.get())
+            window->close();
+    }
+    registerData.closeTables();
 }
 
 Windows::~Windows() = default;

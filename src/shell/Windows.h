@@ -4,6 +4,11 @@
 #include <QObject>
 #include <memory>
 
+class QWidget;
+
+namespace kilostan::db {
+class Table;
+}
 namespace kilostan::ui {
 struct Context;
 }
@@ -57,7 +62,7 @@ class ProgramFolderUsers;
 // until the program ends. Windows reach each other through this set.
 class Windows {
 public:
-    // lock: the data folder's lock, given up while a backup or a restore works on the folder;
+    // lock: the data folder's lock, held also while a backup or a restore works on the folder;
     // printDialogs: the preview and file dialogs of every printout, the real ones when none.
     Windows(ui::Context& context, reg::RegisterData& registerData, files::FolderLock& lock,
             report::PrintDialogs* printDialogs = nullptr);
@@ -72,6 +77,12 @@ public:
     void openPurposes(bool handOver);
     void openDrivers(bool handOver);
     void openOwner();
+    // Before the program ends: every pending record (a trip or cost being entered, a record typed
+    // in any window) is saved with its window's checks, dropped or kept, as the user answers; false
+    // when one is kept or its save refused, and the program goes on.
+    bool settleBeforeClosing();
+    // Closes every window but the main one, and the register's table views.
+    void closeAll();
     // The register for work, after the table check; every opening forgets a cost being entered.
     void openRegister();
     void resetRegisterCostEntry();
@@ -113,6 +124,9 @@ private:
     void printRegisterPage(bool trips, Destination destination);
     void printSummary(Destination destination);
     bool kosztyRozszerzone();
+    // The record a window's controls are editing in the table: saved by the window's "Zapisz",
+    // dropped or kept; false when it is kept.
+    bool settleWindowRecord(QWidget& window, db::Table& table);
     template <class W> W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
 
     ui::Context& m_context;

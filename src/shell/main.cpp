@@ -1,4 +1,3 @@
-#include "backup/core/Restore.h"
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
 #include "platform/cli/CommandLine.h"
@@ -63,16 +62,17 @@ int main(int argc, char* argv[]) {
                         [] { return QDate::currentDate(); },
                         [](QDialog& window) { window.exec(); }};
 
-    // A restore or a conversion cut short is finished or undone before anything looks at the folder;
-    // the lock file then belongs to the folder that stays.
-    backup::finishInterruptedRestore(data::dataFolder(drivePrefix));
+    // Two programs on one data folder would each store running sums that miss the other's trips,
+    // and a second start would tidy away what the first is in the middle of.
+    files::FolderLock lock(data::dataFolder(drivePrefix));
+    if (!shell::claimDataFolder(lock, prompter))
+        return 1;
     if (!shell::offerParadoxConversion(context))
         return 0;
     if (!shell::offerFirstSetUp(context, QCoreApplication::applicationDirPath()))
         return 0;
-
-    // Two programs on one data folder would each store running sums that miss the other's trips.
-    files::FolderLock lock(data::dataFolder(drivePrefix));
+    // The conversion puts a new folder in the data folder's place, or makes the first one; so does
+    // the set-up of a first start.
     if (!shell::claimDataFolder(lock, prompter))
         return 1;
 

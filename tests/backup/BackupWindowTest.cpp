@@ -34,6 +34,18 @@ struct ProgressSeen {
     }
 };
 
+// What a backup leaves out because it is no regular file is named in its closing message.
+TEST(BackupWindowTest, TheClosingMessageNamesWhatWasLeftOut) {
+    BackupScene scene;
+    ASSERT_TRUE(QFile::link("/nie/ma/takiego/pliku", QDir(scene.dataFolder()).filePath("martwy.db")));
+    backup::TKopiujProgram window(scene.app.context, scene.users, scene.driveSource);
+    window.show();
+    press(window, "Kopiuj");
+    EXPECT_EQ(scene.app.prompter.texts(),
+              QStringList{kCopied + "\n\nPominięto, bo nie są zwykłymi plikami (skróty, dowiązania, potoki, "
+                                    "urządzenia): martwy.db"});
+}
+
 // Two backups on one day to the program's drive write today's folder, the second replacing the
 // first whole; the progress display follows the copy and is cleared at the end; the tables are
 // closed during the copy and opened again after.

@@ -63,6 +63,9 @@ TEST(RestoreCrashTest, AKilledRestoreLeavesTheOldDataOrTheRestoredDataWhole) {
         ASSERT_EQ(QDir(env.prefix + "kilostan").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   (QStringList{"Archiwum.Kil", "dane_kilostan"}))
             << "round " << round;
+        ASSERT_EQ(QDir(env.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"Koszty.db", "Pojazdy.db", "Przejazdy.db"}))
+            << "round " << round;
         current = found;
     }
     EXPECT_GE(killed, 10) << "the restores are cut short at moments all through";

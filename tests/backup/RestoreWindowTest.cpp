@@ -100,8 +100,9 @@ TEST(RestoreWindowTest, RestoringTodaysBackupBringsBackItsDataInTheOpenViews) {
     EXPECT_TRUE(view.pojazdy.isOpen());
 }
 
-// A folder outside the archive is refused, the archive folder itself holds no files, a damaged
-// archive restores nothing: each says so, leaves the data as it was and reopens the tables.
+// A folder outside the archive is refused, the archive folder itself holds no files, a folder of
+// files that are no tables of the program is no backup, a damaged archive restores nothing: each says so,
+// leaves the data as it was and reopens the tables.
 TEST(RestoreWindowTest, WrongFoldersAndDamagedArchivesChangeNothing) {
     struct Case {
         const char* what;
@@ -114,6 +115,7 @@ TEST(RestoreWindowTest, WrongFoldersAndDamagedArchivesChangeNothing) {
         {"a link into the archive",
          "skrot",
          {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncomplete}},
+        {"a folder of unrelated files", "kilostan/Archiwum.Kil/zdjecia", {kNotArchive}},
         {"a damaged archive",
          "kilostan/Archiwum.Kil/01_01_2006",
          {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncomplete}},
@@ -124,6 +126,7 @@ TEST(RestoreWindowTest, WrongFoldersAndDamagedArchivesChangeNothing) {
         const QString damaged = scene.programArchive() + "/01_01_2006";
         writeFile(QDir(damaged).filePath("Pojazdy.db"), "uszkodzony");
         QFile::link(damaged, scene.app.env.root.filePath("skrot"));
+        writeFile(scene.programArchive() + "/zdjecia/urlop.jpg", "zdjecie");
         const auto before = folderContent(scene.dataFolder());
         backup::TOdtwarzanieDanych window(scene.app.context, scene.users, scene.driveSource);
         window.show();

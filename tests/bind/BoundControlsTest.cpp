@@ -8,6 +8,11 @@
 #include "platform/bind/BoundText.h"
 #include "platform/db/DbError.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 
 using namespace kilostan;
@@ -293,6 +298,76 @@ TEST_F(BoundControlsTest, DisplayFormatterShowsTheValueInFixedForm) {
     vehicles->edit();
     vehicles->setValue("Pojemnosc", 7);
     EXPECT_EQ(capacity.text(), "7.00");
+}
+
+// An access key or assistive technology presses a button without taking the focus from the control
+// being typed in: the button's action still finds the typed value in the field, as a click finds it.
+TEST_F(BoundControlsTest, AButtonPressedWhileTypingActsOnTheTypedValue) {
+    const struct {
+        const char* how;
+        std::function<void(QPushButton&)> press;
+    } ways[] = {
+        {"access key",
+         [](QPushButton&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier); }},
+        {"assistive technology",
+         [](QPushButton& button) {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+             accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        startOver();
+        addVehicles({{"Fiat", 900, true}});
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* capacity = new BoundLineEdit(&window);
+        capacity->bind(&source, "Pojemnosc");
+        auto* save = new QPushButton(QStringLiteral("&Zapisz"), &window);
+        layout->addWidget(capacity);
+        layout->addWidget(save);
+        QVariant seen;
+        QObject::connect(save, &QPushButton::clicked, [&] { seen = vehicles->value("Pojemnosc"); });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        capacity->setFocus();
+        capacity->selectAll();
+        QTest::keyClicks(capacity, "1600");
+
+        way.press(*save);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.isValid(); }, 2000));
+        EXPECT_EQ(seen, 1600.0);
+        EXPECT_TRUE(capacity->hasFocus()) << "the cursor stays where it was";
+    }
+}
+
+// A date typed digit by digit goes into its field when the user leaves the box, or when a button is
+// pressed while he is still in it.
+TEST_F(BoundControlsTest, AButtonPressedWhileADateIsTypedActsOnTheTypedDate) {
+    addVehicles({{"Fiat", 900, true}});
+    vehicles->edit();
+    vehicles->setValue("DataOstSerwisu", QDate(2006, 3, 1));
+    vehicles->post();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* service = new BoundDateEdit(&window);
+    service->bind(&source, "DataOstSerwisu");
+    auto* save = new QPushButton(QStringLiteral("&Zapisz"), &window);
+    layout->addWidget(service);
+    layout->addWidget(save);
+    QVariant seen;
+    QObject::connect(save, &QPushButton::clicked, [&] { seen = vehicles->value("DataOstSerwisu"); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    service->setFocus();
+    service->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(service, "15");
+    ASSERT_EQ(service->text(), "15.03.2006");
+
+    save->click();
+    EXPECT_EQ(seen, QDate(2006, 3, 15));
 }
 
 } // namespace

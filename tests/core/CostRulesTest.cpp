@@ -34,6 +34,16 @@ TEST(CostRules, VatOfEachShareAndRate) {
         const SavedCostVat saved = savedCostVat(vat.booked, vat.countedVat, c.rate);
         EXPECT_DOUBLE_EQ(saved.gross, c.vat.gross);
         EXPECT_DOUBLE_EQ(saved.notCountedVat, c.vat.notCountedVat);
+        // Worked back to what was typed, even where no share is kept with it, it books the same again.
+        const TypedCostVat typed = typedCostVat(vat.booked, vat.countedVat, c.rate, std::nullopt);
+        EXPECT_DOUBLE_EQ(typed.net, c.net);
+        const CostVat again = costVat(typed.net, c.rate, typed.sharePercent.value_or(c.share));
+        EXPECT_DOUBLE_EQ(again.booked, vat.booked);
+        EXPECT_DOUBLE_EQ(again.countedVat, vat.countedVat);
+        if (c.rate != 0) {
+            EXPECT_EQ(typed.sharePercent, c.share);
+        }
+        EXPECT_EQ(typedCostVat(vat.booked, vat.countedVat, c.rate, 40).sharePercent, 40) << "the kept share";
     }
 }
 

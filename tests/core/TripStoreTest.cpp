@@ -129,7 +129,9 @@ TEST_F(TripStoreTest, ATripFromAHigherToALowerReadingIsRefusedAndNothingIsStored
     ASSERT_NE(refusal, nullptr);
     EXPECT_TRUE(refusal->text.contains("mniejszy")) << refusal->text.toStdString();
     EXPECT_EQ(refusal->caption, "Błąd");
-    EXPECT_FALSE(trips.isEditing());
+    EXPECT_EQ(refusal->fieldToCorrect, "StanLicznikaPo");
+    EXPECT_TRUE(trips.isEditing()) << "the trip waits, as typed, for the correction";
+    EXPECT_EQ(trips.value("StanLicznikaPo"), 1000);
     EXPECT_TRUE(column("Przejazdy", "Kilometry").isEmpty());
     EXPECT_EQ(vehicles.value("StanAktLicznika"), QVariant());
 }

@@ -237,6 +237,9 @@ TEST(LumpSumWindow, RefusedSavesStoreNothing) {
     click(window, "Zapisz");
     EXPECT_EQ(session.app.prompter.texts(), QStringList{"Liczba dni nieobecności nie może być ujemna"});
     EXPECT_EQ(session.stored()->recordCount(), 0);
+    EXPECT_TRUE(window.TableRyczalt().isEditing()) << "what was typed waits for the correction";
+    EXPECT_EQ(session.text("DBDniUrlopu"), "-2");
+    click(window, "Anuluj");
     session.app.prompter.clear();
 
     session.vehicles.last(); // the car no longer in use

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
+#include "platform/text/NumberText.h"
 #include "register/core/RegisterData.h"
 #include "register/core/TripRules.h"
 #include "shell/ParadoxOffer.h"
@@ -67,6 +68,29 @@ struct ConversionTest : ::testing::Test {
         }
     }
 
+    struct ToolRun {
+        bool finished;
+        int code;
+        QString out, err;
+    };
+    // Runs one of the program's tools with the test's own home folder; a tool still running after
+    // the timeout is killed and reported as not finished.
+    ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", app.env.root.path());
+        tool.setProcessEnvironment(environment);
+        tool.start(program, arguments);
+        const bool finished = tool.waitForFinished(timeoutMs);
+        if (!finished) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        return {finished && tool.exitStatus() == QProcess::NormalExit, tool.exitCode(),
+                QString::fromUtf8(tool.readAllStandardOutput()),
+                QString::fromUtf8(tool.readAllStandardError())};
+    }
+
     std::vector<reg::TripRow> convertedTripRows(int vehicle) {
         const auto trips = openTable("Przejazdy.db");
         std::vector<reg::TripRow> rows;
@@ -124,6 +148,114 @@ TEST_F(ConversionTest, EveryTableKeepsItsRecordsNumbersAndMemoAndTheOriginalGoes
         EXPECT_DOUBLE_EQ(after.back().month.value, before.back().month.value);
     }
     EXPECT_EQ(reg::tripMonthSums(convertedTripRows(1)).back().month.km, 410);
+}
+
+// The smallest block size from `wanted` on that holds a record of the layout; 0 stays the library's choice.
+int fittingBlock(int wanted, const db::TableLayout& layout) {
+    int size = wanted;
+    while (size > 0 && size * 1024 - 6 < test::paradoxRecordSize(layout))
+        size *= 2;
+    return size;
+}
+
+// Every table of the catalogue with over a thousand records, so of many blocks, in blocks of the
+// library's own choice (2, 3 or 16 KB by the record's size) and of fixed sizes.
+TEST_F(ConversionTest, EveryTableOfManyBlocksKeepsEveryRecordWhateverTheBlockSize) {
+    for (const int blockKilobytes : {0, 1, 4, 32}) {
+        SCOPED_TRACE("blocks of " + std::to_string(blockKilobytes) + " KB");
+        QDir(folder).removeRecursively();
+        QDir(data::paradoxArchiveRoot(app.env.prefix)).removeRecursively();
+        QDir().mkpath(folder);
+        old.records.clear();
+        const int count = 1003 + blockKilobytes * 7;
+        for (const data::TableInfo& info : data::catalogue()) {
+            const db::TableLayout layout = data::fullLayout(info);
+            QList<QVariantMap>& records = old.records[info.fileName];
+            for (int i = 0; i < count; ++i)
+                records.append(test::sampleRecord(layout, i));
+            test::writeParadoxTable(QDir(folder).filePath(info.fileName), layout, records,
+                                    fittingBlock(blockKilobytes, layout));
+        }
+        const data::ParadoxFolderCheck check = data::checkParadoxFolder(folder);
+        ASSERT_TRUE(check.convertible()) << check.describe().join("\n").toStdString();
+        EXPECT_TRUE(check.describe().contains("Przejazdy.db: " + text::countText(count, text::kRecords)))
+            << check.describe().join("\n").toStdString();
+        data::convertParadoxFolder(folder, archive);
+        for (const data::TableInfo& info : data::catalogue())
+            expectSameRecords(info.fileName);
+    }
+}
+
+// One to four changed bytes of a table's header or of its first data block: on some of them the
+// library alone spins for minutes or reads outside the file. The conversion and the check run as
+// child processes, so that a hang fails the test instead of blocking it.
+TEST_F(ConversionTest, ADamagedHeaderIsRefusedAtOnceNamingTheFileAndTheFolderStaysAsItWas) {
+    for (int i = 0; i < 60; ++i) { // trips over several blocks
+        QVariantMap trip = old.records["Przejazdy.db"].first();
+        trip["NrKol"] = 100 + i;
+        old.records["Przejazdy.db"].append(trip);
+    }
+    old.write(folder);
+    const QString table = folder + "/Przejazdy.db";
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pristine = file.readAll();
+    file.close();
+    // The first data block follows the header, whose size the header holds.
+    const int firstBlock =
+        (static_cast<unsigned char>(pristine[3]) << 8) | static_cast<unsigned char>(pristine[2]);
+    ASSERT_GT(pristine.size(), firstBlock + 2 * 1024 * pristine[5])
+        << "the trips fill less than three blocks";
+    const struct {
+        const char* what;
+        int offset;
+        QByteArray bytes;
+        const char* reason;
+    } mutations[] = {
+        {"first encryption field", 0x25, QByteArray("\x01\0\0\0", 4), "zaszyfrowana"},
+        {"a byte of the first encryption field", 0x28, QByteArray("\xfe", 1), "zaszyfrowana"},
+        {"data header's encryption field", 0x5C, QByteArray("\x01\0\0\0", 4), "zaszyfrowana"},
+        {"top byte of the data header's encryption field", 0x5F, QByteArray("\x80", 1), "zaszyfrowana"},
+        {"record size beyond a block", 0x00, QByteArray("\xff\xff", 2), "nie mieści się"},
+        {"record size one byte short", 0x00, QByteArray(1, static_cast<char>(pristine[0] - 1)), ""},
+        {"header size zero", 0x02, QByteArray("\0\0", 2), "nie jest tablicą Paradox"},
+        {"header size beyond the file", 0x03, QByteArray("\xf8", 1), "obcięty"},
+        {"block size zero", 0x05, QByteArray("\0", 1), "nie jest tablicą Paradox"},
+        {"block size larger", 0x05, QByteArray("\x20", 1), "obcięty"},
+        {"record count huge", 0x06, QByteArray("\xff\xff\xff\x7f", 4), "nagłówek zapowiada"},
+        {"record count one more", 0x06, QByteArray(1, static_cast<char>(pristine[6] + 1)),
+         "nagłówek zapowiada"},
+        {"file blocks beyond the file", 0x0C, QByteArray("\xff\xff", 2), "obcięty"},
+        {"first block beyond the file", 0x0E, QByteArray("\xff\xff", 2), "łańcuch bloków danych"},
+        {"field count huge", 0x21, QByteArray("\xff\xff", 2), "pól"},
+        {"field count one", 0x21, QByteArray("\x01\0", 2), "pola zajmują"},
+        {"version unknown", 0x39, QByteArray("\x02", 1), "nie jest tablicą Paradox"},
+        {"first block pointing to itself", firstBlock, QByteArray("\x01\0", 2), "łańcuch bloków danych"},
+        {"first block holding more than fits", firstBlock + 4, QByteArray("\xff\x7f", 2), "blok danych 1"},
+    };
+    for (const auto& mutation : mutations) {
+        SCOPED_TRACE(mutation.what);
+        QByteArray damaged = pristine;
+        damaged.replace(mutation.offset, mutation.bytes.size(), mutation.bytes);
+        ASSERT_NE(damaged, pristine);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        const auto before = test::folderDigest(folder);
+        for (const auto& [program, arguments] :
+             {std::pair{QStringLiteral(KILOSTAN_PARADOX_CONVERTER_EXE), QStringList{folder, archive}},
+              std::pair{QStringLiteral(KILOSTAN_IMPORT_EXE), QStringList{"--check", folder}}}) {
+            const ToolRun run = runTool(program, arguments, 30000);
+            ASSERT_TRUE(run.finished) << QFileInfo(program).fileName().toStdString() << " did not finish";
+            EXPECT_EQ(run.code, 1);
+            const QString said = run.out + run.err;
+            EXPECT_TRUE(said.contains("Przejazdy.db") && said.contains(QString::fromUtf8(mutation.reason)))
+                << said.toStdString();
+        }
+        EXPECT_EQ(test::folderDigest(folder), before);
+        EXPECT_FALSE(QFileInfo::exists(folder + ".konwersja"));
+        EXPECT_FALSE(QFileInfo::exists(archive));
+    }
 }
 
 // kilostan_setup creates the core tables a folder lacks before the program starts: such a table
@@ -306,14 +438,8 @@ TEST_F(ConversionTest, AnInterruptedSwitchIsUndoneOrFinishedWhereverItStopped) {
 TEST_F(ConversionTest, TheCommandLineChecksWithoutWritingAndConvertsIntoTheHomeArchive) {
     const auto original = test::folderDigest(folder);
     const auto run = [&](const QStringList& arguments) {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", app.env.root.path());
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(KILOSTAN_IMPORT_EXE), arguments);
-        tool.waitForFinished(60000);
-        return std::tuple{tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-                          QString::fromUtf8(tool.readAllStandardError())};
+        const ToolRun done = runTool(QStringLiteral(KILOSTAN_IMPORT_EXE), arguments);
+        return std::tuple{done.code, done.out, done.err};
     };
     auto [code, out, err] = run({"--check", folder});
     EXPECT_EQ(code, 0) << err.toStdString();

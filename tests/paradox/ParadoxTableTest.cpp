@@ -107,4 +107,39 @@ TEST_F(ParadoxTableTest, ADamagedTableOrAMissingMemoFileGivesTheFileAndTheReason
     }
 }
 
+// Twenty records of fifty bytes fill a block of 1 KB; the count of blocks is read from the header,
+// and the count of records it promises is checked against the room they have.
+TEST_F(ParadoxTableTest, ATableOfSeveralBlocksIsReadWholeAndAHeaderPromisingMoreIsRefusedWithTheCount) {
+    const QList<test::ParadoxColumn> narrow = {{"Numer", ParadoxType::Long, 4},
+                                               {"Opis", ParadoxType::Alpha, 46}};
+    const auto rows = [](int count) {
+        QList<QVariantList> made;
+        for (int i = 0; i < count; ++i)
+            made.append({i + 1, QStringLiteral("Przejazd nr %1 – Łódź").arg(i + 1)});
+        return made;
+    };
+    test::writeParadoxTable(file, narrow, rows(22), 1);
+    {
+        paradox::ParadoxTable table(file);
+        ASSERT_EQ(table.recordCount(), 22);
+        EXPECT_EQ(table.record(21).at(1).toString(), QStringLiteral("Przejazd nr 22 – Łódź"));
+    }
+
+    test::writeParadoxTable(file, narrow, rows(20), 1);
+    QFile patched(file);
+    ASSERT_TRUE(patched.open(QIODevice::ReadWrite));
+    patched.seek(0x06); // the count of records
+    patched.write(QByteArray("\x16\0\0\0", 4));
+    patched.close();
+    try {
+        paradox::ParadoxTable table(file);
+        FAIL() << "opened a table whose header promises more records than its blocks hold";
+    } catch (const paradox::ParadoxError& error) {
+        EXPECT_TRUE(error.message().contains("Probny.db")) << error.message().toStdString();
+        EXPECT_TRUE(
+            error.message().contains("nagłówek zapowiada 22 rekordy, a bloki danych mieszczą najwyżej 20"))
+            << error.message().toStdString();
+    }
+}
+
 } // namespace

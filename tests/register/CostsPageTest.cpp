@@ -162,7 +162,7 @@ TEST_F(CostsPageTest, ASaveNotStartedOrIncompleteStoresNothing) {
         {"typed over a stored cost without a button", [&] { QTest::keyClicks(page.DBNrDokKosztu, "X"); },
          "ZapiszKoszt", reg::kCostNotStarted, "KILOSTAN", db::TableState::Browse},
         {"no document number", [&] { type({""}); }, "ZapiszKoszt", reg::kCostIncomplete, "Błąd",
-         db::TableState::Browse},
+         db::TableState::Insert},
         {"a new cost while one is pending", [&] { type({"F/2"}); }, "DodajKoszt",
          "Prosze najpierw zapisać koszt - przycisk \"Zapisz\"", "KILOSTAN", db::TableState::Insert},
     };
@@ -238,6 +238,95 @@ TEST_F(CostsPageTest, EditingAStoredCostChangesItInPlace) {
     EXPECT_DOUBLE_EQ(stored("A1")->field("Wartosc").asFloat(), 223.0);
     EXPECT_DOUBLE_EQ(stored("B2")->field("Wartosc").asFloat(), 55.75);
     EXPECT_EQ(totals(page.StringGridKoszty).at(1), "278,75");
+}
+
+// "Edytuj koszt" shows the cost as it was typed (its net value, its share of the VAT, its date), so
+// a cost saved again unchanged keeps every amount, whatever the page showed before.
+TEST_F(CostsPageTest, AStoredCostEditedAndSavedUnchangedKeepsItsAmounts) {
+    const struct {
+        const char* name;
+        Cost cost;
+        const char* share; // automatic choice; none for the percentage typed by hand
+        const char* typedPercent;
+    } cases[] = {
+        {"fuel bill of 300,00 gross, half the VAT", {"F/1", "243,90", 23, true}, "50 %", nullptr},
+        {"none of the VAT", {"F/2", "100", 23}, "0%", nullptr},
+        {"all of the VAT", {"F/3", "100", 8}, "100%", nullptr},
+        {"a share typed by hand", {"F/4", "200", 8}, nullptr, "30"},
+        {"a rate of 0", {"F/5", "80", 0}, "50 %", nullptr},
+        {"no VAT rate", {"F/6", "60", QVariant()}, "50 %", nullptr},
+    };
+    const QStringList amounts = {"Wartosc",
+                                 "Pom2",
+                                 "WartBrutto",
+                                 "VatWartosc",
+                                 "VatZaliczony",
+                                 "VatNieZaliczony",
+                                 "VatZaliczonyProcent",
+                                 "Data"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(c.cost);
+        page.DataKosztu->setDate({2006, 3, 5});
+        if (c.share) {
+            choose(page.RadioGroupPrzeliczanieVat, "automatyczne");
+            choose(page.RadioGroupVatZaliczony, c.share);
+        } else {
+            choose(page.RadioGroupPrzeliczanieVat, "ręczne");
+            enter(ewidencja, "DBEditVatZalProcent", c.typedPercent);
+        }
+        click(ewidencja, "ZapiszKoszt");
+        const auto saved = stored(c.cost.number);
+        // The page meanwhile shows another share and another day.
+        choose(page.RadioGroupPrzeliczanieVat, "automatyczne");
+        choose(page.RadioGroupVatZaliczony, "100%");
+        page.DataKosztu->setDate({2006, 3, 20});
+
+        ASSERT_TRUE(koszty.locate("Nr_Rachunku", {c.cost.number}));
+        click(ewidencja, "EdytujKoszt");
+        click(ewidencja, "ZapiszKoszt");
+
+        EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(" | ").toStdString();
+        const auto again = stored(c.cost.number);
+        for (const QString& field : amounts)
+            EXPECT_EQ(again->field(field).value(), saved->field(field).value()) << field.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(stored("F/1")->field("WartBrutto").asFloat(), 300.00);
+    EXPECT_DOUBLE_EQ(stored("F/1")->field("Wartosc").asFloat(), 271.95);
+}
+
+// A cost refused as incomplete stays as typed, with the focus on what is missing, and is saved once
+// that is filled in.
+TEST_F(CostsPageTest, AnIncompleteCostStaysAsTypedWithTheFocusOnWhatIsMissing) {
+    const struct {
+        const char* name;
+        Cost cost;
+        const char* missing;
+    } cases[] = {
+        {"no document number", {"", "100"}, "DBNrDokKosztu"},
+        {"no expense name", {"F/1", "100", 23, false, ""}, "DBNazwaWydatku"},
+        {"no value", {"F/2", "0"}, "DBWartoscKosztu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.clear();
+        type(c.cost);
+        click(ewidencja, "ZapiszKoszt");
+        EXPECT_EQ(prompter.texts(), QStringList({reg::kCostIncomplete}));
+        EXPECT_EQ(koszty.state(), db::TableState::Insert) << "the cost waits for the correction";
+        EXPECT_EQ(page.DBNrDokKosztu->text(), c.cost.number);
+        EXPECT_EQ(page.DBNazwaWydatku->text(), c.cost.name);
+        EXPECT_TRUE(child<QWidget>(ewidencja, c.missing).hasFocus()) << c.missing;
+        EXPECT_EQ(storedCount(), 0);
+        click(ewidencja, "AnulujKoszt");
+    }
+    type({"", "100"});
+    click(ewidencja, "ZapiszKoszt");
+    enter(ewidencja, "DBNrDokKosztu", "F/9");
+    prompter.clear();
+    click(ewidencja, "ZapiszKoszt");
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(stored("F/9")->field("Wartosc").asFloat(), 111.5) << "the VAT booked once";
 }
 
 TEST_F(CostsPageTest, DeleteAsksFirstAndNoKeepsTheCost) {

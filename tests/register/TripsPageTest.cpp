@@ -335,7 +335,9 @@ TEST_F(TripsPageTest, LeavingAPendingTripAsksWhetherToSaveIt) {
     pages.setCurrentWidget(&ewidencja.costsPage());
     EXPECT_EQ(app.prompter.texts(), QStringList({question, kIncomplete}));
     EXPECT_EQ(pages.currentWidget(), &ewidencja.tripsPage()) << "a refused save keeps the user on the page";
+    EXPECT_EQ(trips.state(), db::TableState::Insert) << "with the trip as typed";
     EXPECT_EQ(storedTrips(), before);
+    page.AnulujPrzejazd->click();
 
     newTrip("10100");
     app.prompter.clear();
@@ -356,63 +358,136 @@ TEST_F(TripsPageTest, LeavingAPendingTripAsksWhetherToSaveIt) {
 
 // ---- Refusals ----
 
+// Focus and clicks need the window on screen and active.
+struct TripsPageOnScreenTest : TripsPageTest {
+    void SetUp() override {
+        ewidencja.show();
+        ewidencja.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
+    }
+};
+
 struct Refusal {
     const char* name;
     std::function<void(TripsPageTest&)> act;
     QString text;
     QString caption;
+    // The control the focus goes to, the trip staying as typed for the correction; none when the
+    // change is dropped.
+    const char* correct;
 };
 
-struct TripsRefusalTest : TripsPageTest, ::testing::WithParamInterface<Refusal> {};
+struct TripsRefusalTest : TripsPageOnScreenTest, ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(TripsRefusalTest, ARefusedSaveShowsItsMessageAndStoresNothing) {
+TEST_P(TripsRefusalTest, ARefusedSaveStoresNothingAndKeepsWhatWasTypedForTheCorrection) {
     stored("Przejazdy.db", 1, {2006, 3, 2}, {{"Kilometry", 50}, {"Stawka", 0.8358}, {"Trasa", "Bochnia"}});
     const int before = storedTrips();
 
     GetParam().act(*this);
+    const QString route = page.DBTrasa->text();
     page.ZapiszPrzejazd->click();
 
     ASSERT_EQ(app.prompter.shown().size(), 1) << app.prompter.texts().join('\n').toStdString();
     EXPECT_EQ(app.prompter.shown().first().text, GetParam().text);
     EXPECT_EQ(app.prompter.shown().first().caption, GetParam().caption);
-    EXPECT_EQ(trips.state(), db::TableState::Browse) << "the pending change is dropped";
     EXPECT_EQ(storedTrips(), before);
+    if (GetParam().correct) {
+        EXPECT_EQ(trips.state(), db::TableState::Insert) << "the trip waits for the correction";
+        EXPECT_EQ(page.DBTrasa->text(), route);
+        EXPECT_TRUE(ewidencja.findChild<QWidget*>(GetParam().correct)->hasFocus()) << GetParam().correct;
+        EXPECT_TRUE(page.NowyPrzejazdRozpoczety);
+        page.AnulujPrzejazd->click();
+    } else {
+        EXPECT_EQ(trips.state(), db::TableState::Browse) << "the pending change is dropped";
+    }
     trips.refresh();
     EXPECT_EQ(tripValue(0, "Trasa"), "Bochnia");
     EXPECT_DOUBLE_EQ(tripValue(0, "Stawka").toDouble(), 0.8358);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, TripsRefusalTest,
-                         ::testing::Values(Refusal{"WithoutNewOrEdit", [](TripsPageTest&) {}, kBrowsing,
-                                                   "KILOSTAN"},
-                                           Refusal{"RateClearedOnAnEditedTrip",
-                                                   [](TripsPageTest& t) {
-                                                       t.page.EdytujPrzejazd->click();
-                                                       t.type(t.page.DBTrasa, "Tarnow");
-                                                       t.type(t.page.DBStawka_km, "");
-                                                   },
-                                                   kNotStarted, "KILOSTAN"},
-                                           Refusal{"EndReadingZero", [](TripsPageTest& t) { t.newTrip("0"); },
-                                                   kIncomplete, "Błąd"},
-                                           Refusal{"NoRoute",
-                                                   [](TripsPageTest& t) {
-                                                       t.newTrip("10100");
-                                                       t.type(t.page.DBTrasa, "");
-                                                   },
-                                                   kIncomplete, "Błąd"},
-                                           Refusal{"DateInAnotherMonth",
-                                                   [](TripsPageTest& t) {
-                                                       t.newTrip("10100");
-                                                       t.page.DataPrzejazdu->setDate({2006, 2, 17});
-                                                   },
-                                                   kWrongMonth, "KILOSTAN"},
-                                           Refusal{"DateInAnotherYear",
-                                                   [](TripsPageTest& t) {
-                                                       t.newTrip("10100");
-                                                       t.page.DataPrzejazdu->setDate({2005, 3, 17});
-                                                   },
-                                                   kWrongYear, "KILOSTAN"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, TripsRefusalTest,
+    ::testing::Values(Refusal{"WithoutNewOrEdit", [](TripsPageTest&) {}, kBrowsing, "KILOSTAN", nullptr},
+                      Refusal{"RateClearedOnAnEditedTrip",
+                              [](TripsPageTest& t) {
+                                  t.page.EdytujPrzejazd->click();
+                                  t.type(t.page.DBTrasa, "Tarnow");
+                                  t.type(t.page.DBStawka_km, "");
+                              },
+                              kNotStarted, "KILOSTAN", nullptr},
+                      Refusal{"EndReadingZero", [](TripsPageTest& t) { t.newTrip("0"); }, kIncomplete, "Błąd",
+                              "DBEditStanLicznikaKoncowy"},
+                      // A route from the routes window brings its kilometres, while the entry mode
+                      // still asks for the end reading.
+                      Refusal{"RouteKilometresWhileTheEndReadingIsAsked",
+                              [](TripsPageTest& t) {
+                                  t.newTrip("");
+                                  t.trips.setValue("Kilometry", 35);
+                              },
+                              kIncomplete, "Błąd", "DBEditStanLicznikaKoncowy"},
+                      Refusal{"EndReadingBelowTheStart", [](TripsPageTest& t) { t.newTrip("9000"); },
+                              "Stan licznika końcowy nie może być mniejszy od stanu licznika początkowego",
+                              "Błąd", "DBEditStanLicznikaKoncowy"},
+                      Refusal{"NoRoute",
+                              [](TripsPageTest& t) {
+                                  t.newTrip("10100");
+                                  t.type(t.page.DBTrasa, "");
+                              },
+                              kIncomplete, "Błąd", "DBTrasa"},
+                      Refusal{"NoPurpose",
+                              [](TripsPageTest& t) {
+                                  t.newTrip("10100");
+                                  t.type(t.page.DBCelWyjazdu, "");
+                              },
+                              kIncomplete, "Błąd", "DBCelWyjazdu"},
+                      Refusal{"DateInAnotherMonth",
+                              [](TripsPageTest& t) {
+                                  t.newTrip("10100");
+                                  t.page.DataPrzejazdu->setDate({2006, 2, 17});
+                              },
+                              kWrongMonth, "KILOSTAN", "DataPrzejazdu"},
+                      Refusal{"DateInAnotherYear",
+                              [](TripsPageTest& t) {
+                                  t.newTrip("10100");
+                                  t.page.DataPrzejazdu->setDate({2005, 3, 17});
+                              },
+                              kWrongYear, "KILOSTAN", "DataPrzejazdu"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stored trip opened again shows its own date, whatever the picker held before: saved unchanged,
+// it keeps the date, the kilometres and the value it had.
+TEST_F(TripsPageTest, AStoredTripEditedAndSavedUnchangedKeepsItsDateAndFigures) {
+    page.DataPrzejazdu->setDate({2006, 3, 10});
+    newTrip("10100");
+    page.DataPrzejazdu->setDate({2006, 3, 10});
+    page.ZapiszPrzejazd->click();
+    newTrip("10150");
+    page.DataPrzejazdu->setDate({2006, 3, 5});
+    page.ZapiszPrzejazd->click();
+    ASSERT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+    // The save leaves the view on the month's last trip, the one of the 10th, while the picker
+    // still shows the day typed for the trip saved.
+    const QVariantList before = {trips.value("Data"), trips.value("Kilometry"), trips.value("Wartosc")};
+    ASSERT_EQ(before.first(), QDate(2006, 3, 10));
+    ASSERT_EQ(page.DataPrzejazdu->date(), QDate(2006, 3, 5));
+
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"Edytuj przejazd", [this] { page.EdytujPrzejazd->click(); }},
+        {"typing a remark", [this] { type(page.DBUwagi_do_Przejazdu, "bez zmian"); }},
+    };
+    for (const auto& [how, open] : openings) {
+        SCOPED_TRACE(how);
+        page.DataPrzejazdu->setDate({2006, 3, 5});
+        trips.last();
+        open();
+        EXPECT_EQ(page.DataPrzejazdu->date(), QDate(2006, 3, 10));
+        page.ZapiszPrzejazd->click();
+        EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+        trips.last();
+        EXPECT_EQ(QVariantList({trips.value("Data"), trips.value("Kilometry"), trips.value("Wartosc")}),
+                  before);
+    }
+}
 
 // ---- New trip, delete, damaged records ----
 
@@ -513,15 +588,6 @@ TEST_F(TripsPageTest, TheTotalsCaptionsNameTheChosenMonth) {
     }
 }
 
-// Focus and clicks need the window on screen and active.
-struct TripsPageOnScreenTest : TripsPageTest {
-    void SetUp() override {
-        ewidencja.show();
-        ewidencja.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
-    }
-};
-
 TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheUnroundedValueAndLeavingAddsThemToTheRunningFigure) {
     chooseEntry(1);
     newTrip("35");
@@ -556,7 +622,9 @@ TEST_F(TripsPageOnScreenTest, ChoosingAnotherVehicleWithAPendingTripAsksWhetherT
     EXPECT_EQ(data.TablePojazdy().value("NrKol_Pojazdu"), 1) << "a refused save keeps the vehicle";
     EXPECT_EQ(data.period().vehicle, 1);
     EXPECT_EQ(vehicles->currentIndex().row(), 0);
+    EXPECT_EQ(trips.state(), db::TableState::Insert) << "and the trip as typed";
     EXPECT_EQ(storedTrips(), before);
+    page.AnulujPrzejazd->click();
 
     newTrip("120");
     app.prompter.clear();

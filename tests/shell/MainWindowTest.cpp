@@ -2,10 +2,14 @@
 #include "backup/KopiaProgramu.h"
 #include "backup/OdtwarzanieProgramu.h"
 #include "data/DataLocation.h"
+#include "data/ParametryUnit.h"
 #include "lumpsum/Ryczalt_Ewidencja.h"
+#include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/ui/Prompter.h"
+#include "reference/Pojazdy.h"
 #include "register/CostsPage.h"
 #include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
@@ -14,6 +18,7 @@
 #include "reports/Formularz_wyboru_wydruku.h"
 #include "shell/MenuProgramu.h"
 #include "shell/NowyOkres.h"
+#include "shell/Startup.h"
 #include "shell/Windows.h"
 #include "shell/Wybierz_okres.h"
 #include "support/AppFixture.h"
@@ -351,8 +356,8 @@ TEST_F(MainWindowTest, TheTripsPagesNoticeReachesTheStatusLine) {
 }
 
 // A backup, a trip added, then a restore of that backup through the program's own windows: the
-// register shows the trips of the backup at once, and the program holds the data folder again.
-TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndRetakesTheLock) {
+// register shows the trips of the backup at once, and the program still holds the data folder.
+TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndKeepsTheLock) {
     ASSERT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
     const QString lockFile = QDir(lock.folder()).filePath(files::FolderLock::fileName());
     chooseFirstPeriod("Kwiecień", "2006");
@@ -389,12 +394,123 @@ TEST_F(MainWindowTest, RestoreThroughTheWindowsShowsTheRestoredTripsAndRetakesTh
     EXPECT_TRUE(app.prompter.texts().first().startsWith("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM"))
         << app.prompter.texts().join(" | ").toStdString();
     files::FolderLock another(lock.folder());
-    EXPECT_EQ(another.take(), files::FolderLock::Outcome::HeldByAnother) << "the lock is held again";
+    EXPECT_EQ(another.take(), files::FolderLock::Outcome::HeldByAnother) << "the lock is held";
 
     click(windows.odtwarzanieDanych.get(), "Wyjscie");
     click(windows.meniProgramu.get(), "SpeedEwidencja");
     EXPECT_TRUE(windows.ewidencja->isVisible());
     EXPECT_EQ(tripRoutes(), QStringList({"Przed kopią"}));
+}
+
+// A backup that fails (the archive folder is a plain file) leaves the tables closed until the
+// window is left, and the program holds its data folder all the while: no second program starts.
+TEST_F(MainWindowTest, AFailedBackupKeepsTheDataFolderLocked) {
+    ASSERT_EQ(lock.take(), files::FolderLock::Outcome::Taken);
+    const QString archive = QDir(app.env.prefix).filePath("kilostan/Archiwum.Kil");
+    QFile plain(archive);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    click(windows.meniProgramu.get(), "SpeedButton2");
+    app.prompter.clear();
+    click(windows.kopiujProgram.get(), "Kopiuj");
+    EXPECT_TRUE(app.prompter.texts().contains("NIEPEŁNA KOPIA PROGRAMU"))
+        << app.prompter.texts().join(" | ").toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(lock.folder()).filePath(files::FolderLock::fileName())));
+    files::FolderLock second(lock.folder());
+    EXPECT_EQ(second.take(), files::FolderLock::Outcome::HeldByAnother);
+    click(windows.kopiujProgram.get(), "Wyjscie");
+    EXPECT_EQ(second.take(), files::FolderLock::Outcome::HeldByAnother);
+}
+
+// "WYJŚCIE" ends the program, every window with it, but never over a trip being typed: the user
+// stays with it, saves it (with every check of the save) or drops it.
+TEST_F(MainWindowTest, ExitWithATripBeingTypedAsksAboutItAndThenClosesEveryWindow) {
+    const QString question = "Przejazd nie został zapisany - czy zapisać go przed zakończeniem programu?";
+    const QString incomplete = "Przejazd musi posiadać datę, trasę, cel wyjazdu, stawkę za km i Stan "
+                               "licznika pocz. i kon. - Użyj przycisku \"Nowy przejazd\"";
+    // The tables as the program's start leaves them, with the readings of a trip.
+    shell::runStartupTableSteps(*windows.parametry, app.context);
+    addVehicle(1);
+    db::Table& rates = data.TableStawki();
+    rates.open();
+    rates.append();
+    rates.setValue("Stawka_po_900", 0.8358);
+    rates.post();
+    chooseFirstPeriod("Marzec", "2006");
+    const auto storedTrips = [this] {
+        db::Table trips(app.env.engine);
+        trips.setDatabaseName("dane_kil");
+        trips.setTableName("Przejazdy.db");
+        trips.open();
+        return trips.recordCount();
+    };
+    const auto exitProgram = [this] { click(windows.meniProgramu.get(), "SpeedWyjscie"); };
+    const struct {
+        ui::SaveAnswer answer;
+        int stored;
+    } endings[] = {{ui::SaveAnswer::Discard, 0}, {ui::SaveAnswer::Save, 1}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.stored);
+        windows.meniProgramu->show();
+        click(windows.meniProgramu.get(), "SpeedEwidencja");
+        showPage("Przejazdy");
+        reg::TripsPage& page = windows.ewidencja->tripsPage();
+        click(windows.ewidencja.get(), "DodajPrzejazd");
+        QTest::keyClicks(page.DBTrasa, "Krakow - Tarnow");
+
+        app.prompter.clear();
+        app.prompter.answer(ui::SaveAnswer::Stay);
+        exitProgram();
+        EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+        EXPECT_TRUE(windows.meniProgramu->isVisible());
+        EXPECT_TRUE(windows.ewidencja->isVisible());
+        EXPECT_EQ(page.DBTrasa->text(), "Krakow - Tarnow");
+
+        app.prompter.clear();
+        app.prompter.answer(ui::SaveAnswer::Save);
+        exitProgram();
+        EXPECT_EQ(app.prompter.texts(), QStringList({question, incomplete})) << "the save checks it";
+        EXPECT_TRUE(windows.meniProgramu->isVisible());
+        EXPECT_EQ(data.TablePrzejazdy().state(), db::TableState::Insert);
+
+        QTest::keyClicks(page.DBCelWyjazdu, "Klient");
+        QTest::keyClicks(page.DBEditStanLicznikaKoncowy, "120");
+        app.prompter.clear();
+        app.prompter.answer(ending.answer);
+        exitProgram();
+        EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+        EXPECT_FALSE(windows.meniProgramu->isVisible());
+        EXPECT_FALSE(windows.ewidencja->isVisible()) << "every window closes with the main one";
+        EXPECT_EQ(storedTrips(), ending.stored);
+    }
+}
+
+// A record typed in another window is asked about as well, by the window's title.
+TEST_F(MainWindowTest, ExitWithAVehicleBeingTypedAsksAboutItByItsWindow) {
+    addVehicle(1);
+    chooseFirstPeriod("Marzec", "2006");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    windows.meniProgramu->show();
+    click(windows.meniProgramu.get(), "SpeedPojazdy");
+    auto* name = windows.pojazdyFirmy->findChild<QLineEdit*>("DBNazwa_pojazdu");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, " bis");
+    ASSERT_TRUE(data.TablePojazdy().isEditing());
+    app.prompter.clear();
+    app.prompter.answer(ui::SaveAnswer::Stay);
+    click(windows.meniProgramu.get(), "SpeedWyjscie");
+    EXPECT_EQ(app.prompter.texts(),
+              QStringList({QString("Zmiany w oknie \"%1\" nie zostały zapisane - czy zapisać je przed "
+                                   "zakończeniem programu?")
+                               .arg(windows.pojazdyFirmy->windowTitle().trimmed())}));
+    EXPECT_TRUE(windows.pojazdyFirmy->isVisible());
+    EXPECT_TRUE(data.TablePojazdy().isEditing());
+
+    app.prompter.answer(ui::SaveAnswer::Discard);
+    click(windows.meniProgramu.get(), "SpeedWyjscie");
+    EXPECT_FALSE(windows.pojazdyFirmy->isVisible());
+    EXPECT_FALSE(windows.meniProgramu->isVisible());
 }
 
 TEST_F(MainWindowTest, RegisterOnANewFolderAsksForTheFirstPeriodAndCommandsNeedingOneRefuse) {

@@ -4,9 +4,11 @@
 #include "data/ParametryUnit.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableFileCheck.h"
 #include "platform/files/FolderLock.h"
 #include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
+#include "support/KilledSave.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -14,9 +16,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 
 using namespace kilostan;
 
@@ -216,8 +223,8 @@ TEST_F(StartupTest, StepsRunByHandShowTheirButtonsAndBoxesAsTheFlagsSay) {
               QStringList({"Utwórz najpierw tablice TERMINY w Formatce TERMINY I KOSZTY POJAZDÓW"}));
 }
 
-// One program per data folder: a second one is told so and must end, until the first gives the
-// folder up; where the folder does not exist yet there is nothing to keep apart and the start goes on.
+// One program per data folder: a second one is told so and must end; where the folder does not
+// exist yet there is nothing to keep apart and the start goes on.
 TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
     QTemporaryDir folder;
     ui::ScriptedPrompter prompter;
@@ -232,13 +239,6 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
     EXPECT_TRUE(prompter.shown().first().text.contains("jest już uruchomiony"))
         << prompter.texts().join("").toStdString();
     EXPECT_TRUE(prompter.shown().first().text.contains(QDir::toNativeSeparators(folder.path())));
-
-    // A backup or a restore gives the folder up for a while: no lock file lies in it then.
-    first.release();
-    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(files::FolderLock::fileName())));
-    prompter.clear();
-    EXPECT_TRUE(shell::claimDataFolder(second, prompter));
-    EXPECT_TRUE(prompter.shown().isEmpty());
 
     prompter.clear();
     files::FolderLock nowhere(folder.filePath("brak"));
@@ -274,5 +274,93 @@ TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOve
     program.waitForFinished();
     EXPECT_EQ(mine.take(), files::FolderLock::Outcome::Taken);
 }
+
+// Only the program that holds the folder puts it in order at start: a second start while a
+// restore works leaves that restore's working folder and the tables' journals alone; the holder
+// undoes the cut-short restore and plays back the journals of a save killed mid-commit.
+TEST(DataFolderLock, OnlyTheProgramHoldingTheFolderTidiesItAtStart) {
+    test::TempEngine env;
+    test::writeTripTables(env.engine, env.folder);
+    int acknowledged = 0;
+    test::killASaveMidCommit(env.folder, acknowledged);
+    const QString working = QDir(env.folder).filePath("kilostan.odtwarzane");
+    ASSERT_TRUE(QDir().mkpath(working));
+    const QStringList journals = test::journalsIn(env.folder);
+    ui::ScriptedPrompter prompter;
+    {
+        files::FolderLock restoring(env.folder);
+        ASSERT_EQ(restoring.take(), files::FolderLock::Outcome::Taken);
+        files::FolderLock second(env.folder);
+        EXPECT_FALSE(shell::claimDataFolder(second, prompter));
+        EXPECT_TRUE(QFileInfo(working).isDir());
+        EXPECT_EQ(test::journalsIn(env.folder), journals);
+    }
+    files::FolderLock next(env.folder);
+    EXPECT_TRUE(shell::claimDataFolder(next, prompter));
+    EXPECT_FALSE(QFileInfo::exists(working));
+    EXPECT_EQ(test::journalsIn(env.folder), QStringList());
+    for (const char* table : {"Pojazdy", "Przejazdy", "Koszty"})
+        EXPECT_TRUE(
+            db::isSoundTableFile(QDir(env.folder).filePath(QString::fromLatin1(table) + ".db"), table))
+            << table;
+}
+
+// What a power cut leaves, an empty or garbled lock file, is taken over unless a running program
+// holds it open; a folder or a link under the lock file's name stops the start with a message
+// that names what to remove.
+TEST(DataFolderLock, ALockFileOfNoRunningOwnerIsTakenOverAndAnUnusableOneIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& lockFile)> leave;
+        bool claimed;
+    };
+    const auto writeLock = [](const QByteArray& content) {
+        return [content](const QString& lockFile) {
+            QFile file(lockFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+    };
+    const Case cases[] = {
+        {"empty", writeLock(""), true},
+        {"garbled", writeLock("\x00\x00\x17#%"), true},
+        {"a killed program's", writeLock("999999\nkilostan\n" + QSysInfo::machineHostName().toUtf8() + "\n"),
+         true},
+        {"a folder", [](const QString& lockFile) { ASSERT_TRUE(QDir().mkpath(lockFile)); }, false},
+        {"a link", [](const QString& lockFile) { ASSERT_TRUE(QFile::link("/nie/ma", lockFile)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        files::FolderLock lock(folder.path());
+        c.leave(lock.lockFilePath());
+        ui::ScriptedPrompter prompter;
+        EXPECT_EQ(shell::claimDataFolder(lock, prompter), c.claimed);
+        if (c.claimed) {
+            EXPECT_TRUE(prompter.shown().isEmpty());
+            files::FolderLock another(folder.path());
+            EXPECT_EQ(another.take(), files::FolderLock::Outcome::HeldByAnother);
+        } else {
+            ASSERT_EQ(prompter.shown().size(), 1);
+            EXPECT_TRUE(prompter.shown().first().text.contains("Usuń " +
+                                                               QDir::toNativeSeparators(lock.lockFilePath())))
+                << prompter.shown().first().text.toStdString();
+        }
+    }
+}
+
+#ifdef Q_OS_UNIX
+// A garbled lock file that a running program holds open is that program's: never taken over.
+TEST(DataFolderLock, AGarbledLockFileHeldOpenByARunningProgramKeepsTheFolderLocked) {
+    QTemporaryDir folder;
+    files::FolderLock lock(folder.path());
+    QFile held(lock.lockFilePath());
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    held.write("?");
+    held.flush();
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(lock.take(), files::FolderLock::Outcome::HeldByAnother);
+}
+#endif
 
 } // namespace

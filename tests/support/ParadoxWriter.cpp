@@ -1,11 +1,16 @@
 #include "support/ParadoxWriter.h"
 
+#include "data/Catalogue.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iconv.h>
 #include <stdexcept>
+#include <vector>
 
 extern "C" {
 #include <paradox.h>
@@ -82,7 +87,7 @@ void putValue(pxdoc_t* doc, char* data, const ParadoxColumn& column, const QVari
 } // namespace
 
 void writeParadoxTable(const QString& file, const QList<ParadoxColumn>& columns,
-                       const QList<QVariantList>& rows) {
+                       const QList<QVariantList>& rows, int blockKilobytes) {
     pxdoc_t* doc = PX_new();
     auto* fields = static_cast<pxfield_t*>(doc->malloc(doc, sizeof(pxfield_t) * columns.size(), "fields"));
     int recordSize = 0;
@@ -95,10 +100,18 @@ void writeParadoxTable(const QString& file, const QList<ParadoxColumn>& columns,
         recordSize += columns[i].length;
         hasMemo = hasMemo || columns[i].type == paradox::ParadoxType::Memo;
     }
-    if (PX_create_file(doc, fields, static_cast<int>(columns.size()), QFile::encodeName(file).constData(),
-                       pxfFileTypNonIndexDB) < 0)
+    // The library rewrites the header after every record, by many small seeks and reads: the
+    // table is written into memory, which holds it whatever the block size, and put on the disk
+    // at the end.
+    std::vector<char> image(2 * rows.size() * (recordSize + 6) + 128 * 1024);
+    FILE* stream = fmemopen(image.data(), image.size(), "w+");
+    if (!stream ||
+        PX_create_fp(doc, fields, static_cast<int>(columns.size()), stream, pxfFileTypNonIndexDB) < 0)
         throw std::runtime_error("table not created");
     doc->px_head->px_doscodepage = 1250;
+    if (blockKilobytes > 0) // no block is written yet: the records go into blocks of this size
+        doc->px_head->px_maxtablesize = blockKilobytes;
+    PX_set_tablename(doc, QFileInfo(file).fileName().toLatin1().constData()); // writes the header again
     if (hasMemo) {
         const QFileInfo info(file);
         const QString memoFile = info.dir().filePath(info.completeBaseName() + QStringLiteral(".MB"));
@@ -116,8 +129,17 @@ void writeParadoxTable(const QString& file, const QList<ParadoxColumn>& columns,
         if (PX_put_record(doc, record.data()) < 0)
             throw std::runtime_error("record not written");
     }
+    const pxhead_t* header = doc->px_head;
+    const qint64 size =
+        header->px_headersize + qint64(header->px_fileblocks) * header->px_maxtablesize * 1024;
+    std::fflush(stream);
     PX_close(doc);
     PX_delete(doc);
+    std::fclose(stream);
+    QFile out(file);
+    if (size > qint64(image.size()) || !out.open(QIODevice::WriteOnly) ||
+        out.write(image.data(), size) != size)
+        throw std::runtime_error("table not written");
 }
 
 QList<ParadoxColumn> paradoxColumns(const db::TableLayout& layout) {
@@ -157,8 +179,8 @@ QList<ParadoxColumn> paradoxColumns(const db::TableLayout& layout) {
     return columns;
 }
 
-void writeParadoxTable(const QString& file, const db::TableLayout& layout,
-                       const QList<QVariantMap>& records) {
+void writeParadoxTable(const QString& file, const db::TableLayout& layout, const QList<QVariantMap>& records,
+                       int blockKilobytes) {
     QList<QVariantList> rows;
     for (const QVariantMap& record : records) {
         QVariantList row;
@@ -166,7 +188,161 @@ void writeParadoxTable(const QString& file, const db::TableLayout& layout,
             row.append(record.value(field.name));
         rows.append(row);
     }
-    writeParadoxTable(file, paradoxColumns(layout), rows);
+    writeParadoxTable(file, paradoxColumns(layout), rows, blockKilobytes);
+}
+
+int paradoxRecordSize(const db::TableLayout& layout) {
+    int size = 0;
+    for (const ParadoxColumn& column : paradoxColumns(layout))
+        size += column.length;
+    return size;
+}
+
+namespace {
+
+QString sampleText(int index, int field, int width) {
+    static const QString words = QStringLiteral("Zażółć gęślą jaźń – Łódź, Kraków; ");
+    const int length = 1 + (index * 7 + field * 3) % width;
+    QString text = QString::number(index) + QLatin1Char(' ');
+    while (text.size() < length)
+        text += words;
+    return text.left(length);
+}
+
+QVariant sampleValue(const db::FieldDef& field, int index, int position) {
+    using db::FieldType;
+    if (field.type == FieldType::AutoInc)
+        return index + 1;
+    if ((index + position) % 11 == 5)
+        return {};
+    switch (field.type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+        return (index * 37 + position * 11) % 200000 - 1000;
+    case FieldType::SmallInt:
+        return (index * 37 + position) % 30000 - 100;
+    case FieldType::Float:
+        return (index * 131 + position * 17) / 100.0 - 25.0;
+    case FieldType::String:
+        return sampleText(index, position, field.size);
+    case FieldType::Memo: {
+        // In the record itself, in a block shared with other memos, in blocks of its own.
+        static const int lengths[] = {1, 150, 2500};
+        return sampleText(index, position, 3000).leftJustified(lengths[index % 3], QLatin1Char('.'), true);
+    }
+    case FieldType::Date:
+        return QDate(1995, 1, 1).addDays(index + position);
+    case FieldType::DateTime:
+        return QDateTime(QDate(1995, 1, 1).addDays(index),
+                         QTime(0, 0).addSecs((index * 61 + position * 7) % 86400));
+    case FieldType::Boolean:
+        return (index + position) % 3 != 0;
+    }
+    return {};
+}
+
+QList<QVariantMap> numbered(QList<QVariantMap> records) {
+    for (int i = 0; i < records.size(); ++i)
+        records[i][QStringLiteral("NrKol")] = i + 1;
+    return records;
+}
+
+} // namespace
+
+QVariantMap sampleRecord(const db::TableLayout& layout, int index) {
+    QVariantMap record;
+    for (int i = 0; i < layout.fields.size(); ++i)
+        record.insert(layout.fields[i].name, sampleValue(layout.fields[i], index, i));
+    return record;
+}
+
+void writeParadoxFolder(const QString& folder, int trips, int costs, int routes) {
+    const QDate first(2005, 1, 3);
+    const double rate = 0.8358;
+    const QStringList vehicleNames{QStringLiteral("Łada Samara"), QStringLiteral("Fiat Cinquecento")};
+    const QStringList purposes{QStringLiteral("Spotkanie z klientem"), QStringLiteral("Zakup towaru"),
+                               QStringLiteral("Dostawa do hurtowni")};
+    const auto routeName = [](int route) {
+        return QStringLiteral("Kraków – Wieliczka, odcinek %1").arg(route + 1);
+    };
+    QList<QVariantMap> tripRecords, costRecords, routeRecords, periods;
+    int odometer[2] = {10000, 20000};
+    QDate last = first;
+    for (int i = 0; i < trips; ++i) {
+        const int vehicle = i % 2;
+        const QDate day = first.addDays(i / 4);
+        const int km = 10 + (i * 37) % 290;
+        tripRecords.append({{"NrKol_Pojazdu", vehicle + 1},
+                            {"Rok", day.year()},
+                            {"Miesiac", day.month()},
+                            {"Data", day},
+                            {"Pojazd", vehicleNames[vehicle]},
+                            {"Trasa", routes > 0 ? routeName(i % routes) : QStringLiteral("Kraków")},
+                            {"Cel_Wyj", purposes[i % purposes.size()]},
+                            {"Kilometry", km},
+                            {"Stawka", rate},
+                            {"Wartosc", std::round(km * rate * 100) / 100},
+                            {"Imie", QStringLiteral("Józef")},
+                            {"Nazwisko", QStringLiteral("Żółtowski")},
+                            {"StanLicznikaPrzed", odometer[vehicle]},
+                            {"StanLicznikaPo", odometer[vehicle] + km}});
+        odometer[vehicle] += km;
+        last = std::max(last, day);
+    }
+    for (int i = 0; i < costs; ++i) {
+        const QDate day = first.addDays(i / 2);
+        const bool fuel = i % 3 != 2;
+        const double net = 100 + (i * 13) % 400 + 0.5;
+        costRecords.append({{"NrKol_Pojazdu", i % 2 + 1},
+                            {"Rok", day.year()},
+                            {"Miesiac", day.month()},
+                            {"Data", day},
+                            {"Pojazd", vehicleNames[i % 2]},
+                            {"Nr_Rachunku", QStringLiteral("FV %1/%2").arg(i + 1).arg(day.year())},
+                            {"Rodzaj_Wyd", fuel ? QStringLiteral("Paliwo") : QStringLiteral("Myjnia")},
+                            {"Wartosc", net},
+                            {"CzyPaliwo", fuel},
+                            {"IloscPaliwa", fuel ? QVariant(net / 5) : QVariant()},
+                            {"VatProcent", 22},
+                            {"WartBrutto", std::round(net * 122) / 100}});
+        last = std::max(last, day);
+    }
+    for (int i = 0; i < routes; ++i)
+        routeRecords.append({{"Trasa", routeName(i)}, {"Kilometry", 10 + (i * 37) % 290}});
+    for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1))
+        periods.append({{"Rok", month.year()}, {"Miesiac", month.month()}, {"Data", month.addDays(14)}});
+    QList<QVariantMap> vehicles;
+    for (int vehicle = 0; vehicle < 2; ++vehicle)
+        vehicles.append({{"NrKol_Pojazdu", vehicle + 1},
+                         {"Data", first},
+                         {"Nazwa_Poj", vehicleNames[vehicle]},
+                         {"Nr_rej", vehicle == 0 ? QStringLiteral("KR 1234") : QStringLiteral("KR 777")},
+                         {"Pojemnosc", vehicle == 0 ? 1500 : 900},
+                         {"Pojazd_Wlasc", vehicle == 0},
+                         {"Uzywany", true},
+                         {"StanPoczLIcznika", vehicle == 0 ? 10000 : 20000},
+                         {"StanAktLicznika", odometer[vehicle]}});
+    const QMap<QString, QList<QVariantMap>> tables{
+        {QStringLiteral("Pojazdy.db"), numbered(vehicles)},
+        {QStringLiteral("Przejazdy.db"), numbered(tripRecords)},
+        {QStringLiteral("Koszty.db"), numbered(costRecords)},
+        {QStringLiteral("Okresy.db"), numbered(periods)},
+        {QStringLiteral("Stawki.db"),
+         {{{"Data", first}, {"Stawka_do_900", 0.5214}, {"Stawka_po_900", rate}, {"Stawka_inna", 0.2302}}}},
+        {QStringLiteral("Trasy.db"), routeRecords},
+        {QStringLiteral("Cel_Wyj.db"),
+         {{{"Cel_Wyjazdu", purposes[0]}}, {{"Cel_Wyjazdu", purposes[1]}}, {{"Cel_Wyjazdu", purposes[2]}}}},
+        {QStringLiteral("Wydatki.db"),
+         {{{"Data", QDateTime(first, QTime(0, 0))},
+           {"Wydatek", QStringLiteral("Paliwo")},
+           {"CzyPaliwo", true}},
+          {{"Data", QDateTime(first, QTime(0, 0))},
+           {"Wydatek", QStringLiteral("Myjnia")},
+           {"CzyPaliwo", false}}}}};
+    QDir().mkpath(folder);
+    for (auto it = tables.begin(); it != tables.end(); ++it)
+        writeParadoxTable(QDir(folder).filePath(it.key()), data::fullLayout(data::tableInfo(it.key())),
+                          it.value());
 }
 
 } // namespace kilostan::test

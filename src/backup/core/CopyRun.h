@@ -3,6 +3,7 @@
 #include "platform/files/BlockCopy.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kilostan::backup {
 
@@ -52,7 +53,8 @@ struct CopyOutcome {
     qint64 copied = 0;
     qint64 total = 0;
     files::CopyFailure failure = files::CopyFailure::None;
-    QString failedFile; // the file the failure names
+    QString failedFile;  // the file the failure names
+    QStringList skipped; // links, named pipes and devices left out
     bool complete() const { return failure == files::CopyFailure::None && copied == total; }
 };
 

@@ -1,6 +1,7 @@
 #include "backup/core/DisketteBackup.h"
 
 #include "backup/core/ArchivePlaces.h"
+#include "backup/core/DataFiles.h"
 #include "platform/files/Drive.h"
 #include "platform/files/Folders.h"
 
@@ -17,8 +18,8 @@ class DisketteRun {
 public:
     DisketteRun(const QString& dataFolder, files::Drive& drive, DisketteDialog& dialog,
                 CopyListener& listener)
-        : m_dataFolder(dataFolder), m_drive(drive), m_dialog(dialog), m_files(files::listFiles(dataFolder)),
-          m_run(files::totalSize(m_files), listener),
+        : m_dataFolder(dataFolder), m_drive(drive), m_dialog(dialog), m_data(filesToBackUp(dataFolder)),
+          m_run(files::totalSize(m_data.files), listener),
           m_archive(QDir::toNativeSeparators(QDir(drive.root()).filePath(kDriveArchiveName))) {}
 
     DisketteOutcome run();
@@ -31,13 +32,13 @@ private:
     qint64 freeKb() const { return files::kilobytes(m_drive.freeBytes()); }
     DisketteOutcome outcome(DisketteEnd end, files::CopyFailure failure = files::CopyFailure::None,
                             const QString& failedFile = {}) const {
-        return {end, {m_run.copied(), m_run.total(), failure, failedFile}};
+        return {end, {m_run.copied(), m_run.total(), failure, failedFile, m_data.skipped}};
     }
 
     QString m_dataFolder;
     files::Drive& m_drive;
     DisketteDialog& m_dialog;
-    QList<files::FileEntry> m_files;
+    DataFiles m_data;
     CopyRun m_run;
     QString m_archive;
     int m_number = 1;
@@ -112,7 +113,7 @@ DisketteOutcome DisketteRun::run() {
         if (!m_dialog.confirmDiskettes(int(totalKb / capacityKb) + 1))
             return outcome(DisketteEnd::Stopped);
     }
-    for (const files::FileEntry& file : m_files) {
+    for (const files::FileEntry& file : m_data.files) {
         if (const auto end = makeRoomFor(file))
             return outcome(*end);
         m_run.listener().freeSpaceMeasured(freeKb());

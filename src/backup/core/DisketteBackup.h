@@ -36,9 +36,9 @@ struct DisketteOutcome {
     CopyOutcome copy;
 };
 
-// Copies every file of the data folder into the archive folder of the diskette, wiping what the
-// diskette held there first; when the next file does not fit, asks for the next diskette. A
-// file is never split across diskettes.
+// Copies the data files of the data folder (filesToBackUp) into the archive folder of the
+// diskette, wiping what the diskette held there first; when the next file does not fit, asks for
+// the next diskette. A file is never split across diskettes.
 DisketteOutcome backupToDiskettes(const QString& dataFolder, files::Drive& drive, DisketteDialog& dialog,
                                   CopyListener& listener);
 

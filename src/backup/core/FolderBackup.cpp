@@ -1,5 +1,6 @@
 #include "backup/core/FolderBackup.h"
 
+#include "backup/core/DataFiles.h"
 #include "platform/files/Folders.h"
 
 #include <QDir>
@@ -50,10 +51,12 @@ bool putInPlace(const QString& work, const QString& destination) {
 
 CopyOutcome backupToFolder(const QString& dataFolder, const QString& destination, CopyListener& listener) {
     undoInterruptedBackup(destination);
-    const QList<files::FileEntry> sources = files::listFiles(dataFolder);
+    const DataFiles data = filesToBackUp(dataFolder);
+    const QList<files::FileEntry>& sources = data.files;
     CopyRun run(files::totalSize(sources), listener);
     CopyOutcome outcome;
     outcome.total = run.total();
+    outcome.skipped = data.skipped;
     // A data folder that cannot be read is a failure, never an empty backup in place of a good one.
     if (!files::isReadableFolder(dataFolder)) {
         outcome.failure = files::CopyFailure::SourceUnreadable;

@@ -2,36 +2,33 @@
 
 #include "backup/core/ArchivePlaces.h"
 #include "data/Catalogue.h"
+#include "platform/db/JournalRecovery.h"
 #include "platform/db/TableFileCheck.h"
 #include "platform/files/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <filesystem>
 #include <optional>
 
 namespace kilostan::backup {
 
 namespace {
 
-// The folders beside the data folder while a restore switches it over: the restored folder
-// being filled, the restored folder complete and on disk, and the data folder it replaced.
+// The working folders of a restore, inside the data folder so that each table moves into place
+// in one step on the same volume: the tables being gathered, and the same folder once every
+// table is in it, checked and on disk.
 QString fillingFolder(const QString& dataFolder) {
-    return dataFolder + QStringLiteral(".odtwarzane");
+    return QDir(dataFolder).filePath(QStringLiteral("kilostan.odtwarzane"));
 }
 QString readyFolder(const QString& dataFolder) {
-    return dataFolder + QStringLiteral(".odtworzone");
-}
-QString replacedFolder(const QString& dataFolder) {
-    return dataFolder + QStringLiteral(".poprzednie");
+    return QDir(dataFolder).filePath(QStringLiteral("kilostan.odtworzone"));
 }
 
 QString in(const QString& folder, const QString& name) {
     return QDir(folder).filePath(name);
-}
-
-bool exists(const QString& path) {
-    return QFileInfo::exists(path);
 }
 
 // The bare name of the table a file holds by the catalogue, its name matched without regard to
@@ -44,20 +41,59 @@ std::optional<QString> tableNameOf(const QString& fileName) {
     return std::nullopt;
 }
 
-QSet<QString> lowerCaseNames(const QList<files::FileEntry>& entries) {
-    QSet<QString> names;
-    for (const files::FileEntry& entry : entries)
-        names.insert(entry.name.toLower());
-    return names;
+// One table file of the archive and the name it takes in the data folder: that of the file it
+// replaces, in whatever letter case the data folder spells it, or its own.
+struct ArchiveTable {
+    files::FileEntry file;
+    QString table;
+    QString target;
+};
+
+QList<ArchiveTable> tablesOf(const QList<files::FileEntry>& archiveFiles, const QString& dataFolder) {
+    const QList<files::FileEntry> present = files::listFiles(dataFolder);
+    QList<ArchiveTable> tables;
+    QSet<QString> taken;
+    for (const files::FileEntry& file : archiveFiles) {
+        const auto table = tableNameOf(file.name);
+        if (!table || taken.contains(*table))
+            continue;
+        taken.insert(*table);
+        QString target = file.name;
+        for (const files::FileEntry& data : present)
+            if (tableNameOf(data.name) == table)
+                target = data.name;
+        tables << ArchiveTable{file, *table, target};
+    }
+    return tables;
 }
 
 // A dated folder of its own under the parent: "Przed_odtworzeniem_17_03_2005", then "_2", "_3"...
 QString newSafetyFolder(const QString& parent, const QDate& today) {
     const QString base = in(parent, QStringLiteral("Przed_odtworzeniem_") + dateStamp(today));
     QString folder = base;
-    for (int n = 2; exists(folder); ++n)
+    for (int n = 2; QFileInfo::exists(folder); ++n)
         folder = base + QLatin1Char('_') + QString::number(n);
     return QDir().mkpath(folder) ? QDir::toNativeSeparators(folder) : QString();
+}
+
+bool moveOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                            error);
+    return !error;
+}
+
+// Moves every table of the complete working folder into the data folder, then removes the
+// folder. A journal of a file being replaced belongs to that file: played back onto the restored
+// one it would spoil it, so it goes first.
+bool moveReadyTables(const QString& dataFolder) {
+    const QString ready = readyFolder(dataFolder);
+    for (const files::FileEntry& file : files::listFiles(ready)) {
+        QFile::remove(in(dataFolder, file.name + QStringLiteral("-journal")));
+        if (!moveOver(in(ready, file.name), in(dataFolder, file.name)))
+            return false;
+    }
+    return files::syncFolder(dataFolder) && files::removeFolder(ready);
 }
 
 class RestoreRun {
@@ -65,17 +101,18 @@ public:
     RestoreRun(const QString& archive, const QString& dataFolder, const QString& safetyParent,
                const QDate& today, CopyListener& listener)
         : m_archive(archive), m_data(dataFolder), m_safetyParent(safetyParent), m_today(today),
-          m_archiveFiles(files::listFiles(archive)), m_archiveNames(lowerCaseNames(m_archiveFiles)),
-          m_run(files::totalSize(m_archiveFiles), listener) {
+          m_archiveFiles(files::listFiles(archive)), m_tables(tablesOf(m_archiveFiles, dataFolder)),
+          m_run(tablesSize(), listener) {
         m_outcome.copy.total = m_run.total();
+        m_outcome.copy.skipped = files::listSpecialEntries(archive);
     }
 
     RestoreOutcome run();
 
 private:
-    bool copyArchive();
+    qint64 tablesSize() const;
+    bool copyTables();
     bool allTablesSound();
-    bool copyDataFiles(const QString& target, bool replaced);
     bool keepReplacedFiles();
     bool switchOver();
     bool fail(const QString& what);
@@ -84,18 +121,26 @@ private:
     QString m_archive, m_data, m_safetyParent;
     QDate m_today;
     QList<files::FileEntry> m_archiveFiles;
-    QSet<QString> m_archiveNames;
+    QList<ArchiveTable> m_tables;
     CopyRun m_run;
     RestoreOutcome m_outcome;
 };
 
-bool RestoreRun::copyArchive() {
-    for (const files::FileEntry& file : m_archiveFiles) {
-        m_outcome.copy.failure = m_run.copy(in(m_archive, file.name), in(fillingFolder(m_data), file.name),
-                                            QDir::toNativeSeparators(in(m_data, file.name)));
+qint64 RestoreRun::tablesSize() const {
+    qint64 size = 0;
+    for (const ArchiveTable& table : m_tables)
+        size += table.file.size;
+    return size;
+}
+
+bool RestoreRun::copyTables() {
+    for (const ArchiveTable& table : m_tables) {
+        m_outcome.copy.failure =
+            m_run.copy(in(m_archive, table.file.name), in(fillingFolder(m_data), table.target),
+                       QDir::toNativeSeparators(in(m_data, table.target)));
         m_outcome.copy.copied = m_run.copied();
         if (m_outcome.copy.failure != files::CopyFailure::None) {
-            m_outcome.copy.failedFile = file.name;
+            m_outcome.copy.failedFile = table.file.name;
             return false;
         }
     }
@@ -103,63 +148,45 @@ bool RestoreRun::copyArchive() {
 }
 
 bool RestoreRun::allTablesSound() {
-    for (const files::FileEntry& file : m_archiveFiles) {
-        const auto table = tableNameOf(file.name);
-        if (table && !db::isSoundTableFile(in(fillingFolder(m_data), file.name), *table)) {
-            m_outcome.unsoundTable = file.name;
+    for (const ArchiveTable& table : m_tables) {
+        if (!db::isSoundTableFile(in(fillingFolder(m_data), table.target), table.table)) {
+            m_outcome.unsoundTable = table.file.name;
             return false;
         }
     }
     return true;
 }
 
-// Copies quietly into the target the data files that the archive replaces, or those it does not.
-bool RestoreRun::copyDataFiles(const QString& target, bool replaced) {
-    for (const files::FileEntry& file : files::listFiles(m_data)) {
-        if (m_archiveNames.contains(file.name.toLower()) != replaced)
-            continue;
-        m_outcome.copy.failure = files::copyFile(in(m_data, file.name), in(target, file.name), {});
-        if (m_outcome.copy.failure != files::CopyFailure::None) {
-            m_outcome.copy.failedFile = file.name;
-            return false;
-        }
-    }
-    return true;
-}
-
+// The data files about to be replaced are copied, in their last committed state, into a safety
+// folder of their own.
 bool RestoreRun::keepReplacedFiles() {
-    const QList<files::FileEntry> present = files::listFiles(m_data);
-    const bool replacesAny =
-        std::any_of(present.begin(), present.end(), [this](const files::FileEntry& file) {
-            return m_archiveNames.contains(file.name.toLower());
-        });
-    if (!replacesAny)
+    db::recoverJournals(m_data);
+    QStringList replaced;
+    for (const ArchiveTable& table : m_tables)
+        if (QFileInfo(in(m_data, table.target)).isFile())
+            replaced << table.target;
+    if (replaced.isEmpty())
         return true;
     m_outcome.safetyFolder = newSafetyFolder(m_safetyParent, m_today);
     if (m_outcome.safetyFolder.isEmpty())
         return fail(m_safetyParent);
-    return copyDataFiles(m_outcome.safetyFolder, true) &&
-           (files::syncFolder(m_outcome.safetyFolder) || fail(m_outcome.safetyFolder));
+    for (const QString& name : replaced) {
+        m_outcome.copy.failure = files::copyFile(in(m_data, name), in(m_outcome.safetyFolder, name), {});
+        if (m_outcome.copy.failure != files::CopyFailure::None) {
+            m_outcome.copy.failedFile = name;
+            return false;
+        }
+    }
+    return files::syncFolder(m_outcome.safetyFolder) || fail(m_outcome.safetyFolder);
 }
 
-// The complete restored folder is renamed "ready" first: from then on the next start finishes
-// the switch if it is cut short. Then the data folder steps aside and the restored one takes
-// its name.
+// The complete working folder is renamed "ready" first: from then on the next start finishes
+// the move if it is cut short.
 bool RestoreRun::switchOver() {
     if (!files::syncFolder(fillingFolder(m_data)) ||
         !files::renameFolder(fillingFolder(m_data), readyFolder(m_data)))
         return fail(m_data);
-    if (exists(m_data) && !files::renameFolder(m_data, replacedFolder(m_data))) {
-        files::removeFolder(readyFolder(m_data));
-        return fail(m_data);
-    }
-    if (!files::renameFolder(readyFolder(m_data), m_data)) {
-        files::renameFolder(replacedFolder(m_data), m_data);
-        files::removeFolder(readyFolder(m_data));
-        return fail(m_data);
-    }
-    files::removeFolder(replacedFolder(m_data));
-    return true;
+    return moveReadyTables(m_data) || fail(m_data);
 }
 
 bool RestoreRun::fail(const QString& what) {
@@ -169,10 +196,11 @@ bool RestoreRun::fail(const QString& what) {
     return false;
 }
 
-// Nothing of the data folder has changed: only what the restore made beside it goes away.
+// Before the tables move, nothing of the data folder has changed: only what the restore made
+// goes away. Once they move, the safety folder holds what they replaced and stays.
 RestoreOutcome RestoreRun::undo() {
     files::removeFolder(fillingFolder(m_data));
-    if (!m_outcome.safetyFolder.isEmpty()) {
+    if (!m_outcome.safetyFolder.isEmpty() && !QFileInfo::exists(readyFolder(m_data))) {
         files::removeFolder(m_outcome.safetyFolder);
         m_outcome.safetyFolder.clear();
     }
@@ -180,16 +208,16 @@ RestoreOutcome RestoreRun::undo() {
 }
 
 RestoreOutcome RestoreRun::run() {
-    if (m_run.total() == 0)
+    if (m_tables.isEmpty()) {
+        m_outcome.holdsNoTable = !m_archiveFiles.isEmpty() || !m_outcome.copy.skipped.isEmpty();
         return m_outcome;
+    }
     finishInterruptedRestore(m_data);
-    files::removeFolder(fillingFolder(m_data));
     if (!QDir().mkpath(fillingFolder(m_data))) {
         fail(fillingFolder(m_data));
         return undo();
     }
-    if (!copyArchive() || !allTablesSound() || !copyDataFiles(fillingFolder(m_data), false) ||
-        !keepReplacedFiles() || !switchOver())
+    if (!copyTables() || !allTablesSound() || !keepReplacedFiles() || !switchOver())
         return undo();
     return m_outcome;
 }
@@ -203,14 +231,8 @@ RestoreOutcome restoreFromArchive(const QString& archiveFolder, const QString& d
 
 void finishInterruptedRestore(const QString& dataFolder) {
     files::removeFolder(fillingFolder(dataFolder));
-    for (const QString& aside : {readyFolder(dataFolder), replacedFolder(dataFolder)}) {
-        if (!exists(aside))
-            continue;
-        if (exists(dataFolder))
-            files::removeFolder(aside);
-        else
-            files::renameFolder(aside, dataFolder);
-    }
+    if (QFileInfo::exists(readyFolder(dataFolder)))
+        moveReadyTables(dataFolder);
 }
 
 } // namespace kilostan::backup

@@ -28,8 +28,6 @@ using paradox::ParadoxType;
 // Written into the folder being built once every table in it is complete; holds the archive
 // folder the original goes to, so that an interrupted switch can be undone.
 const QString kReadyMark = QStringLiteral(".konwersja_gotowa");
-const text::NounForms kRecords{QStringLiteral("rekord"), QStringLiteral("rekordy"),
-                               QStringLiteral("rekordów")};
 
 QString buildingFolder(const QString& folder) {
     return QDir::cleanPath(folder) + QStringLiteral(".konwersja");
@@ -163,6 +161,7 @@ ParadoxTableCheck readTable(paradox::ParadoxTable& old, const TableInfo& info, c
     for (int record = 0; record < old.recordCount(); ++record) {
         const QList<QVariant> values = old.record(record);
         QVariantList carried;
+        carried.reserve(targets.size());
         for (int t = 0; t < targets.size(); ++t) {
             if (sources.at(t) < 0) {
                 carried.append(QVariant());
@@ -196,6 +195,9 @@ ParadoxTableCheck writeTable(db::Engine& engine, const QString& source, const QS
         marks << QStringLiteral("?");
     }
     const QString table = db::quoteName(connection->tableName());
+    // The records come in the order of their keys, so each index grows at its end and a small
+    // page cache does: the conversion's memory stays the same however many records there are.
+    connection->exec(QStringLiteral("PRAGMA cache_size=-2048"));
     connection->beginBatch();
     ParadoxTableCheck check;
     try {
@@ -221,9 +223,10 @@ ParadoxTableCheck writeTable(db::Engine& engine, const QString& source, const QS
     count.step();
     const int written = count.column(0).toInt();
     if (written != check.records)
-        throw db::DbError(QStringLiteral("Plik %1: przeniesiono %2 z %3")
-                              .arg(native(QDir(source).filePath(file)), text::countText(written, kRecords))
-                              .arg(check.records));
+        throw db::DbError(
+            QStringLiteral("Plik %1: przeniesiono %2 z %3")
+                .arg(native(QDir(source).filePath(file)), text::countText(written, text::kRecords))
+                .arg(check.records));
     return check;
 }
 
@@ -285,7 +288,7 @@ QStringList ParadoxFolderCheck::describe() const {
     QStringList lines;
     for (const ParadoxTableCheck& table : tables) {
         lines << QStringLiteral("%1: %2%3")
-                     .arg(table.file, text::countText(table.records, kRecords))
+                     .arg(table.file, text::countText(table.records, text::kRecords))
                      .arg(table.alreadyOwn ? QStringLiteral(" (już w formacie programu, bez zmian)")
                                            : QString());
         if (!table.skippedFields.isEmpty())

@@ -1,6 +1,7 @@
 #include "platform/bind/BoundControl.h"
 
 #include "platform/bind/DataSource.h"
+#include "platform/bind/TypingCommit.h"
 #include "platform/ui/Guard.h"
 
 #include <QScopedValueRollback>
@@ -10,6 +11,7 @@ namespace kilostan::bind {
 BoundControl::~BoundControl() = default;
 
 void BoundControl::bind(DataSource* source, const QString& fieldName) {
+    commitTypingBeforeButtons();
     m_links = std::make_unique<QObject>();
     m_source = source;
     m_fieldName = fieldName;

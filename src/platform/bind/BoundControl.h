@@ -31,6 +31,8 @@ public:
     void unbind();
     DataSource* dataSource() const { return m_source; }
     const QString& fieldName() const { return m_fieldName; }
+    // The value being typed goes into the field now, as when the user leaves the control.
+    void commitTyping() { userFinished(); }
 
 protected:
     BoundControl() = default;

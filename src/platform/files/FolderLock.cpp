@@ -1,6 +1,7 @@
 #include "platform/files/FolderLock.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kilostan::files {
 
@@ -13,14 +14,32 @@ QString FolderLock::fileName() {
     return QStringLiteral("kilostan.lck");
 }
 
-FolderLock::Outcome FolderLock::take() {
-    if (m_lock.isLocked() || m_lock.tryLock(0))
-        return Outcome::Taken;
-    return m_lock.error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::NotPossible;
+QString FolderLock::lockFilePath() const {
+    return QDir(m_folder).filePath(fileName());
 }
 
-void FolderLock::release() {
-    m_lock.unlock();
+// A lock file that names no owner (empty or garbled) is removed only when no running program
+// holds it open: the system's own lock on the file tells, whatever the file says.
+bool FolderLock::takeOverOwnerlessLock() {
+    qint64 pid = 0;
+    QString host, application;
+    if (m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
+}
+
+FolderLock::Outcome FolderLock::take() {
+    const QFileInfo lockFile(lockFilePath());
+    if (m_lock.isLocked()) {
+        if (lockFile.isFile())
+            return Outcome::Taken;
+        m_lock.unlock();
+    }
+    if (lockFile.isSymbolicLink() || (lockFile.exists() && !lockFile.isFile()))
+        return Outcome::Unusable;
+    if (m_lock.tryLock(0) || (m_lock.error() == QLockFile::LockFailedError && takeOverOwnerlessLock()))
+        return Outcome::Taken;
+    return m_lock.error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::NotPossible;
 }
 
 } // namespace kilostan::files

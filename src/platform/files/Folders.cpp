@@ -13,13 +13,37 @@
 
 namespace kilostan::files {
 
+namespace {
+
+bool isLink(const QFileInfo& entry) {
+    return entry.isSymbolicLink() || entry.isShortcut() || entry.isJunction();
+}
+
+bool isRegularFile(const QFileInfo& entry) {
+    return !isLink(entry) && entry.isFile();
+}
+
+QFileInfoList entriesOf(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                      QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
 QList<FileEntry> listFiles(const QString& folder) {
     QList<FileEntry> files;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries)
-        files << FileEntry{entry.fileName(), entry.size()};
+    for (const QFileInfo& entry : entriesOf(folder))
+        if (isRegularFile(entry))
+            files << FileEntry{entry.fileName(), entry.size()};
     return files;
+}
+
+QStringList listSpecialEntries(const QString& folder) {
+    QStringList names;
+    for (const QFileInfo& entry : entriesOf(folder))
+        if (!isRegularFile(entry) && (isLink(entry) || !entry.isDir()))
+            names << entry.fileName();
+    return names;
 }
 
 qint64 totalSize(const QList<FileEntry>& files) {

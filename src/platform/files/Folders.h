@@ -11,8 +11,12 @@ struct FileEntry {
     qint64 size = 0;
 };
 
-// The files directly in a folder, by name; empty when the folder cannot be read.
+// The regular files directly in a folder, by name; empty when the folder cannot be read. Links
+// are never followed, so that nothing outside the folder is read as part of it.
 QList<FileEntry> listFiles(const QString& folder);
+// The entries directly in a folder that are neither regular files nor folders, by name: links,
+// named pipes, devices. A copy of the folder leaves them out and says so.
+QStringList listSpecialEntries(const QString& folder);
 qint64 totalSize(const QList<FileEntry>& files);
 // The names of the folders directly in a folder, by name.
 QStringList listFolders(const QString& folder);

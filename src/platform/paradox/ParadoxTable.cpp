@@ -1,5 +1,7 @@
 #include "platform/paradox/ParadoxTable.h"
 
+#include "platform/text/NumberText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,8 +66,21 @@ QDate dayFromStored(qint64 days) {
     return QDate::fromJulianDay(days + kJulianDayBeforeYearOne);
 }
 
-// The header fields this reader relies on, checked before the library sees the file: a damaged
-// or foreign file must give a reason, not a crash.
+constexpr int kHeaderBytes = 0x78;
+// Where the field descriptions (type and length, two bytes each) begin, after the data header or
+// without it.
+constexpr int kFieldsWithDataHeader = 0x78;
+constexpr int kFieldsWithoutDataHeader = 0x58;
+// Each data block starts with the next block's number, the previous block's number and the
+// bytes its records take beyond the first record (minus one record's size when it is empty).
+constexpr int kBlockHeaderBytes = 6;
+// An unencrypted table of version 4.0 or later holds this in the first encryption field; the
+// data header's field then says whether it is encrypted.
+constexpr quint32 kSeeDataHeader = 0xFF00FF00u;
+
+// The header fields the library trusts, read here and checked against the file before the
+// library sees it: a damaged or foreign file must give a reason, not a crash, a read out of the
+// file or a loop that never ends.
 struct Header {
     int recordSize = 0;
     int headerSize = 0;
@@ -73,11 +88,19 @@ struct Header {
     int blockKilobytes = 0;
     quint32 recordCount = 0;
     int fileBlocks = 0;
+    int firstBlock = 0;
     int fieldCount = 0;
+    quint32 encryption = 0;
     int version = 0;
+    quint32 dataEncryption = 0; // in the data header, which tables from version 4.0 on have
+
+    bool hasDataHeader() const { return version >= 5; }
+    qint64 blockBytes() const { return qint64(blockKilobytes) * 1024; }
+    qint64 recordsPerBlock() const { return (blockBytes() - kBlockHeaderBytes) / recordSize; }
+    qint64 blockOffset(int block) const { return headerSize + (block - 1) * blockBytes(); }
 };
 
-constexpr int kHeaderBytes = 0x78;
+const text::NounForms kBytes{QStringLiteral("bajt"), QStringLiteral("bajty"), QStringLiteral("bajtów")};
 
 Header parseHeader(const QByteArray& head) {
     Header header;
@@ -89,9 +112,12 @@ Header parseHeader(const QByteArray& head) {
     header.fileType = static_cast<unsigned char>(bytes[0x04]);
     header.blockKilobytes = static_cast<unsigned char>(bytes[0x05]);
     header.recordCount = littleEndian(bytes + 0x06, 4);
-    header.fileBlocks = static_cast<int>(littleEndian(bytes + 0x0E, 2));
+    header.fileBlocks = static_cast<int>(littleEndian(bytes + 0x0C, 2));
+    header.firstBlock = static_cast<int>(littleEndian(bytes + 0x0E, 2));
     header.fieldCount = static_cast<int>(littleEndian(bytes + 0x21, 2));
+    header.encryption = littleEndian(bytes + 0x25, 4);
     header.version = static_cast<unsigned char>(bytes[0x39]);
+    header.dataEncryption = littleEndian(bytes + 0x5C, 4);
     return header;
 }
 
@@ -102,11 +128,85 @@ bool looksLikeTable(const Header& header) {
            header.version >= 3 && header.version <= 12 && header.fieldCount > 0;
 }
 
+// The library decrypts every block with whatever key the encryption fields hold, and on some keys
+// never finishes: an encrypted table, or one whose encryption fields are damaged, is refused.
+bool unencrypted(const Header& header) {
+    if (header.encryption == kSeeDataHeader)
+        return header.hasDataHeader() && header.dataEncryption == 0;
+    return header.encryption == 0;
+}
+
+// Why the header cannot describe the file it is in, or nothing when it can.
+QString headerFault(const Header& header, qint64 fileSize) {
+    if (!looksLikeTable(header))
+        return QStringLiteral("nie jest tablicą Paradox albo ma uszkodzony nagłówek");
+    if (!unencrypted(header))
+        return QStringLiteral(
+            "tablica jest zaszyfrowana hasłem albo ma uszkodzone pola szyfrowania w nagłówku");
+    const int fieldsStart = header.hasDataHeader() ? kFieldsWithDataHeader : kFieldsWithoutDataHeader;
+    if (fieldsStart + 2 * header.fieldCount > header.headerSize)
+        return QStringLiteral("nagłówek zapowiada %1 pól, które się w nim nie mieszczą")
+            .arg(header.fieldCount);
+    if (header.recordSize > header.blockBytes() - kBlockHeaderBytes)
+        return QStringLiteral("rekord (%1) nie mieści się w bloku danych (%2)")
+            .arg(text::countText(header.recordSize, kBytes), text::countText(header.blockBytes(), kBytes));
+    const qint64 needed = header.blockOffset(header.fileBlocks + 1);
+    if (fileSize < needed)
+        return QStringLiteral("plik jest obcięty: ma %1, a jego nagłówek zapowiada %2")
+            .arg(text::countText(fileSize, kBytes), text::countText(needed, kBytes));
+    const qint64 capacity = header.recordsPerBlock() * header.fileBlocks;
+    if (header.recordCount > capacity)
+        return QStringLiteral("nagłówek zapowiada %1, a bloki danych mieszczą najwyżej %2")
+            .arg(text::countText(header.recordCount, text::kRecords))
+            .arg(capacity);
+    return {};
+}
+
+// Why the chain of data blocks, which the library follows from block to block, does not hold the
+// header's records, or nothing when it does. Each block is visited once: a chain that loops back
+// is refused, not followed.
+QString blockChainFault(QFile& in, const Header& header) {
+    std::vector<bool> visited(static_cast<size_t>(header.fileBlocks) + 1, false);
+    qint64 records = 0;
+    for (int block = header.firstBlock; block != 0;) {
+        if (block > header.fileBlocks || visited[static_cast<size_t>(block)])
+            return QStringLiteral("łańcuch bloków danych jest uszkodzony (blok %1)").arg(block);
+        visited[static_cast<size_t>(block)] = true;
+        QByteArray head;
+        if (in.seek(header.blockOffset(block)))
+            head = in.read(kBlockHeaderBytes);
+        if (head.size() < kBlockHeaderBytes)
+            return QStringLiteral("nie można odczytać bloku danych %1").arg(block);
+        const int extraBytes = static_cast<qint16>(littleEndian(head.constData() + 4, 2));
+        const qint64 blockRecords = extraBytes / header.recordSize + 1;
+        if (extraBytes % header.recordSize != 0 || blockRecords < 0 ||
+            blockRecords > header.recordsPerBlock())
+            return QStringLiteral("blok danych %1 ma uszkodzony nagłówek").arg(block);
+        records += blockRecords;
+        block = static_cast<int>(littleEndian(head.constData(), 2));
+    }
+    if (records != header.recordCount)
+        return QStringLiteral("nagłówek zapowiada %1, a bloki danych zawierają %2")
+            .arg(text::countText(header.recordCount, text::kRecords))
+            .arg(records);
+    return {};
+}
+
 QByteArray readHead(const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return {};
     return in.read(kHeaderBytes);
+}
+
+// Why the file cannot be handed to the library, or nothing when it can.
+QString fileFault(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("nie można go otworzyć: %1").arg(in.errorString());
+    const Header header = parseHeader(in.read(kHeaderBytes));
+    const QString fault = headerFault(header, in.size());
+    return fault.isEmpty() ? blockChainFault(in, header) : fault;
 }
 
 void recordLibraryError(pxdoc_t*, int, const char* message, void* data) {
@@ -121,38 +221,27 @@ bool isParadoxTable(const QString& file) {
 
 ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
     const auto fail = [&](const QString& reason) {
-        if (m_doc)
-            PX_delete(m_doc);
-        m_doc = nullptr;
+        release();
         throw ParadoxError(QStringLiteral("Plik %1: %2").arg(QDir::toNativeSeparators(file), reason));
     };
     if (!QFileInfo(file).isFile())
         fail(QStringLiteral("nie istnieje"));
-    const Header header = parseHeader(readHead(file));
-    if (!looksLikeTable(header))
-        fail(QStringLiteral("nie jest tablicą Paradox albo ma uszkodzony nagłówek"));
-    const qint64 needed = header.headerSize + qint64(header.fileBlocks) * header.blockKilobytes * 1024;
-    if (QFileInfo(file).size() < needed)
-        fail(QStringLiteral("plik jest obcięty: ma %1 bajtów, a jego nagłówek zapowiada %2")
-                 .arg(QFileInfo(file).size())
-                 .arg(needed));
-    const qint64 blockRecords = (header.blockKilobytes * 1024 - 6) / header.recordSize;
-    if (header.recordCount > blockRecords * header.fileBlocks)
-        fail(QStringLiteral("nagłówek zapowiada %1 rekordów, a bloki danych mieszczą najwyżej %2")
-                 .arg(header.recordCount)
-                 .arg(blockRecords * header.fileBlocks));
+    if (const QString fault = fileFault(file); !fault.isEmpty())
+        fail(fault);
 
     m_doc = PX_new3(recordLibraryError, nullptr, nullptr, nullptr, &m_libraryError);
     if (!m_doc || PX_open_file(m_doc, QFile::encodeName(file).constData()) < 0)
         fail(libraryReason());
-    if (m_doc->px_head->px_encryption != 0)
-        fail(QStringLiteral("tablica jest zaszyfrowana hasłem"));
     m_recordCount = PX_get_num_records(m_doc);
     m_recordSize = PX_get_recordsize(m_doc);
     const int codePage = m_doc->px_head->px_doscodepage;
     // Polish tables of the program were written in Windows-1250; a header without a code page
     // means the same.
     m_codec = codePage > 0 ? "CP" + QByteArray::number(codePage) : QByteArray("CP1250");
+    // One converter for every text of the table: opening one per field costs more than reading it.
+    m_converter = iconv_open("UTF-8", m_codec.constData());
+    if (m_converter == kNoConverter)
+        fail(QStringLiteral("nieznana strona kodowa %1").arg(QString::fromLatin1(m_codec)));
     int offset = 0;
     try {
         for (int i = 0; i < PX_get_num_fields(m_doc); ++i) {
@@ -166,28 +255,39 @@ ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
         fail(error.message());
     }
     if (offset != m_recordSize)
-        fail(QStringLiteral("pola zajmują %1 bajtów, a rekord ma %2").arg(offset).arg(m_recordSize));
+        fail(QStringLiteral("pola zajmują %1, a rekord ma %2")
+                 .arg(text::countText(offset, kBytes), text::countText(m_recordSize, kBytes)));
 }
 
 QString ParadoxTable::libraryReason() const {
-    return m_libraryError.isEmpty() ? QStringLiteral("błąd odczytu") : m_libraryError;
+    return m_libraryError.isEmpty() ? QStringLiteral("błąd odczytu")
+                                    : QStringLiteral("błąd odczytu (%1)").arg(m_libraryError);
 }
 
 ParadoxTable::~ParadoxTable() {
+    release();
+}
+
+void ParadoxTable::release() {
     if (m_doc)
         PX_delete(m_doc);
+    m_doc = nullptr;
+    if (m_converter != kNoConverter)
+        iconv_close(m_converter);
+    m_converter = kNoConverter;
 }
 
 QList<QVariant> ParadoxTable::record(int index) {
-    QByteArray bytes(m_recordSize, '\0');
+    m_recordBytes.resize(m_recordSize);
     m_libraryError.clear();
-    if (!PX_get_record(m_doc, index, bytes.data()))
+    if (!PX_get_record(m_doc, index, m_recordBytes.data()))
         throw ParadoxError(QStringLiteral("Plik %1, rekord %2: %3")
                                .arg(QDir::toNativeSeparators(m_file))
                                .arg(index + 1)
                                .arg(libraryReason()));
     QList<QVariant> values;
-    const char* at = bytes.constData();
+    values.reserve(m_fields.size());
+    const char* at = m_recordBytes.constData();
     for (const ParadoxField& field : m_fields) {
         try {
             values.append(fieldValue(field, at));
@@ -234,16 +334,13 @@ QVariant ParadoxTable::fieldValue(const ParadoxField& field, const char* bytes) 
 }
 
 QString ParadoxTable::text(const char* bytes, int length) const {
-    iconv_t converter = iconv_open("UTF-8", m_codec.isEmpty() ? "CP1250" : m_codec.constData());
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        throw ParadoxError(QStringLiteral("nieznana strona kodowa %1").arg(QString::fromLatin1(m_codec)));
+    iconv(m_converter, nullptr, nullptr, nullptr, nullptr); // back to the initial state
     QByteArray out(length * 4 + 4, '\0');
     char* in = const_cast<char*>(bytes);
     size_t inLeft = static_cast<size_t>(length);
     char* to = out.data();
     size_t outLeft = static_cast<size_t>(out.size());
-    const size_t converted = iconv(converter, &in, &inLeft, &to, &outLeft);
-    iconv_close(converter);
+    const size_t converted = iconv(m_converter, &in, &inLeft, &to, &outLeft);
     if (converted == static_cast<size_t>(-1))
         throw ParadoxError(
             QStringLiteral("tekst nie jest w stronie kodowej %1").arg(QString::fromLatin1(m_codec)));

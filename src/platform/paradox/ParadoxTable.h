@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <iconv.h>
 #include <stdexcept>
 
 struct px_doc;
@@ -77,13 +78,17 @@ private:
     QString memo(const char* bytes, int length);
     const QByteArray& memoFile();
     QString libraryReason() const;
+    void release();
 
     QString m_file;
     px_doc* m_doc = nullptr;
     QList<ParadoxField> m_fields;
     int m_recordCount = 0;
     int m_recordSize = 0;
+    QByteArray m_recordBytes; // the record last read, kept so that each read does not allocate
     QByteArray m_codec;
+    static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+    iconv_t m_converter = kNoConverter;
     QByteArray m_memoBytes;
     bool m_memoRead = false;
     QString m_libraryError; // the library's last complaint, set through its error callback

@@ -38,5 +38,8 @@ struct NounForms {
     QString one, few, many;
 };
 QString countText(qint64 count, const NounForms& noun);
+// The records of a table, as messages about tables count them.
+inline const NounForms kRecords{QStringLiteral("rekord"), QStringLiteral("rekordy"),
+                                QStringLiteral("rekordów")};
 
 } // namespace kilostan::text

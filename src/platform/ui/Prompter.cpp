@@ -1,8 +1,13 @@
 #include "platform/ui/Prompter.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kilostan::ui {
+
+SaveAnswer Prompter::saveQuestion(const QString& text, const QString& caption) {
+    return question(text, caption) ? SaveAnswer::Save : SaveAnswer::Discard;
+}
 
 void WidgetPrompter::information(const QString& text, const QString& caption) {
     QMessageBox::information(m_parent, caption, text);
@@ -11,6 +16,19 @@ void WidgetPrompter::information(const QString& text, const QString& caption) {
 bool WidgetPrompter::question(const QString& text, const QString& caption) {
     return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+SaveAnswer WidgetPrompter::saveQuestion(const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, m_parent);
+    QPushButton* save = box.addButton(QStringLiteral("&Zapisz"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Nie zapisuj"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Stay;
 }
 
 void WidgetPrompter::standardError(const QString& text) {
@@ -24,6 +42,11 @@ void ScriptedPrompter::information(const QString& text, const QString& caption) 
 bool ScriptedPrompter::question(const QString& text, const QString& caption) {
     m_shown.append({Kind::Question, caption, text});
     return m_answers.isEmpty() ? m_defaultAnswer : m_answers.takeFirst();
+}
+
+SaveAnswer ScriptedPrompter::saveQuestion(const QString& text, const QString& caption) {
+    m_shown.append({Kind::Question, caption, text});
+    return m_saveAnswers.isEmpty() ? SaveAnswer::Save : m_saveAnswers.takeFirst();
 }
 
 void ScriptedPrompter::standardError(const QString& text) {

@@ -11,6 +11,9 @@ namespace kilostan::ui {
 // The caption of every plain message box.
 inline const QString kApplicationTitle = QStringLiteral("KILOSTAN");
 
+// What to do with unsaved work before the user leaves it.
+enum class SaveAnswer { Save, Discard, Stay };
+
 // Every message box of the program goes through a prompter, so that tests can script it.
 class Prompter {
 public:
@@ -20,6 +23,9 @@ public:
     virtual void information(const QString& text, const QString& caption = kApplicationTitle) = 0;
     // A Yes/No box ("WYBIERZ", "Kontynuować", "KOPIUJEMY", "ODTWARZAMY"); true for Yes.
     virtual bool question(const QString& text, const QString& caption) = 0;
+    // A box asking whether to save unsaved work ("Zapisz"), drop it ("Nie zapisuj") or stay with it
+    // ("Anuluj"). A prompter that offers no staying answers as its Yes/No question does.
+    virtual SaveAnswer saveQuestion(const QString& text, const QString& caption);
     // The toolkit's standard error box, for engine and conversion errors.
     virtual void standardError(const QString& text) = 0;
 };
@@ -30,6 +36,7 @@ public:
     explicit WidgetPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
     void information(const QString& text, const QString& caption = kApplicationTitle) override;
     bool question(const QString& text, const QString& caption) override;
+    SaveAnswer saveQuestion(const QString& text, const QString& caption) override;
     void standardError(const QString& text) override;
 
 private:
@@ -49,9 +56,12 @@ public:
 
     void information(const QString& text, const QString& caption = kApplicationTitle) override;
     bool question(const QString& text, const QString& caption) override;
+    // Answered from its own script, Save when that has run out.
+    SaveAnswer saveQuestion(const QString& text, const QString& caption) override;
     void standardError(const QString& text) override;
 
     void answer(bool yes) { m_answers.append(yes); }
+    void answer(SaveAnswer answer) { m_saveAnswers.append(answer); }
     void setDefaultAnswer(bool yes) { m_defaultAnswer = yes; }
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
@@ -60,6 +70,7 @@ public:
 private:
     QList<Shown> m_shown;
     QList<bool> m_answers;
+    QList<SaveAnswer> m_saveAnswers;
     bool m_defaultAnswer = true;
 };
 

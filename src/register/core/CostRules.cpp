@@ -3,6 +3,8 @@
 #include "register/core/MonthRuns.h"
 #include "shell/core/Routines.h"
 
+#include <cmath>
+
 namespace kilostan::reg {
 namespace {
 
@@ -56,6 +58,14 @@ CostVat costVat(double net, int vatRate, int sharePercent) {
 SavedCostVat savedCostVat(double booked, double countedVat, int vatRate) {
     const double gross = grossValue(booked - countedVat, vatRate);
     return {gross, ZaokraglijDoGroszy(gross - booked)};
+}
+
+TypedCostVat typedCostVat(double booked, double countedVat, int vatRate, std::optional<int> keptShare) {
+    TypedCostVat typed{ZaokraglijDoGroszy(booked - countedVat), keptShare};
+    const double fullVat = typed.net * vatRate / 100;
+    if (!typed.sharePercent && fullVat != 0)
+        typed.sharePercent = static_cast<int>(std::lround(countedVat * 100 / fullVat));
+    return typed;
 }
 
 std::vector<CostMonthSums> costMonthSums(const std::vector<CostRow>& costs) {

@@ -18,6 +18,9 @@ struct CostVat {
     double booked = 0;        // Wartosc after the save: net plus the counted VAT
 };
 
+// The shares of the VAT counted into costs offered by the automatic choice, in the order of its items.
+inline constexpr std::array<int, 3> kShareChoices = {0, 50, 100};
+
 // net in zł, vatRate (Pom3) and sharePercent (0, 50, 100 or the typed percentage) in percent.
 CostVat costVat(double net, int vatRate, int sharePercent);
 
@@ -30,6 +33,17 @@ struct SavedCostVat {
 // value (Wartosc), the counted VAT (Pom2) and the rate (Pom3). They hold whatever share the cost
 // was saved with, whichever share the page shows now.
 SavedCostVat savedCostVat(double booked, double countedVat, int vatRate);
+
+// A saved cost as the user typed it: the net value and the share of the VAT counted into costs.
+struct TypedCostVat {
+    double net = 0;
+    std::optional<int> sharePercent; // none when the VAT tells nothing of it (a rate of 0)
+};
+
+// Works a saved cost back to what was typed, so that saving it again unchanged books the same
+// amounts: from the booked value (Wartosc), the counted VAT (Pom2), the rate (Pom3) and the share
+// kept with it (VatZaliczonyProcent), or, where none is kept, the share the counted VAT makes.
+TypedCostVat typedCostVat(double booked, double countedVat, int vatRate, std::optional<int> keptShare);
 
 // One cost as the month, year, fuel and VAT sums and the fuel consumption read it, in the
 // view's order (vehicle, date).

@@ -14,7 +14,6 @@ namespace kilostan::reg {
 namespace {
 
 const QString kSharePercentNotInteger = QStringLiteral("Procent VAT zaliczonego musi być liczbą całkowitą");
-constexpr int kSharesOfChoice[] = {0, 50, 100};
 
 // The positions of the fields a cost row is read from, found once for a walk over many rows.
 struct CostFields {
@@ -51,10 +50,10 @@ CostStore::CostStore(db::Table& costs, db::Table& vehicles, std::function<void(b
 
 std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
     if (!m_costs.isEditing())
-        return CostRefused{kCostBrowsing, ui::kApplicationTitle};
+        return CostRefused{kCostBrowsing, ui::kApplicationTitle, {}};
     if (!entry.started) {
         m_costs.cancel();
-        return CostRefused{kCostNotStarted, ui::kApplicationTitle};
+        return CostRefused{kCostNotStarted, ui::kApplicationTitle, {}};
     }
     m_costs.updateRecord();
     FuelTyped typed = typedReadings(entry);
@@ -70,10 +69,9 @@ std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
             readings = readingsOrError(entry.fuelEntry, typed);
         saved.vat = costVat(net.asFloat(), rate.asInteger(), saved.sharePercent);
     }
-    if (!isComplete(entry, saved.vat ? saved.vat->booked : net.asFloat())) {
-        m_costs.cancel();
-        return CostRefused{kCostIncomplete, QStringLiteral("Błąd")};
-    }
+    if (const std::optional<QString> missing =
+            missingField(entry, saved.vat ? saved.vat->booked : net.asFloat()))
+        return CostRefused{kCostIncomplete, QStringLiteral("Błąd"), *missing};
     db::Table::Batch batch(m_costs);
     if (saved.vat)
         writeVat(*saved.vat, rate.asInteger(), saved.sharePercent, entry.extended);
@@ -87,6 +85,23 @@ std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
     return saved;
 }
 
+std::optional<int> CostStore::edit() {
+    m_costs.edit();
+    const db::Field rate = m_costs.field(field::Pom3);
+    const db::Field counted = m_costs.field(field::Pom2);
+    const db::Field booked = m_costs.field(field::Wartosc);
+    // Without a rate or a counted VAT the save worked out no VAT: the value is what was typed.
+    if (rate.isNull() || counted.isNull() || booked.isNull())
+        return std::nullopt;
+    std::optional<int> keptShare;
+    if (m_costs.fieldIndex(field::VatZaliczonyProcent) >= 0 &&
+        !m_costs.field(field::VatZaliczonyProcent).isNull())
+        keptShare = m_costs.field(field::VatZaliczonyProcent).asInteger();
+    const TypedCostVat typed = typedCostVat(booked.asFloat(), counted.asFloat(), rate.asInteger(), keptShare);
+    m_costs.setValue(field::Wartosc, typed.net);
+    return typed.sharePercent;
+}
+
 FuelTyped CostStore::typedReadings(const CostEntry& entry) {
     FuelTyped typed{std::nullopt, entry.endReadingText, entry.kilometresText};
     // The start reading has a field of its own only in the extended table.
@@ -97,16 +112,25 @@ FuelTyped CostStore::typedReadings(const CostEntry& entry) {
 
 int CostStore::sharePercent(const CostEntry& entry) const {
     if (entry.vatMode == VatMode::Automatic)
-        return kSharesOfChoice[std::clamp(entry.shareChoice, 0, 2)];
+        return kShareChoices[std::clamp(entry.shareChoice, 0, 2)];
     const std::optional<int> typed = integerOfText(entry.typedSharePercent);
     if (!typed)
         throw db::ConversionError(kSharePercentNotInteger);
     return *typed;
 }
 
-bool CostStore::isComplete(const CostEntry& entry, double value) {
-    return !m_costs.field(field::Nr_Rachunku).asString().isEmpty() && !entry.expenseName.isEmpty() &&
-           value != 0 && entry.date.isValid();
+std::optional<QString> CostStore::missingField(const CostEntry& entry, double value) {
+    // In the order of the page, so the first one the user meets is the one to correct.
+    const std::pair<QString, bool> fields[] = {
+        {field::Data, !entry.date.isValid()},
+        {field::Nr_Rachunku, m_costs.field(field::Nr_Rachunku).asString().isEmpty()},
+        {field::Rodzaj_Wyd, entry.expenseName.isEmpty()},
+        {field::Wartosc, value == 0},
+    };
+    for (const auto& [name, missing] : fields)
+        if (missing)
+            return name;
+    return std::nullopt;
 }
 
 void CostStore::writeVat(const CostVat& vat, int vatRate, int sharePercent, bool extended) {

@@ -42,9 +42,12 @@ struct CostSaved {
     QStringList notices;
 };
 
+// A refused save: its message and caption, and the field the user is to correct, the cost staying
+// pending as typed; none when the pending change was dropped or there was none.
 struct CostRefused {
     QString text;
     QString caption;
+    QString fieldToCorrect;
 };
 
 inline const QString kCostBrowsing =
@@ -64,9 +67,14 @@ class CostStore {
 public:
     CostStore(db::Table& costs, db::Table& vehicles, std::function<void(bool)> widenToJanuary);
 
-    // Validates, derives, posts the pending cost and recomputes its month and year. Conversion
-    // errors of the typed numbers raise db::ConversionError and leave the cost pending, unchanged.
+    // Validates, derives, posts the pending cost and recomputes its month and year. An incomplete
+    // cost stays pending as typed; a change not started with "Nowy koszt" or "Edytuj koszt" is
+    // dropped. Conversion errors of the typed numbers raise db::ConversionError and leave the cost
+    // pending, unchanged.
     std::variant<CostSaved, CostRefused> save(const CostEntry& entry);
+    // Puts the current cost into editing as it was typed: its net value back in Wartosc, so that
+    // the save books its VAT once. Returns the share of the VAT it was booked with, when known.
+    std::optional<int> edit();
     // Deletes the current cost and recomputes what it took part in.
     void remove();
 
@@ -99,7 +107,8 @@ private:
     void recomputeAll();
     FuelTyped typedReadings(const CostEntry& entry);
     int sharePercent(const CostEntry& entry) const;
-    bool isComplete(const CostEntry& entry, double value);
+    // The first field that a complete cost needs and the pending one lacks.
+    std::optional<QString> missingField(const CostEntry& entry, double value);
     void writeVat(const CostVat& vat, int vatRate, int sharePercent, bool extended);
     void writeReadings(const FuelReadings& readings, FuelTyped& typed);
     void fillRecord(const CostEntry& entry);

@@ -72,10 +72,11 @@ TripStore::TripStore(db::Table& trips, db::Table& costs, db::Table& vehicles,
 
 std::variant<TripSaved, TripRefusal> TripStore::save(const TripEntryInput& input) {
     if (!m_trips.isEditing())
-        return TripRefusal{kBrowsing, {}};
+        return TripRefusal{kBrowsing, {}, {}};
     m_trips.updateRecord();
     if (const std::optional<TripRefusal> refusal = check(input)) {
-        m_trips.cancel();
+        if (refusal->fieldToCorrect.isEmpty())
+            m_trips.cancel();
         return *refusal;
     }
     derive(input);
@@ -85,21 +86,35 @@ std::variant<TripSaved, TripRefusal> TripStore::save(const TripEntryInput& input
 std::optional<TripRefusal> TripStore::check(const TripEntryInput& input) {
     const bool started = input.newTripStarted && m_trips.state() == db::TableState::Insert;
     if (input.rateText.isEmpty() && !started)
-        return TripRefusal{kNotStarted, {}};
+        return TripRefusal{kNotStarted, {}, {}};
     const TripReadings typed = typedReadings(m_trips);
-    const int reading = input.entry == TripEntry::Odometer ? typed.end : typed.km;
-    const bool complete = !m_trips.field(QStringLiteral("Trasa")).asString().isEmpty() &&
-                          !m_trips.field(QStringLiteral("Cel_Wyj")).asString().isEmpty() &&
-                          !m_trips.field(QStringLiteral("StanLicznikaPrzed")).isNull() && reading != 0 &&
-                          input.date.isValid() && !input.rateText.isEmpty();
-    if (!complete)
-        return TripRefusal{kIncomplete, QStringLiteral("Błąd")};
+    const QString readingField =
+        input.entry == TripEntry::Odometer ? QStringLiteral("StanLicznikaPo") : QStringLiteral("Kilometry");
+    if (const std::optional<QString> missing = missingField(input, readingField))
+        return TripRefusal{kIncomplete, QStringLiteral("Błąd"), *missing};
     if (const std::optional<QString> refusal = readingsRefusal(input.entry, typed))
-        return TripRefusal{*refusal, QStringLiteral("Błąd")};
+        return TripRefusal{*refusal, QStringLiteral("Błąd"), readingField};
     if (input.date.month() != input.period.month)
-        return TripRefusal{kWrongMonth, {}};
+        return TripRefusal{kWrongMonth, {}, QStringLiteral("Data")};
     if (input.date.year() != input.period.year)
-        return TripRefusal{kWrongYear, {}};
+        return TripRefusal{kWrongYear, {}, QStringLiteral("Data")};
+    return std::nullopt;
+}
+
+std::optional<QString> TripStore::missingField(const TripEntryInput& input, const QString& readingField) {
+    const auto empty = [this](const QString& name) { return m_trips.field(name).asString().isEmpty(); };
+    // In the order of the page, so the first one the user meets is the one to correct.
+    const std::pair<QString, bool> fields[] = {
+        {QStringLiteral("Data"), !input.date.isValid()},
+        {QStringLiteral("Trasa"), empty(QStringLiteral("Trasa"))},
+        {QStringLiteral("Cel_Wyj"), empty(QStringLiteral("Cel_Wyj"))},
+        {QStringLiteral("StanLicznikaPrzed"), m_trips.field(QStringLiteral("StanLicznikaPrzed")).isNull()},
+        {readingField, m_trips.field(readingField).asInteger() == 0},
+        {QStringLiteral("Stawka"), input.rateText.isEmpty()},
+    };
+    for (const auto& [name, missing] : fields)
+        if (missing)
+            return name;
     return std::nullopt;
 }
 

@@ -31,10 +31,13 @@ struct TripEntryInput {
     bool extended = false;                 // Parametry.db: RozszerzonoTabPrzejazdy
 };
 
-// A refused save: the message and the caption of its box (empty: the application title).
+// A refused save: the message and the caption of its box (empty: the application title), and the
+// field the user is to correct, the trip staying pending as typed; none when the pending change
+// was dropped (a record not started with "Nowy przejazd") or there was none.
 struct TripRefusal {
     QString text;
     QString caption;
+    QString fieldToCorrect;
 };
 
 struct TripMonthResult {
@@ -66,8 +69,9 @@ public:
               std::function<void(bool)> widenToJanuary);
 
     // Checks, derives and posts the pending trip, then recomputes its month and year and stores the
-    // vehicle's odometer. A refusal cancels the pending change (when there is one). A rate or reading
-    // that is no number raises db::ConversionError and leaves the trip pending.
+    // vehicle's odometer. A refusal leaves the trip pending as typed, except that a record not started
+    // with "Nowy przejazd" is dropped. A rate or reading that is no number raises db::ConversionError
+    // and leaves the trip pending.
     std::variant<TripSaved, TripRefusal> save(const TripEntryInput& input);
     // Deletes the current trip and recomputes its month.
     TripMonthResult removeCurrent(const TripPeriod& period, bool extended);
@@ -85,6 +89,8 @@ public:
 
 private:
     std::optional<TripRefusal> check(const TripEntryInput& input);
+    // The first field that a complete trip needs and the pending one lacks.
+    std::optional<QString> missingField(const TripEntryInput& input, const QString& readingField);
     void derive(const TripEntryInput& input);
     TripSaved post(const TripEntryInput& input);
     TripTotals writeMonthSums(bool extended);
