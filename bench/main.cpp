@@ -2,13 +2,15 @@
 // 100 000 trips and on one of 1 000, against the disk commit each needs at least; the trip save and
 // its commit once more in a folder in memory, where the save's own work shows without the disk; the
 // backup and the printed register against plain copying and painting; the conversion of a Paradox
-// folder of 100 000 trips against reading it with the Paradox library alone.
+// folder of 100 000 trips against reading it with the Paradox library alone; the program's start on
+// the folder of ten years and 100 000 trips against a bare Qt window program's.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
 #include "ParadoxBench.h"
 #include "ReportBench.h"
+#include "StartupBench.h"
 
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
@@ -248,6 +250,7 @@ int main(int argc, char** argv) {
     }
 
     bench::registerBackupBenchmarks(large);
+    bench::registerStartupBenchmarks(large);
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
     bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
@@ -263,7 +266,9 @@ int main(int argc, char** argv) {
     const bool reportGoals = reportBench.printGoals(reporter);
     const bool paradoxGoals = paradoxBench.printGoals(reporter);
     const bool ownWorkMet = bench::printOwnWorkGoal(reporter);
-    return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && ownWorkMet
+    const bool startupMet = bench::printStartupGoal(reporter);
+    return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && ownWorkMet &&
+                   startupMet
                ? 0
                : 1;
 }

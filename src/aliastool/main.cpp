@@ -1,20 +1,50 @@
 #include "aliastool/AliasTool.h"
+#include "platform/cli/CommandLine.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <limits>
+
+using namespace kilostan;
+
+namespace {
+
+const cli::Usage kUsage{
+    .program = QStringLiteral("AddAlias_kilostan"),
+    .synopsis = QStringLiteral("[opcje] [[-]alias] [folder] [sterownik]"),
+    .description = QStringLiteral(
+        "Rejestruje alias bazy danych, pod którym program kilostan otwiera swój folder danych, w pliku\n"
+        "aliasów ~/.config/kilostan/aliases.cfg. Domyślnie: alias dane_kil, folder "
+        "\\kilostan\\dane_kilostan\n"
+        "(w folderze domowym), sterownik PARADOX; dalsze argumenty są pomijane.\n"
+        "Alias poprzedzony jednym znakiem „-” zastępuje istniejący alias o tej nazwie\n"
+        "(AddAlias_kilostan -dane_kil); bez niego istniejący alias pozostaje bez zmian. Pusty folder (\"\")\n"
+        "oznacza folder programu z dopiskiem „Data”. Argument zaczynający się od „--” jest opcją: alias o "
+        "takiej\n"
+        "nazwie podaje się po „--” (AddAlias_kilostan -- --alias zastępuje alias „-alias”).\n"
+        "Program niczego nie wypisuje; alias, którego nie da się zarejestrować, nie zmienia pliku."),
+    // Further arguments are ignored, as they always were.
+    .maxArguments = std::numeric_limits<int>::max()};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
+    if (const int* status = std::get_if<int>(&line))
+        return *status;
     // The alias file would otherwise be written below the root of the file system.
-    if (!kilostan::files::homeFolderKnown()) {
-        QTextStream(stderr) << kilostan::files::unknownHomeMessage() << Qt::endl;
+    if (!files::homeFolderKnown()) {
+        err << files::unknownHomeMessage() << Qt::endl;
         return 1;
     }
     const QString programFolder =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
-    return kilostan::aliastool::runAliasTool(QCoreApplication::arguments().mid(1),
-                                             kilostan::db::Engine::defaultAliasFile(), programFolder);
+    return aliastool::runAliasTool(std::get<cli::CommandLine>(line).arguments, db::Engine::defaultAliasFile(),
+                                   programFolder);
 }

@@ -1,5 +1,6 @@
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
+#include "platform/cli/CommandLine.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
@@ -10,20 +11,44 @@
 #include "platform/ui/Prompter.h"
 #include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
+#include "shell/FirstStart.h"
 #include "shell/MenuProgramu.h"
 #include "shell/ParadoxOffer.h"
+#include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QTextStream>
 #include <QTimer>
 
 using namespace kilostan;
 
+namespace {
+
+const cli::Usage kUsage{
+    .program = QStringLiteral("kilostan"),
+    .synopsis = QStringLiteral("[opcje]"),
+    .description = QStringLiteral(
+        "Ewidencja przebiegu pojazdów i kosztów ich używania. Otwiera okno programu; tablice leżą\n"
+        "w folderze danych ~/kilostan/dane_kilostan, który wskazuje alias dane_kil. Przy pierwszym\n"
+        "uruchomieniu na koncie program pyta, czy zarejestrować alias i utworzyć folder danych.")};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    {
+        // Read before the application exists, which needs a display: --help works on any terminal.
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
+        if (const int* status = std::get_if<int>(&line))
+            return *status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::kApplicationTitle);
+    QApplication::setWindowIcon(shell::programIcon());
     ui::usePolishToolkitTexts(app);
 
     const QString drivePrefix = files::drivePrefix();
@@ -44,7 +69,10 @@ int main(int argc, char* argv[]) {
         return 1;
     if (!shell::offerParadoxConversion(context))
         return 0;
-    // The conversion puts a new folder in the data folder's place, or makes the first one.
+    if (!shell::offerFirstSetUp(context, QCoreApplication::applicationDirPath()))
+        return 0;
+    // The conversion puts a new folder in the data folder's place, or makes the first one; so does
+    // the set-up of a first start.
     if (!shell::claimDataFolder(lock, prompter))
         return 1;
 
@@ -61,5 +89,9 @@ int main(int argc, char* argv[]) {
     windows.meniProgramu->show();
     // The reminders are read once the main window is up, so that they never delay it.
     QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::PokazPrzypomnienia);
+    // bench/ measures the start up to here: with this variable set the program ends once its main
+    // window is shown.
+    if (qEnvironmentVariableIsSet("KILOSTAN_BENCH_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -145,12 +145,7 @@ TEST(RestoreWindowTest, HelpAndLeaving) {
     backup::TOdtwarzanieDanych window(scene.app.context, scene.users, scene.driveSource);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ODTWARZANIE DANYCH PROGRAMU KILOSTAN"));
     window.show();
-    {
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(KILOSTAN_SOURCE_DIR));
-        press(window, "Pomoc");
-        QDir::setCurrent(previous);
-    }
+    press(window, "Pomoc");
     ASSERT_NE(scene.app.help.browser(), nullptr);
     EXPECT_EQ(scene.app.help.browser()->documentTitle(), QStringLiteral("Odtwarzanie danych"));
     BackupScene::archiveFolders(window).setDirectory(scene.app.env.root.path());

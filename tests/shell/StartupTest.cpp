@@ -2,6 +2,7 @@
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
 #include "data/ParametryUnit.h"
+#include "platform/db/AliasConfig.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableFileCheck.h"
 #include "platform/files/FolderLock.h"
@@ -250,6 +251,9 @@ TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOve
     QTemporaryDir home;
     const QString folder = data::dataFolder(home.path() + "/");
     ASSERT_TRUE(QDir().mkpath(folder));
+    db::AliasConfig aliases(home.filePath(".config/kilostan/aliases.cfg"));
+    aliases.add("dane_kil", "PARADOX", QStringLiteral("PATH:\"%1\"").arg(folder));
+    aliases.save();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));

@@ -14,7 +14,8 @@ namespace kilostan::test {
 // only show themselves.
 struct AppFixture : DataFolder {
     ui::ScriptedPrompter prompter;
-    ui::HelpViewer help;
+    // The topics shipped with the program, wherever the test binary lies.
+    ui::HelpViewer help{{QStringLiteral(KILOSTAN_SOURCE_DIR "/help")}};
     QDate today{2006, 3, 17};
     QList<QDialog*> modalShown;
     ui::Context context{env.engine,

@@ -29,36 +29,42 @@ struct WorkingDirectory {
     ~WorkingDirectory() { QDir::setCurrent(previous); }
 };
 
-TEST(HelpTopicPath, ProgramFolderFirstThenTheHelpFilesFolder) {
-    QTemporaryDir program;
-    QTemporaryDir work;
-    writeTopic(program.filePath("help"), 1, "beside the program");
-    writeTopic(work.filePath("help"), 1, "in the working directory");
-    writeTopic(work.filePath("help"), 2, "in the working directory");
-    const WorkingDirectory cd(work.path());
-    const QString helpFile = QStringLiteral("Kilostan.HLP");
+// The program finds its topics beside itself in the build tree and in the share folder once
+// installed, wherever it was started from: a "help" folder in the working directory is not its own.
+TEST(HelpTopicPath, BesideTheProgramThenInTheInstalledShareFolderNeverInTheWorkingDirectory) {
+    QTemporaryDir root;
+    const QString build = root.filePath("build/src");
+    const QString installed = root.filePath("usr/bin");
+    writeTopic(build + "/help", 1, "build tree");
+    writeTopic(root.filePath("usr/share/kilostan/help"), 1, "installed");
+    writeTopic(root.filePath("usr/share/kilostan/help"), 2, "installed");
+    writeTopic(root.filePath("work/help"), 3, "in the working directory");
+    QDir().mkpath(installed);
+    const WorkingDirectory cd(root.filePath("work"));
 
     struct Case {
+        QString programDir;
         int topic;
         QString expected;
     };
     const Case cases[] = {
-        {1, program.filePath("help/topic1.html")},
-        {2, work.filePath("help/topic2.html")},
-        {3, QString()},
+        {build, 1, root.filePath("build/src/help/topic1.html")},
+        {build, 2, QString()},
+        {installed, 1, root.filePath("usr/share/kilostan/help/topic1.html")},
+        {installed, 2, root.filePath("usr/share/kilostan/help/topic2.html")},
+        {installed, 3, QString()},
     };
     for (const Case& c : cases) {
-        const QString found = helpTopicPath(c.topic, program.path(), helpFile);
-        EXPECT_EQ(QFileInfo(found).canonicalFilePath(), QFileInfo(c.expected).canonicalFilePath())
-            << "topic " << c.topic;
-        EXPECT_EQ(found.isEmpty(), c.expected.isEmpty()) << "topic " << c.topic;
+        SCOPED_TRACE(c.programDir.toStdString() + " topic " + std::to_string(c.topic));
+        const QString found = helpTopicPath(c.topic, helpFolders(c.programDir));
+        EXPECT_EQ(QFileInfo(found).canonicalFilePath(), QFileInfo(c.expected).canonicalFilePath());
+        EXPECT_EQ(found.isEmpty(), c.expected.isEmpty());
     }
 }
 
 struct HelpWindow : testing::Test {
     QTemporaryDir work;
-    WorkingDirectory cd{work.path()};
-    HelpViewer viewer;
+    HelpViewer viewer{{work.filePath("help")}};
 
     QString shownText() const { return viewer.browser()->toPlainText(); }
 };

@@ -2,6 +2,7 @@
 // nothing, or with --check only reports what it would convert.
 
 #include "data/paradox/ParadoxImport.h"
+#include "platform/cli/CommandLine.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Drive.h"
 
@@ -14,6 +15,21 @@ using namespace kilostan;
 
 namespace {
 
+const QString kCheck = QStringLiteral("--check");
+
+const cli::Usage kUsage{
+    .program = QStringLiteral("kilostan_import"),
+    .synopsis = QStringLiteral("[--check] <folder>"),
+    .description = QStringLiteral(
+        "Przenosi folder danych z tablicami w dawnym formacie Paradox do formatu programu kilostan,\n"
+        "wszystkie tablice albo żadną. Oryginalne pliki trafiają bez zmian do folderu\n"
+        "~/kilostan/Archiwum.Kil/Paradox_dd_mm_rrrr. Kod wyjścia: 0 gdy się udało, 1 przy błędzie,\n"
+        "2 przy błędnych argumentach."),
+    .options = {{kCheck, QStringLiteral("tylko sprawdza i wypisuje tablice, liczby rekordów i problemy, "
+                                        "niczego nie zapisując")}},
+    .minArguments = 1,
+    .maxArguments = 1};
+
 void print(QTextStream& out, const QStringList& lines) {
     for (const QString& line : lines)
         out << line << Qt::endl;
@@ -25,13 +41,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList arguments = app.arguments().mid(1);
-    const bool checkOnly = arguments.removeAll(QStringLiteral("--check")) > 0;
-    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
-        err << "Użycie: kilostan_import <folder> [--check]" << Qt::endl;
-        return 2;
-    }
-    const QString folder = QDir::cleanPath(QFileInfo(arguments.first()).absoluteFilePath());
+    const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
+    if (const int* status = std::get_if<int>(&line))
+        return *status;
+    const cli::CommandLine& given = std::get<cli::CommandLine>(line);
+    const bool checkOnly = given.has(kCheck);
+    const QString folder = QDir::cleanPath(QFileInfo(given.arguments.first()).absoluteFilePath());
     try {
         if (!checkOnly)
             data::finishInterruptedConversion(folder);

@@ -3,28 +3,44 @@
 
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
+#include "platform/cli/CommandLine.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/files/Drive.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <cstdio>
+
+using namespace kilostan;
+
+namespace {
+
+const cli::Usage kUsage{
+    .program = QStringLiteral("kilostan_setup"),
+    .synopsis = QStringLiteral("[opcje]"),
+    .description = QStringLiteral(
+        "Tworzy folder danych programu kilostan, ~/kilostan/dane_kilostan, i te z ośmiu tablic\n"
+        "podstawowych, których w nim brak. Istniejącej tablicy nigdy nie zmienia. Wypisuje każdą\n"
+        "utworzoną tablicę.")};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!kilostan::files::homeFolderKnown()) {
-        err << kilostan::files::unknownHomeMessage() << Qt::endl;
+    const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
+    if (const int* status = std::get_if<int>(&line))
+        return *status;
+    if (!files::homeFolderKnown()) {
+        err << files::unknownHomeMessage() << Qt::endl;
         return 1;
     }
-    const QString drivePrefix = kilostan::files::drivePrefix();
-    const QString folder = kilostan::data::dataFolder(drivePrefix);
+    const QString drivePrefix = files::drivePrefix();
     try {
-        kilostan::db::Engine engine(kilostan::db::Engine::defaultAliasFile(), drivePrefix);
-        kilostan::data::createMissingCoreTables(engine, folder, out);
-    } catch (const kilostan::db::DbError& error) {
+        db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
+        data::createMissingCoreTables(engine, data::dataFolder(drivePrefix), out);
+    } catch (const db::DbError& error) {
         err << error.message() << Qt::endl;
         return 1;
     }

@@ -8,30 +8,38 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kilostan::ui {
 
 namespace {
 
-QString missingTopicHtml(int topic) {
-    return QStringLiteral("<p>Nie znaleziono tematu pomocy nr %1 (plik topic%1.html) ani w folderze "
-                          "„help” obok programu, ani w folderze „help” katalogu roboczego.</p>")
-        .arg(topic);
+QString missingTopicHtml(int topic, const QStringList& folders) {
+    return QStringLiteral("<p>Nie znaleziono tematu pomocy nr %1 (plik topic%1.html) w folderach pomocy "
+                          "programu: %2.</p>")
+        .arg(topic)
+        .arg(folders.join(QStringLiteral(", ")).toHtmlEscaped());
 }
 
 } // namespace
 
-QString helpTopicPath(int topic, const QString& programDir, const QString& helpFile) {
+QStringList helpFolders(const QString& programDir) {
+    const QDir program(programDir);
+    return {QDir::cleanPath(program.filePath(QStringLiteral("help"))),
+            QDir::cleanPath(program.filePath(QStringLiteral("../share/kilostan/help")))};
+}
+
+QString helpTopicPath(int topic, const QStringList& folders) {
     const QString name = QStringLiteral("topic%1.html").arg(topic);
-    const QDir folders[] = {QDir(programDir).filePath(QStringLiteral("help")),
-                            QFileInfo(helpFile).absoluteDir().filePath(QStringLiteral("help"))};
-    for (const QDir& folder : folders) {
-        const QFileInfo file(folder.filePath(name));
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder).filePath(name));
         if (file.isFile())
             return file.absoluteFilePath();
     }
     return {};
 }
+
+HelpViewer::HelpViewer(QStringList folders) : m_folders(std::move(folders)) {}
 
 HelpViewer::~HelpViewer() {
     delete m_window;
@@ -51,9 +59,9 @@ void HelpViewer::showTopic(const QString& helpFile, int topic) {
         createWindow();
     keepUsableOver(QApplication::activeModalWidget());
 
-    const QString path = helpTopicPath(topic, QCoreApplication::applicationDirPath(), helpFile);
+    const QString path = helpTopicPath(topic, m_folders);
     if (path.isEmpty())
-        m_browser->setHtml(missingTopicHtml(topic));
+        m_browser->setHtml(missingTopicHtml(topic, m_folders));
     else
         m_browser->setSource(QUrl::fromLocalFile(path));
     m_window->show();

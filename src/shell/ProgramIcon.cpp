@@ -1,0 +1,16 @@
+#include "shell/ProgramIcon.h"
+
+#include <QDir>
+
+namespace kilostan::shell {
+
+QIcon programIcon() {
+    // The build renders the one drawing into these pictures, one per size.
+    const QDir pictures(QStringLiteral(":/icons"));
+    QIcon icon;
+    for (const QString& name : pictures.entryList(QDir::Files))
+        icon.addFile(pictures.filePath(name));
+    return icon;
+}
+
+} // namespace kilostan::shell
