@@ -33,18 +33,15 @@ const cli::Usage kUsage{
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
-    if (const int* status = std::get_if<int>(&line))
-        return *status;
-    // The alias file would otherwise be written below the root of the file system.
-    if (!files::homeFolderKnown()) {
-        err << files::unknownHomeMessage() << Qt::endl;
-        return 1;
-    }
-    const QString programFolder =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
-    return aliastool::runAliasTool(std::get<cli::CommandLine>(line).arguments, db::Engine::defaultAliasFile(),
-                                   programFolder);
+    return cli::runProgram(
+        argc, argv, kUsage, [](const cli::CommandLine& line, QTextStream&, QTextStream& err) {
+            // The alias file would otherwise be written below the root of the file system.
+            if (!files::homeFolderKnown()) {
+                err << files::unknownHomeMessage() << Qt::endl;
+                return 1;
+            }
+            const QString programFolder =
+                QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+            return aliastool::runAliasTool(line.arguments, db::Engine::defaultAliasFile(), programFolder);
+        });
 }

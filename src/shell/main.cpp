@@ -35,17 +35,7 @@ const cli::Usage kUsage{
         "w folderze danych ~/kilostan/dane_kilostan, który wskazuje alias dane_kil. Przy pierwszym\n"
         "uruchomieniu na koncie program pyta, czy zarejestrować alias i utworzyć folder danych.")};
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    {
-        // Read before the application exists, which needs a display: --help works on any terminal.
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
-        if (const int* status = std::get_if<int>(&line))
-            return *status;
-    }
+int startProgram(int& argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::kApplicationTitle);
     QApplication::setWindowIcon(shell::programIcon());
@@ -94,4 +84,14 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("KILOSTAN_BENCH_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The command line is read before the application exists, which needs a display: --help works
+    // on any terminal.
+    return cli::runProgram(argc, argv, kUsage, [&](const cli::CommandLine&, QTextStream&, QTextStream&) {
+        return startProgram(argc, argv);
+    });
 }

@@ -35,16 +35,7 @@ void print(QTextStream& out, const QStringList& lines) {
         out << line << Qt::endl;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
-    if (const int* status = std::get_if<int>(&line))
-        return *status;
-    const cli::CommandLine& given = std::get<cli::CommandLine>(line);
+int convert(const cli::CommandLine& given, QTextStream& out, QTextStream& err) {
     const bool checkOnly = given.has(kCheck);
     const QString folder = QDir::cleanPath(QFileInfo(given.arguments.first()).absoluteFilePath());
     try {
@@ -77,4 +68,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    return cli::runProgram(argc, argv, kUsage, convert);
 }

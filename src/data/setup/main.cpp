@@ -27,22 +27,20 @@ const cli::Usage kUsage{
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto line = cli::readCommandLine(cli::arguments(argc, argv), kUsage, out, err);
-    if (const int* status = std::get_if<int>(&line))
-        return *status;
-    if (!files::homeFolderKnown()) {
-        err << files::unknownHomeMessage() << Qt::endl;
-        return 1;
-    }
-    const QString drivePrefix = files::drivePrefix();
-    try {
-        db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
-        data::createMissingCoreTables(engine, data::dataFolder(drivePrefix), out);
-    } catch (const db::DbError& error) {
-        err << error.message() << Qt::endl;
-        return 1;
-    }
-    return 0;
+    return cli::runProgram(argc, argv, kUsage,
+                           [](const cli::CommandLine&, QTextStream& out, QTextStream& err) {
+                               if (!files::homeFolderKnown()) {
+                                   err << files::unknownHomeMessage() << Qt::endl;
+                                   return 1;
+                               }
+                               const QString drivePrefix = files::drivePrefix();
+                               try {
+                                   db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
+                                   data::createMissingCoreTables(engine, data::dataFolder(drivePrefix), out);
+                               } catch (const db::DbError& error) {
+                                   err << error.message() << Qt::endl;
+                                   return 1;
+                               }
+                               return 0;
+                           });
 }

@@ -83,4 +83,13 @@ QStringList arguments(int argc, char* argv[]) {
     return texts;
 }
 
+int runProgram(int argc, char* argv[], const Usage& usage, const ProgramWork& work) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto line = readCommandLine(arguments(argc, argv), usage, out, err);
+    if (const int* status = std::get_if<int>(&line))
+        return *status;
+    return work(std::get<CommandLine>(line), out, err);
+}
+
 } // namespace kilostan::cli

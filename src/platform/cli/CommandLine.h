@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <variant>
 
 class QTextStream;
@@ -48,5 +49,12 @@ std::variant<CommandLine, int> readCommandLine(const QStringList& args, const Us
 // The arguments of main() as texts, the program's name left out: usable before any Qt application
 // object exists, so that a windowed program answers --help without a display.
 QStringList arguments(int argc, char* argv[]);
+
+// The program's work, given its command line and its standard output and error.
+using ProgramWork = std::function<int(const CommandLine& line, QTextStream& out, QTextStream& err)>;
+
+// Reads the command line of main() and does the program's work with it; --help, --version and a
+// command line the program cannot take end it with their status instead, before any work begins.
+int runProgram(int argc, char* argv[], const Usage& usage, const ProgramWork& work);
 
 } // namespace kilostan::cli
