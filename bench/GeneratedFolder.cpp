@@ -1,17 +1,17 @@
 #include "GeneratedFolder.h"
 
+#include "common/core/Routines.h"
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
+#include "document/RegisterData.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Values.h"
 #include "register/core/CostRules.h"
-#include "register/core/RegisterData.h"
 #include "register/core/TripRules.h"
 #include "shell/Startup.h"
-#include "shell/core/Routines.h"
 
 #include <QDialog>
 #include <QDir>
@@ -81,7 +81,7 @@ private:
 
 // Spreads n records over the days of a month, the first on the 1st.
 QDate dayOf(int year, int month, int record, int records) {
-    return QDate(year, month, 1 + record * shell::DniWMiesiacu(year, month) / records);
+    return QDate(year, month, 1 + record * common::DniWMiesiacu(year, month) / records);
 }
 
 // How many of a year's records fall in a month: the remainder goes to the first months.
@@ -186,7 +186,7 @@ std::vector<Cost> yearOfCosts(int vehicle, int year, int perYear) {
         for (int i = 0; i < count; ++i) {
             const bool fuel = i % 2 == 0;
             const int litres = 30 + (vehicle + i * 7) % 20;
-            const double net = fuel ? shell::ZaokraglijDoGroszy(litres * 4.1) : 20 + (i * 17 + month) % 200;
+            const double net = fuel ? common::ZaokraglijDoGroszy(litres * 4.1) : 20 + (i * 17 + month) % 200;
             const reg::CostVat vat = reg::costVat(net, 22, 50);
             reg::CostRow row{
                 dayOf(year, month, i, count), vat.booked, vat.countedVat, fuel, std::nullopt, {}};
@@ -321,7 +321,7 @@ void GeneratedFolder::createTables() {
     QString report;
     QTextStream out(&report);
     data::createMissingCoreTables(m_engine, m_folder, out);
-    reg::RegisterData tables(m_engine);
+    doc::RegisterData tables(m_engine);
     data::TParametry1 parametry(m_context,
                                 {tables.TableParametry(), tables.TableKierowcy(), tables.TableWlasciciel()},
                                 [](const QString&) {});

@@ -5,7 +5,7 @@
 
 #include "platform/report/Pages.h"
 #include "platform/report/ReportOutput.h"
-#include "reports/Druk_ewidencja.h"
+#include "reports/TWydruk_Ewidencja.h"
 #include "reports/core/PrintRequest.h"
 
 #include <QDir>

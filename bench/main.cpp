@@ -12,13 +12,13 @@
 #include "ReportBench.h"
 #include "StartupBench.h"
 
+#include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
 #include "register/core/CostStore.h"
-#include "register/core/RegisterData.h"
 #include "register/core/TripStore.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ public:
     reg::TEwidencja_przejazdow& window() { return m_window; }
 
 private:
-    reg::RegisterData m_data;
+    doc::RegisterData m_data;
     reg::TEwidencja_przejazdow m_window;
 };
 
@@ -92,7 +92,7 @@ void typeTrip(db::Table& trips, int km) {
 void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     RegisterScene scene(folder, &reg::TEwidencja_przejazdow::tripsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
-    reg::RegisterData& data = window.data();
+    doc::RegisterData& data = window.data();
     reg::TripStore store(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
                          [&data](bool widen) { data.setFromJanuary(widen); });
     const reg::TripPeriod december{lastYear(folder), 12};
@@ -134,7 +134,7 @@ void typeCost(db::Table& costs) {
 void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     RegisterScene scene(folder, &reg::TEwidencja_przejazdow::costsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
-    reg::RegisterData& data = window.data();
+    doc::RegisterData& data = window.data();
     reg::CostStore store(data.TableKoszty(), data.TablePojazdy(),
                          [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
     reg::CostEntry entry;

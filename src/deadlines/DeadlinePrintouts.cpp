@@ -1,10 +1,10 @@
 #include "deadlines/DeadlinePrintouts.h"
 
-#include "deadlines/InformacjeNotatki_Druk.h"
-#include "deadlines/Informacje_Notatki.h"
-#include "deadlines/Opcje_DlaTerminow.h"
-#include "deadlines/Terminy_Druk.h"
-#include "deadlines/Terminy_Druk1.h"
+#include "deadlines/TInformacjeNotatki.h"
+#include "deadlines/TInformacjeNotatkiDruk.h"
+#include "deadlines/TOpcjeDlaTerminow.h"
+#include "deadlines/TTerminyDruk.h"
+#include "deadlines/TTerminyDruk1.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Prompter.h"
 

@@ -1,6 +1,6 @@
 #include "lumpsum/SummaryPrintout.h"
 
-#include "lumpsum/Ryczalt_Ewidencja.h"
+#include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/CanvasLines.h"
 #include "platform/report/PageCanvas.h"

@@ -1,6 +1,8 @@
 #include "register/CostsPage.h"
 
+#include "common/PageTexts.h"
 #include "data/Fields.h"
+#include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DataSource.h"
@@ -10,13 +12,13 @@
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/PageControls.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
-#include "register/PageControls.h"
+#include "register/FieldFocus.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostStore.h"
 #include "register/core/FuelRules.h"
-#include "register/core/RegisterData.h"
 #include "register/core/TotalsRules.h"
 
 #include <QComboBox>
@@ -35,12 +37,12 @@ namespace {
 
 const QString kWartoscNettoZl = QStringLiteral("Wartość netto[zł]");
 
-CostStore costStore(RegisterData& data) {
+CostStore costStore(doc::RegisterData& data) {
     return CostStore(data.TableKoszty(), data.TablePojazdy(),
                      [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
 }
 
-int chosenYear(const RegisterData& data) {
+int chosenYear(const doc::RegisterData& data) {
     return data.period().year;
 }
 
@@ -61,7 +63,7 @@ CostEntry costEntry(const CostsPage& k) {
 
 void showSavedVat(CostsPage& k, const CostVat& vat, int sharePercent, VatMode mode) {
     if (mode == VatMode::Automatic)
-        k.LabelWartoscKosztu->setText(sharePercent == 100 ? kWartoscZl : kWartoscNettoZl);
+        k.LabelWartoscKosztu->setText(sharePercent == 100 ? common::kWartoscZl : kWartoscNettoZl);
     k.EditVatNiezaliczony->setText(text::floatToText(vat.notCountedVat));
     k.EditWartoscZaliczona->setText(text::floatToText(vat.booked));
 }
@@ -73,7 +75,7 @@ void fillTotals(QTableWidget* grid, const std::array<QString, 3>& rows) {
 
 } // namespace
 
-CostsPage::CostsPage(ui::Context& context, RegisterData& data, QWidget* parent)
+CostsPage::CostsPage(ui::Context& context, doc::RegisterData& data, QWidget* parent)
     : QWidget(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("Koszty"));
     m_source = new bind::DataSource(&data.TableKoszty(), this);
@@ -83,7 +85,7 @@ CostsPage::CostsPage(ui::Context& context, RegisterData& data, QWidget* parent)
 
 void CostsPage::buildPage() {
     CostsPage& k = *this;
-    PageBuilder page(this, m_source);
+    ui::PageBuilder page(this, m_source);
     k.DataKosztu = page.datePicker("DataKosztu", QStringLiteral("Data:"), 0, 0);
     k.DBNrDokKosztu = page.edit("DBNrDokKosztu", field::Nr_Rachunku, QStringLiteral("Nr dokumentu:"), 1, 0);
     k.DBNazwaWydatku = page.edit("DBNazwaWydatku", field::Rodzaj_Wyd, QStringLiteral("Nazwa wydatku:"), 2, 0);
@@ -208,7 +210,7 @@ void CostsPage::connectPage() {
 // ---- Entry ----
 
 bool CostsPage::pickNewCostDate() {
-    const std::optional<QDate> date = proposedEntryDate(m_data.period(), m_context.today());
+    const std::optional<QDate> date = doc::proposedEntryDate(m_data.period(), m_context.today());
     if (!date)
         return false;
     DataKosztu->setDate(*date);
@@ -222,7 +224,7 @@ void CostsPage::DodajKosztClick() {
         return;
     }
     if (!m_data.TablePojazdy().field(field::Uzywany).asBoolean()) {
-        m_context.prompter.information(kPojazdNieUzywany);
+        m_context.prompter.information(common::kPojazdNieUzywany);
         return;
     }
     // A pending cost is never stored unchecked by starting the next one.
@@ -280,7 +282,8 @@ bool CostsPage::saveEntry() {
     if (!m_data.TableKoszty().isEditing())
         NowyKosztRozpoczety = false;
     if (const auto* refused = std::get_if<CostRefused>(&outcome)) {
-        m_context.prompter.information(refused->text, refused->caption);
+        m_context.prompter.information(refused->text,
+                                       refused->caption.isEmpty() ? ui::kApplicationTitle : refused->caption);
         if (!refused->fieldToCorrect.isEmpty())
             focusField(this, refused->fieldToCorrect, DataKosztu);
         return false;
@@ -303,7 +306,7 @@ void CostsPage::UsunKosztClick() {
                                        QStringLiteral("Informacja"));
         return;
     }
-    if (m_context.prompter.question(kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
+    if (m_context.prompter.question(common::kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
         costStore(m_data).remove();
         const int month = m_data.period().month;
         SumyKosztow(month);
@@ -365,7 +368,7 @@ double CostsPage::VatMiesiaca(int year, int month) {
 }
 
 void CostsPage::OpisySumKosztow(int month) {
-    setTotalsCaptions(LabelKosztyDoMiesiaca, LabelKosztyZaMiesiac, LabelKosztyRazem, month);
+    common::setTotalsCaptions(LabelKosztyDoMiesiaca, LabelKosztyZaMiesiac, LabelKosztyRazem, month);
 }
 
 // ---- Fuel consumption ----
@@ -389,8 +392,8 @@ double CostsPage::SpalanieMiesiaca(int month) {
 
 void CostsPage::RadioGroupCoPodajemyClick() {
     const bool odometer = RadioGroupCoPodajemy->itemIndex() == 0;
-    setTyping(DBIloscPrzejechanychKm, !odometer);
-    setTyping(DBEditStanLicznikaPrzed, odometer);
+    ui::setTyping(DBIloscPrzejechanychKm, !odometer);
+    ui::setTyping(DBEditStanLicznikaPrzed, odometer);
 }
 
 void CostsPage::RadioGroupPrzeliczanieVatClick() {
@@ -409,7 +412,7 @@ void CostsPage::UstawKontrolkiPaliwa(bool paliwo) {
 }
 
 void CostsPage::PokazKontrolkiVat() {
-    LabelWartoscKosztu->setText(kWartoscZl);
+    LabelWartoscKosztu->setText(common::kWartoscZl);
     for (QWidget* control :
          std::initializer_list<QWidget*>{LabelWartoscVat, DBEditVat, LabelWartoscBrutto, DBEditWartoscBrutto})
         control->show();

@@ -9,6 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace kilostan::doc {
+class RegisterData;
+} // namespace kilostan::doc
 namespace kilostan::bind {
 class BoundLineEdit;
 class DataSource;
@@ -22,15 +25,13 @@ class RadioGroup;
 
 namespace kilostan::reg {
 
-class RegisterData;
-
 // The KOSZTY page of the register: the costs of the active vehicle in the chosen period with their
 // VAT and fuel, their entry, save and delete, and the month and year totals. Cost rules live in
 // CostRules, FuelRules and CostStore.
 class CostsPage : public QWidget {
     Q_OBJECT
 public:
-    CostsPage(ui::Context& context, RegisterData& data, QWidget* parent);
+    CostsPage(ui::Context& context, doc::RegisterData& data, QWidget* parent);
 
     void DodajKosztClick();
     void ZapiszKosztClick();
@@ -125,7 +126,7 @@ private:
     bool pickNewCostDate();
 
     ui::Context& m_context;
-    RegisterData& m_data;
+    doc::RegisterData& m_data;
     bind::DataSource* m_source = nullptr;
 };
 

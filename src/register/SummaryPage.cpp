@@ -1,13 +1,13 @@
 #include "register/SummaryPage.h"
 
+#include "common/core/Routines.h"
 #include "data/Fields.h"
+#include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ExportButton.h"
 #include "register/CostsPage.h"
-#include "register/core/RegisterData.h"
 #include "register/core/RegisterSheets.h"
 #include "register/core/SummaryRead.h"
-#include "shell/core/Routines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +87,7 @@ QTableWidget* summaryGrid(QWidget* page) {
 
 // The stored month totals of the active vehicle's trips and costs in the chosen year: on this page
 // the period filters leave the views holding that year.
-SummaryInput summaryInput(RegisterData& data, CostsPage& costs, bool withConsumption) {
+SummaryInput summaryInput(doc::RegisterData& data, CostsPage& costs, bool withConsumption) {
     SummaryInput input = readSummaryInput(data.TablePrzejazdy(), data.TableKoszty(),
                                           data.TablePojazdy().field(field::NrKol_Pojazdu).asInteger(),
                                           data.period().year, withConsumption);
@@ -98,7 +98,7 @@ SummaryInput summaryInput(RegisterData& data, CostsPage& costs, bool withConsump
 
 } // namespace
 
-SummaryPage::SummaryPage(RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption,
+SummaryPage::SummaryPage(doc::RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption,
                          QWidget* parent)
     : QWidget(parent), m_data(data), m_costs(costs), m_withConsumption(withConsumption) {
     setObjectName(QStringLiteral("Zestawienia"));
@@ -130,7 +130,7 @@ void SummaryPage::NaglowkiZestawienia() {
         for (int row = 0; row < kHeadingRows; ++row)
             m_grid->item(row, column)->setText(headings()[column][row]);
     for (int month = 1; month <= 12; ++month)
-        m_grid->item(monthRow(month), 0)->setText(shell::NazwaMiesiaca(month).value());
+        m_grid->item(monthRow(month), 0)->setText(common::NazwaMiesiaca(month).value());
 }
 
 void SummaryPage::LiczZestawienie() {

@@ -9,6 +9,9 @@ class QCheckBox;
 class QPushButton;
 class QTableWidget;
 
+namespace kilostan::doc {
+class RegisterData;
+} // namespace kilostan::doc
 namespace kilostan::ui {
 class ExportButton;
 }
@@ -16,7 +19,6 @@ class ExportButton;
 namespace kilostan::reg {
 
 class CostsPage;
-class RegisterData;
 
 // The ZESTAWIENIA page of the register: the year's summary of the active vehicle, month by month.
 // Summary rules live in SummaryRules.
@@ -25,7 +27,7 @@ class SummaryPage : public QWidget {
 public:
     // costs: the counted VAT and fuel consumption of the months; withConsumption: whether the
     // consumption column is filled.
-    SummaryPage(RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption, QWidget* parent);
+    SummaryPage(doc::RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption, QWidget* parent);
 
     void NaglowkiZestawienia();
     void LiczZestawienie();
@@ -44,7 +46,7 @@ signals:
     void printAsked();
 
 private:
-    RegisterData& m_data;
+    doc::RegisterData& m_data;
     CostsPage& m_costs;
     const QCheckBox& m_withConsumption;
     QTableWidget* m_grid = nullptr;

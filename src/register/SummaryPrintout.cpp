@@ -1,9 +1,9 @@
 #include "register/SummaryPrintout.h"
 
+#include "common/core/Routines.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/CanvasLines.h"
 #include "platform/report/PageCanvas.h"
-#include "shell/core/Routines.h"
 
 #include <array>
 
@@ -69,7 +69,7 @@ void monthRows(print::Canvas& canvas, print::LineState& state, const SummaryPrin
     canvas.setFont(rowFont(false));
     for (int month = 0; month < 12; ++month) {
         QList<print::RowCell> cells{
-            {shell::NazwaMiesiaca(month + 1).value_or(QString()), kHeadings[0].width}};
+            {common::NazwaMiesiaca(month + 1).value_or(QString()), kHeadings[0].width}};
         for (int column = 1; column <= kColumns; ++column)
             cells.append({cellText(input, month, column), kHeadings[column].width});
         print::tableRow(canvas, state, cells);

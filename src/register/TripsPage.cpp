@@ -1,6 +1,9 @@
 #include "register/TripsPage.h"
 
+#include "common/PageTexts.h"
+#include "common/core/Routines.h"
 #include "data/Fields.h"
+#include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DataSource.h"
@@ -12,17 +15,16 @@
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/PageControls.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
 #include "reference/core/RateChoice.h"
 #include "reference/core/StatutoryRates.h"
-#include "register/PageControls.h"
+#include "register/FieldFocus.h"
 #include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
-#include "register/core/RegisterData.h"
 #include "register/core/TotalsRules.h"
 #include "register/core/TripStore.h"
-#include "shell/core/Routines.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -42,12 +44,12 @@ namespace {
 
 const QString kSaveFirst = QStringLiteral("Prosze najpierw zapisać przejazd - przycisk \"Zapisz\"");
 
-TripStore tripStore(RegisterData& data) {
+TripStore tripStore(doc::RegisterData& data) {
     return TripStore(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
                      [&data](bool widen) { data.setFromJanuary(widen); });
 }
 
-TripPeriod chosenPeriod(const RegisterData& data) {
+TripPeriod chosenPeriod(const doc::RegisterData& data) {
     return {data.period().year, data.period().month};
 }
 
@@ -79,7 +81,7 @@ private:
 
 } // namespace
 
-TripsPage::TripsPage(ui::Context& context, RegisterData& data, QWidget* parent)
+TripsPage::TripsPage(ui::Context& context, doc::RegisterData& data, QWidget* parent)
     : QWidget(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("Przejazdy"));
     m_source = new bind::DataSource(&data.TablePrzejazdy(), this);
@@ -94,7 +96,7 @@ TripsPage::~TripsPage() {
 
 void TripsPage::buildPage() {
     TripsPage& p = *this;
-    PageBuilder page(this, m_source);
+    ui::PageBuilder page(this, m_source);
     p.DataPrzejazdu = page.datePicker("DataPrzejazdu", QStringLiteral("Data:"), 0, 0);
     p.DBTrasa = page.edit("DBTrasa", field::Trasa, QStringLiteral("Trasa:"), 1, 0);
     p.Kartoteka_Tras = page.button("Kartoteka_Tras", QStringLiteral("Kartoteka tras"),
@@ -232,7 +234,7 @@ void TripsPage::DodajPrzejazdClick() {
             return;
         }
         if (!m_data.TablePojazdy().field(field::Uzywany).asBoolean()) {
-            m_context.prompter.information(kPojazdNieUzywany);
+            m_context.prompter.information(common::kPojazdNieUzywany);
             return;
         }
         // A new record would store the pending trip without its checks.
@@ -249,7 +251,7 @@ void TripsPage::DodajPrzejazdClick() {
         // goes into the new record to stay in view until the save reads it.
         m_data.TablePrzejazdy().setValue(field::Stawka, DBStawka_km->text());
         DataPrzejazdu->setDate(
-            proposedEntryDate(m_data.period(), m_context.today()).value_or(m_context.today()));
+            doc::proposedEntryDate(m_data.period(), m_context.today()).value_or(m_context.today()));
         DBTrasa->setFocus();
     } catch (const db::DbError&) {
         m_context.prompter.information(kSaveFirst);
@@ -311,7 +313,7 @@ void TripsPage::UsunPrzejazdClick() {
                                        QStringLiteral("Informacja"));
         return;
     }
-    if (!m_context.prompter.question(kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
+    if (!m_context.prompter.question(common::kCzyUsunacPozycje, QStringLiteral("WYBIERZ"))) {
         m_data.TablePrzejazdy().cancel();
         return;
     }
@@ -348,7 +350,7 @@ void TripsPage::SumyPrzejazdow(int month) {
 }
 
 void TripsPage::OpisySumPrzejazdow(int month) {
-    setTotalsCaptions(LabelDoMiesiaca, LabelZaMiesiac, LabelRazem, month);
+    common::setTotalsCaptions(LabelDoMiesiaca, LabelZaMiesiac, LabelRazem, month);
 }
 
 bool TripsPage::tripsExtended() const {
@@ -408,9 +410,9 @@ void TripsPage::kilometresLeft() {
 void TripsPage::RadioGroup1CoPodajemyClick() {
     const bool odometer = RadioGroup1CoPodajemy->itemIndex() == 0;
     DBEditStanLicznikaKoncowy->setEnabled(odometer);
-    setTyping(DBEditStanLicznikaKoncowy, odometer);
+    ui::setTyping(DBEditStanLicznikaKoncowy, odometer);
     DBIloscKm->setEnabled(!odometer);
-    setTyping(DBIloscKm, !odometer);
+    ui::setTyping(DBIloscKm, !odometer);
 }
 
 void TripsPage::WybierzStawke() {

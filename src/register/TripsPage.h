@@ -7,6 +7,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace kilostan::doc {
+class RegisterData;
+} // namespace kilostan::doc
 namespace kilostan::bind {
 class BoundLineEdit;
 class DataSource;
@@ -20,7 +23,6 @@ class RadioGroup;
 
 namespace kilostan::reg {
 
-class RegisterData;
 struct TripEntryInput;
 
 // The PRZEJAZDY page of the register: the trips of the active vehicle in the chosen period, their
@@ -28,7 +30,7 @@ struct TripEntryInput;
 class TripsPage : public QWidget {
     Q_OBJECT
 public:
-    TripsPage(ui::Context& context, RegisterData& data, QWidget* parent);
+    TripsPage(ui::Context& context, doc::RegisterData& data, QWidget* parent);
     ~TripsPage() override;
 
     void DodajPrzejazdClick();
@@ -115,7 +117,7 @@ private:
     void kilometresLeft();
 
     ui::Context& m_context;
-    RegisterData& m_data;
+    doc::RegisterData& m_data;
     bind::DataSource* m_source = nullptr;
     bool m_storedTripOpen = false; // the trip view was editing a stored trip when last heard of
 };

@@ -2,7 +2,7 @@
 
 #include "backup/core/Restore.h"
 #include "data/DataLocation.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
 #include "deadlines/TerminyTable.h"
 #include "platform/db/JournalRecovery.h"
 #include "platform/files/FolderLock.h"

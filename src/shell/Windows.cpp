@@ -1,14 +1,15 @@
 #include "shell/Windows.h"
 
-#include "backup/KopiaProgramu.h"
-#include "backup/OdtwarzanieProgramu.h"
+#include "backup/TKopiujProgram.h"
+#include "backup/TOdtwarzanieDanych.h"
 #include "data/Fields.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
 #include "deadlines/DeadlinePrintouts.h"
-#include "deadlines/Informacje_Notatki.h"
-#include "deadlines/Opcje_DlaTerminow.h"
-#include "lumpsum/Ryczalt_Ewidencja.h"
+#include "deadlines/TInformacjeNotatki.h"
+#include "deadlines/TOpcjeDlaTerminow.h"
+#include "document/RegisterData.h"
 #include "lumpsum/SummaryPrintout.h"
+#include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/bind/BoundControl.h"
 #include "platform/bind/DataSource.h"
 #include "platform/db/Table.h"
@@ -17,25 +18,24 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompter.h"
-#include "reference/CelWyjazdu.h"
-#include "reference/KierowcyUnit.h"
-#include "reference/Pojazdy.h"
-#include "reference/Stawki_pojazdow.h"
-#include "reference/Trasy_poj.h"
-#include "reference/WlascicielPodatnikUnit.h"
-#include "reference/Wydatki_firmy.h"
-#include "register/Ewid_pojazdy.h"
+#include "reference/TCel_Wyjazdu.h"
+#include "reference/TJaki_Wydatek.h"
+#include "reference/TKierowcy1.h"
+#include "reference/TPojazdy_firmy.h"
+#include "reference/TStawki_poj.h"
+#include "reference/TTrasy.h"
+#include "reference/TWlascicielPodatnik.h"
 #include "register/SummaryPage.h"
 #include "register/SummaryPrintout.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
-#include "register/core/RegisterData.h"
-#include "reports/Formularz_wyboru_wydruku.h"
+#include "reports/TFormularzWydrukow.h"
 #include "reports/core/PrintRequest.h"
-#include "shell/DataFolderUsers.h"
-#include "shell/MenuProgramu.h"
-#include "shell/NowyOkres.h"
-#include "shell/Ustawienia_Drukarka.h"
-#include "shell/Wybierz_okres.h"
+#include "shell/ProgramFolderUsers.h"
+#include "shell/TMeniProgramu.h"
+#include "shell/TNowy_Okres.h"
+#include "shell/TUstawieniaDrukarki.h"
+#include "shell/TWybor_okresu.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -75,7 +75,7 @@ template <class W> W* Windows::created(std::unique_ptr<W>& slot, std::unique_ptr
     return slot.get();
 }
 
-Windows::Windows(ui::Context& context, reg::RegisterData& registerData, files::FolderLock& lock,
+Windows::Windows(ui::Context& context, doc::RegisterData& registerData, files::FolderLock& lock,
                  report::PrintDialogs* printDialogs)
     : registerData(registerData), m_context(context),
       m_folderUsers(std::make_unique<ProgramFolderUsers>(*this, lock)) {
@@ -212,7 +212,7 @@ void Windows::openPrintSelection() {
 void Windows::printRegisterPage(bool trips, Destination destination) {
     // The vehicle whose trips and costs the pages show, and the register's period: a month
     // selector naming no month stands for the current month.
-    const reg::RegisterPeriod& period = registerData.period();
+    const doc::RegisterPeriod& period = registerData.period();
     const reports::PrintRequest request =
         formularzWydrukow->requestFor(shownVehicle(), period.year, period.month);
     const report::Pages pages = trips ? formularzWydrukow->Wydruk_Ewidencja().layOut(request)

@@ -6,6 +6,9 @@
 
 class QWidget;
 
+namespace kilostan::doc {
+class RegisterData;
+} // namespace kilostan::doc
 namespace kilostan::db {
 class Table;
 }
@@ -37,7 +40,6 @@ class TOpcjeDlaTerminow;
 class TInformacjeNotatki;
 } // namespace kilostan::deadlines
 namespace kilostan::reg {
-class RegisterData;
 class TEwidencja_przejazdow;
 } // namespace kilostan::reg
 namespace kilostan::ref {
@@ -64,7 +66,7 @@ class Windows {
 public:
     // lock: the data folder's lock, held also while a backup or a restore works on the folder;
     // printDialogs: the preview and file dialogs of every printout, the real ones when none.
-    Windows(ui::Context& context, reg::RegisterData& registerData, files::FolderLock& lock,
+    Windows(ui::Context& context, doc::RegisterData& registerData, files::FolderLock& lock,
             report::PrintDialogs* printDialogs = nullptr);
     ~Windows();
 
@@ -87,7 +89,7 @@ public:
     void openRegister();
     void resetRegisterCostEntry();
 
-    reg::RegisterData& registerData;
+    doc::RegisterData& registerData;
     // The windows in creation order.
     const QList<QObject*>& inCreationOrder() const { return m_order; }
 

@@ -1,5 +1,6 @@
 #include "data/DataLocation.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
+#include "document/RegisterData.h"
 #include "platform/cli/CommandLine.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
@@ -9,13 +10,12 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/PolishTexts.h"
 #include "platform/ui/Prompter.h"
-#include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/FirstStart.h"
-#include "shell/MenuProgramu.h"
 #include "shell/ParadoxOffer.h"
 #include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
+#include "shell/TMeniProgramu.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ int startProgram(int& argc, char* argv[]) {
     if (!shell::claimDataFolder(lock, prompter))
         return 1;
 
-    reg::RegisterData registerData(engine);
+    doc::RegisterData registerData(engine);
     shell::Windows windows(context, registerData, lock);
     windows.meniProgramu->move(0, 0);
     try {

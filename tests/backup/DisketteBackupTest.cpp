@@ -1,5 +1,5 @@
 #include "BackupFixture.h"
-#include "backup/KopiaProgramu.h"
+#include "backup/TKopiujProgram.h"
 #include "support/TmpfsMount.h"
 
 namespace kilostan::test {

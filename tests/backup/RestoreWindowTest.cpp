@@ -1,7 +1,7 @@
 #include "BackupFixture.h"
 #include "TableFiles.h"
-#include "backup/KopiaProgramu.h"
-#include "backup/OdtwarzanieProgramu.h"
+#include "backup/TKopiujProgram.h"
+#include "backup/TOdtwarzanieDanych.h"
 #include "platform/db/Table.h"
 
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "register/core/RegisterData.h"
+#include "document/RegisterData.h"
 
 #include "platform/db/Table.h"
 #include "support/DataFolder.h"
@@ -6,42 +6,46 @@
 #include <gtest/gtest.h>
 
 using namespace kilostan;
-using reg::PeriodBounds;
-using reg::PeriodView;
-using reg::RegisterPeriod;
+using doc::PeriodBounds;
+using doc::PeriodView;
+using doc::RegisterPeriod;
 
 namespace {
 
 TEST(PeriodBoundsTest, TheViewThatShowsThePeriodDecidesWhatTripsAndCostsHold) {
-    const PeriodBounds all{};
+    const doc::PeriodBounds all{};
     const struct {
         const char* name;
-        RegisterPeriod period;
+        doc::RegisterPeriod period;
         bool fromJanuary;
-        PeriodBounds trips, costs;
+        doc::PeriodBounds trips, costs;
     } cases[] = {
-        {"trips page, March", {1, 2006, 3, PeriodView::Trips}, false, {false, 2006, 3, 3}, all},
-        {"costs page, March", {1, 2006, 3, PeriodView::Costs}, false, all, {false, 2006, 3, 3}},
-        {"trips page, whole year", {1, 2006, 0, PeriodView::Trips}, false, {false, 2006, 1, 12}, all},
-        {"costs page widened to January", {1, 2006, 5, PeriodView::Costs}, true, all, {false, 2006, 1, 5}},
+        {"trips page, March", {1, 2006, 3, doc::PeriodView::Trips}, false, {false, 2006, 3, 3}, all},
+        {"costs page, March", {1, 2006, 3, doc::PeriodView::Costs}, false, all, {false, 2006, 3, 3}},
+        {"trips page, whole year", {1, 2006, 0, doc::PeriodView::Trips}, false, {false, 2006, 1, 12}, all},
+        {"costs page widened to January",
+         {1, 2006, 5, doc::PeriodView::Costs},
+         true,
+         all,
+         {false, 2006, 1, 5}},
         {"summary: the whole year of both",
-         {1, 2006, 5, PeriodView::Summary},
+         {1, 2006, 5, doc::PeriodView::Summary},
          true,
          {false, 2006, 1, 12},
          {false, 2006, 1, 12}},
-        {"nothing shows a period", {1, 2006, 5, PeriodView::None}, false, all, all},
+        {"nothing shows a period", {1, 2006, 5, doc::PeriodView::None}, false, all, all},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(reg::tripBounds(c.period, c.fromJanuary), c.trips);
-        EXPECT_EQ(reg::costBounds(c.period, c.fromJanuary), c.costs);
+        EXPECT_EQ(doc::tripBounds(c.period, c.fromJanuary), c.trips);
+        EXPECT_EQ(doc::costBounds(c.period, c.fromJanuary), c.costs);
     }
 }
 
 // The register's data over a folder with one vehicle and costs in February and March 2006.
 struct RegisterDataTest : ::testing::Test {
     test::DataFolder folder;
-    reg::RegisterData data{folder.env.engine};
+    doc::RegisterData data{folder.env.engine};
 
     RegisterDataTest() {
         data.openTables();
@@ -70,16 +74,16 @@ struct RegisterDataTest : ::testing::Test {
 
 TEST_F(RegisterDataTest, ANewPeriodRereadsTheViewsButKeepsAPendingChange) {
     EXPECT_EQ(data.period().vehicle, 1);
-    data.choosePeriod({1, 2006, 2, PeriodView::Costs});
+    data.choosePeriod({1, 2006, 2, doc::PeriodView::Costs});
     EXPECT_EQ(costsInView(), QStringList({"F/2"}));
-    data.choosePeriod({1, 2006, 3, PeriodView::Trips});
+    data.choosePeriod({1, 2006, 3, doc::PeriodView::Trips});
     EXPECT_EQ(costsInView(), QStringList({"F/2", "F/3"})) << "the trips page leaves the costs unfiltered";
 
-    data.choosePeriod({1, 2006, 3, PeriodView::Costs});
+    data.choosePeriod({1, 2006, 3, doc::PeriodView::Costs});
     db::Table& costs = data.TableKoszty();
     costs.edit();
     costs.setValue("Nr_Rachunku", "pending");
-    data.choosePeriod({1, 2006, 2, PeriodView::Costs});
+    data.choosePeriod({1, 2006, 2, doc::PeriodView::Costs});
     EXPECT_EQ(costs.state(), db::TableState::Edit) << "never stored unchecked by a new period";
     costs.cancel();
 }

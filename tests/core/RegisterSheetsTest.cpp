@@ -1,5 +1,6 @@
 #include "register/core/RegisterSheets.h"
 #include "data/Catalogue.h"
+#include "document/TableSheets.h"
 #include "lumpsum/core/LumpSumSheet.h"
 #include "platform/db/Table.h"
 #include "support/TempEngine.h"
@@ -39,7 +40,7 @@ TEST(RegisterSheetsTest, FileNamesTellWhatVehicleAndPeriod) {
         {"", 7, "Przejazdy_2026_07"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reg::sheetFileName("Przejazdy", c.registration, 2026, c.month), c.expected);
+        EXPECT_EQ(doc::sheetFileName("Przejazdy", c.registration, 2026, c.month), c.expected);
 }
 
 // The trips of a month as the register's view holds them, one with the readings and the driver
@@ -81,7 +82,7 @@ struct TripSheetTest : ::testing::Test {
 };
 
 TEST_F(TripSheetTest, TripsGoInDateOrderWithNumbersAndDatesAsSuch) {
-    const exporting::Sheet sheet = reg::tripSheet(trips, "Przejazdy_WA12345_2026_03");
+    const exporting::Sheet sheet = doc::tripSheet(trips, "Przejazdy_WA12345_2026_03");
     EXPECT_EQ(sheet.fileName, "Przejazdy_WA12345_2026_03");
     EXPECT_EQ(sheet.title, "Przejazdy");
     EXPECT_EQ(titles(sheet), QStringList({"Data", "Trasa", "Cel wyjazdu", "Imię kierowcy",

@@ -1,9 +1,9 @@
-#include "shell/core/Routines.h"
-#include "shell/core/Periods.h"
+#include "common/core/Routines.h"
+#include "common/core/Periods.h"
 
 #include <gtest/gtest.h>
 
-using namespace kilostan::shell;
+using namespace kilostan::common;
 
 namespace {
 

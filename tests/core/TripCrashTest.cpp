@@ -1,6 +1,6 @@
+#include "common/core/Routines.h"
 #include "data/Catalogue.h"
 #include "platform/db/Table.h"
-#include "shell/core/Routines.h"
 #include "support/TempEngine.h"
 
 #include <QProcess>
@@ -92,7 +92,7 @@ TEST(TripCrashTest, KilledSavesLoseNoTripAndLeaveTheThreeFilesConsistent) {
         double value = 0;
         for (const TripRow& row : rows) {
             km += row.km;
-            value = shell::ZaokraglijDoGroszy(value + row.value);
+            value = common::ZaokraglijDoGroszy(value + row.value);
             ASSERT_EQ(row.running, km) << "round " << round;
             ASSERT_NEAR(row.runningValue, value, 0.005) << "round " << round;
         }

@@ -1,7 +1,7 @@
 #include "DeadlinesFixture.h"
 
 #include "deadlines/DeadlinePrintouts.h"
-#include "deadlines/InformacjeNotatki_Druk.h"
+#include "deadlines/TInformacjeNotatkiDruk.h"
 #include "platform/report/ReportOutput.h"
 #include "support/PrintoutChecks.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Catalogue.h"
-#include "deadlines/Informacje_Notatki.h"
-#include "deadlines/Opcje_DlaTerminow.h"
+#include "deadlines/TInformacjeNotatki.h"
+#include "deadlines/TOpcjeDlaTerminow.h"
 #include "platform/db/Table.h"
 #include "reference/ReferenceFixture.h"
 #include "support/AppFixture.h"

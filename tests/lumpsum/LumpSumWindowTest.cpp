@@ -1,6 +1,6 @@
 #include "data/Catalogue.h"
-#include "lumpsum/Ryczalt_Ewidencja.h"
 #include "lumpsum/SummaryPrintout.h"
+#include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportOutput.h"

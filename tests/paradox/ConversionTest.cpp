@@ -1,12 +1,12 @@
 #include "OldFolder.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
 #include "data/paradox/ParadoxImport.h"
+#include "document/RegisterData.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
 #include "platform/text/NumberText.h"
-#include "register/core/RegisterData.h"
 #include "register/core/TripRules.h"
 #include "shell/ParadoxOffer.h"
 #include "shell/Startup.h"
@@ -342,7 +342,7 @@ TEST_F(ConversionTest, AtStartTheUserIsAskedAndTheStartupCheckThenAddsTheMissing
     EXPECT_FALSE(data::holdsParadoxTables(folder));
 
     app.prompter.clear();
-    reg::RegisterData tables(app.env.engine);
+    doc::RegisterData tables(app.env.engine);
     data::TParametry1 parametry(app.context,
                                 {tables.TableParametry(), tables.TableKierowcy(), tables.TableWlasciciel()},
                                 [](const QString&) {});

@@ -2,7 +2,7 @@
 
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
-#include "reference/CelWyjazdu.h"
+#include "reference/TCel_Wyjazdu.h"
 
 #include <QCheckBox>
 #include <QTabWidget>

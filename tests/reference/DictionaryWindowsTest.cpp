@@ -1,9 +1,9 @@
 #include "ReferenceFixture.h"
 
-#include "reference/CelWyjazdu.h"
-#include "reference/Stawki_pojazdow.h"
-#include "reference/Trasy_poj.h"
-#include "reference/Wydatki_firmy.h"
+#include "reference/TCel_Wyjazdu.h"
+#include "reference/TJaki_Wydatek.h"
+#include "reference/TStawki_poj.h"
+#include "reference/TTrasy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ExtendedSession.h"
 
 #include "platform/bind/DBNavigator.h"
-#include "reference/KierowcyUnit.h"
-#include "reference/WlascicielPodatnikUnit.h"
+#include "reference/TKierowcy1.h"
+#include "reference/TWlascicielPodatnik.h"
 
 #include <QAbstractItemView>
 #include <QToolButton>

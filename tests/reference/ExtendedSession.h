@@ -2,7 +2,7 @@
 
 #include "ReferenceFixture.h"
 
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
 #include "shell/Startup.h"
 
 namespace kilostan::test {

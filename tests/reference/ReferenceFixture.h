@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/Catalogue.h"
+#include "document/RegisterData.h"
 #include "platform/bind/DBNavigator.h"
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
-#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -25,7 +25,7 @@ namespace kilostan::test {
 // find it; Koszty.db optionally with its added columns.
 struct RegisterSession {
     AppFixture app;
-    reg::RegisterData data{app.env.engine};
+    doc::RegisterData data{app.env.engine};
     std::unique_ptr<reg::TEwidencja_przejazdow> ewidencja;
 
     explicit RegisterSession(bool kosztyExtended = false) {

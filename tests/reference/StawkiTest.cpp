@@ -1,7 +1,7 @@
 #include "ReferenceFixture.h"
 
 #include "platform/ui/DateQuestion.h"
-#include "reference/Stawki_pojazdow.h"
+#include "reference/TStawki_poj.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "reference/Trasy_poj.h"
+#include "reference/TTrasy.h"
 
 using namespace kilostan;
 using db::TableState;

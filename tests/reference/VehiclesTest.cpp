@@ -2,7 +2,7 @@
 
 #include "data/DataLocation.h"
 #include "platform/ui/RadioGroup.h"
-#include "reference/Pojazdy.h"
+#include "reference/TPojazdy_firmy.h"
 
 #include <QAbstractItemView>
 #include <QSpinBox>

@@ -3,7 +3,7 @@
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
-#include "reference/Wydatki_firmy.h"
+#include "reference/TJaki_Wydatek.h"
 
 #include <QComboBox>
 #include <QDateEdit>

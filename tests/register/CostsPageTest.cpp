@@ -36,7 +36,7 @@ struct Cost {
 struct CostsPageTest : ::testing::Test {
     test::ExtendedSession session;
     reg::TEwidencja_przejazdow& ewidencja = *session.ewidencja;
-    reg::RegisterData& data = session.data;
+    doc::RegisterData& data = session.data;
     reg::CostsPage& page = ewidencja.costsPage();
     db::Table& koszty = data.TableKoszty();
     ui::ScriptedPrompter& prompter = session.app.prompter;

@@ -1,11 +1,11 @@
+#include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/ExportButton.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
-#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@ namespace {
 // another vehicle with a trip in March; its exports go to files named by a scripted dialog.
 struct RegisterExportTest : ::testing::Test {
     test::AppFixture app;
-    reg::RegisterData data{app.env.engine};
+    doc::RegisterData data{app.env.engine};
     reg::TEwidencja_przejazdow ewidencja{app.context, data};
     QPrinter printer;
     report::ScriptedPrintDialogs dialogs;

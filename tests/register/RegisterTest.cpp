@@ -1,11 +1,11 @@
+#include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
-#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -28,7 +28,7 @@ struct Vehicle {
 
 struct RegisterTest : ::testing::Test {
     test::AppFixture app;
-    reg::RegisterData data{app.env.engine};
+    doc::RegisterData data{app.env.engine};
     reg::TEwidencja_przejazdow ewidencja{app.context, data};
 
     RegisterTest() {

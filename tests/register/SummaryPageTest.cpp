@@ -1,9 +1,9 @@
 #include "register/SummaryPage.h"
+#include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
-#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
@@ -31,7 +31,7 @@ struct StoredCosts {
 
 struct SummaryPageTest : ::testing::Test {
     test::AppFixture app;
-    reg::RegisterData data{app.env.engine};
+    doc::RegisterData data{app.env.engine};
     reg::TEwidencja_przejazdow ewidencja{app.context, data};
     QTableWidget* grid = ewidencja.findChild<QTableWidget*>("StringGridZestawienie");
 

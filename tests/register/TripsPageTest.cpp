@@ -1,13 +1,13 @@
 #include "register/TripsPage.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
+#include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/db/Table.h"
 #include "platform/ui/RadioGroup.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
-#include "register/core/RegisterData.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
 
@@ -39,7 +39,7 @@ const QString kWrongYear = "Rok daty nie zgadza się z rokiem okresu";
 // one whose records must stay out of the first one's figures.
 struct TripsPageTest : ::testing::Test {
     test::AppFixture app;
-    reg::RegisterData data{app.env.engine};
+    doc::RegisterData data{app.env.engine};
     reg::TEwidencja_przejazdow ewidencja{app.context, data};
     data::TParametry1 parametry{app.context,
                                 {data.TableParametry(), data.TableKierowcy(), data.TableWlasciciel()},

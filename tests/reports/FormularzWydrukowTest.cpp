@@ -1,7 +1,7 @@
 #include "ReportData.h"
 
 #include "platform/report/ReportOutput.h"
-#include "reports/Formularz_wyboru_wydruku.h"
+#include "reports/TFormularzWydrukow.h"
 #include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/VatFigures.h"

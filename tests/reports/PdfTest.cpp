@@ -3,12 +3,12 @@
 #include "platform/print/CanvasLines.h"
 #include "platform/report/ReportOutput.h"
 #include "register/SummaryPrintout.h"
-#include "reports/Druk_ewidencja.h"
-#include "reports/Druk_koszty.h"
-#include "reports/Druk_rachunki.h"
-#include "reports/EwidencjaPrzebieguDlaVatUnit.h"
+#include "reports/TWydruk_Ewidencja.h"
+#include "reports/TWydruk_EwidencjaPrzebieguDlaVat.h"
+#include "reports/TWydruk_Koszty.h"
+#include "reports/TWydruk_Rachunkow.h"
 #include "reports/core/PrintRequest.h"
-#include "shell/Ustawienia_Drukarka.h"
+#include "shell/TUstawieniaDrukarki.h"
 #include "support/TmpfsMount.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "ReportData.h"
 
-#include "reports/Druk_ewidencja.h"
-#include "reports/Druk_koszty.h"
-#include "reports/Druk_rachunki.h"
-#include "reports/EwidencjaPrzebieguDlaVatUnit.h"
+#include "reports/TWydruk_Ewidencja.h"
+#include "reports/TWydruk_EwidencjaPrzebieguDlaVat.h"
+#include "reports/TWydruk_Koszty.h"
+#include "reports/TWydruk_Rachunkow.h"
 #include "reports/core/PrintRequest.h"
 
 #include <gtest/gtest.h>

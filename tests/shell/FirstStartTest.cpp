@@ -1,14 +1,14 @@
 #include "shell/FirstStart.h"
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
+#include "document/RegisterData.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Prompter.h"
-#include "register/core/RegisterData.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/Startup.h"
 
@@ -91,7 +91,7 @@ TEST_F(FirstStart, YesRegistersTheAliasCreatesTheFolderAndTheStartGoesOnWithoutE
     EXPECT_FALSE(shell::dataFolderMismatch(engine, folder));
 
     prompter.clear();
-    reg::RegisterData tables(engine);
+    doc::RegisterData tables(engine);
     data::TParametry1 parametry(context,
                                 {tables.TableParametry(), tables.TableKierowcy(), tables.TableWlasciciel()},
                                 [](const QString&) {});

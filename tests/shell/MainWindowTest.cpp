@@ -1,26 +1,26 @@
 #include "backup/FolderList.h"
-#include "backup/KopiaProgramu.h"
-#include "backup/OdtwarzanieProgramu.h"
+#include "backup/TKopiujProgram.h"
+#include "backup/TOdtwarzanieDanych.h"
 #include "data/DataLocation.h"
-#include "data/ParametryUnit.h"
-#include "lumpsum/Ryczalt_Ewidencja.h"
+#include "data/TParametry1.h"
+#include "document/RegisterData.h"
+#include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Prompter.h"
-#include "reference/Pojazdy.h"
+#include "reference/TPojazdy_firmy.h"
 #include "register/CostsPage.h"
-#include "register/Ewid_pojazdy.h"
 #include "register/SummaryPage.h"
+#include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
-#include "register/core/RegisterData.h"
-#include "reports/Formularz_wyboru_wydruku.h"
-#include "shell/MenuProgramu.h"
-#include "shell/NowyOkres.h"
+#include "reports/TFormularzWydrukow.h"
 #include "shell/Startup.h"
+#include "shell/TMeniProgramu.h"
+#include "shell/TNowy_Okres.h"
+#include "shell/TWybor_okresu.h"
 #include "shell/Windows.h"
-#include "shell/Wybierz_okres.h"
 #include "support/AppFixture.h"
 #include "support/PrintoutChecks.h"
 
@@ -51,7 +51,7 @@ namespace {
 
 struct MainWindowTest : ::testing::Test {
     test::AppFixture app;
-    reg::RegisterData data{app.env.engine};
+    doc::RegisterData data{app.env.engine};
     report::ScriptedPrintDialogs printDialogs;
     files::FolderLock lock{data::dataFolder(app.env.prefix)};
     shell::Windows windows{app.context, data, lock, &printDialogs};

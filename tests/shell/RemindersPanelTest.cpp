@@ -1,10 +1,10 @@
 #include "data/Catalogue.h"
-#include "deadlines/Opcje_DlaTerminow.h"
+#include "deadlines/TOpcjeDlaTerminow.h"
+#include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
 #include "platform/report/ReportOutput.h"
-#include "register/core/RegisterData.h"
-#include "shell/MenuProgramu.h"
+#include "shell/TMeniProgramu.h"
 #include "shell/Windows.h"
 #include "support/AppFixture.h"
 
@@ -28,7 +28,7 @@ struct RemindersPanelTest : ::testing::Test {
     test::AppFixture app;
     report::ScriptedPrintDialogs printDialogs;
     files::FolderLock lock{app.env.folder};
-    std::unique_ptr<reg::RegisterData> data;
+    std::unique_ptr<doc::RegisterData> data;
     std::unique_ptr<shell::Windows> windows;
 
     RemindersPanelTest() {
@@ -69,7 +69,7 @@ struct RemindersPanelTest : ::testing::Test {
     // The main window as it comes up: shown, then its reminders read.
     void start() {
         windows.reset();
-        data = std::make_unique<reg::RegisterData>(app.env.engine);
+        data = std::make_unique<doc::RegisterData>(app.env.engine);
         windows = std::make_unique<shell::Windows>(app.context, *data, lock, &printDialogs);
         windows->meniProgramu->show();
         windows->meniProgramu->PokazPrzypomnienia();

@@ -1,12 +1,12 @@
 #include "shell/Startup.h"
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
-#include "data/ParametryUnit.h"
+#include "data/TParametry1.h"
+#include "document/RegisterData.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableFileCheck.h"
 #include "platform/files/FolderLock.h"
-#include "register/core/RegisterData.h"
 #include "support/AppFixture.h"
 #include "support/KilledSave.h"
 
@@ -35,14 +35,14 @@ const QStringList kStepButtons = {
 
 struct StartupTest : ::testing::Test {
     test::AppFixture app;
-    std::unique_ptr<reg::RegisterData> tables;
+    std::unique_ptr<doc::RegisterData> tables;
     std::unique_ptr<data::TParametry1> parametry;
     QStringList closed;
 
     void start() {
         app.prompter.clear();
         parametry.reset();
-        tables = std::make_unique<reg::RegisterData>(app.env.engine);
+        tables = std::make_unique<doc::RegisterData>(app.env.engine);
         parametry = std::make_unique<data::TParametry1>(app.context,
                                                         data::ParametryTables{tables->TableParametry(),
                                                                               tables->TableKierowcy(),

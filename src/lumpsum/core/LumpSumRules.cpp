@@ -1,12 +1,12 @@
 #include "lumpsum/core/LumpSumRules.h"
 
-#include "shell/core/Routines.h"
+#include "common/core/Routines.h"
 
 #include <algorithm>
 
 namespace kilostan::lumpsum {
 
-using shell::ZaokraglijDoGroszy;
+using common::ZaokraglijDoGroszy;
 
 MonthLumpSum monthLumpSum(double limitKm, double ratePerKm, const Absences& absences) {
     MonthLumpSum month;
@@ -65,7 +65,7 @@ std::optional<QDate> openingDeclarationDate(int year, int month) {
 std::optional<QDate> changedDeclarationDate(int year, int month) {
     if (month < 1 || month > 12)
         return std::nullopt;
-    const QDate date(year, month, shell::DniWMiesiacu(year, month));
+    const QDate date(year, month, common::DniWMiesiacu(year, month));
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 

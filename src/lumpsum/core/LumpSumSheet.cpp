@@ -1,6 +1,6 @@
 #include "lumpsum/core/LumpSumSheet.h"
 
-#include "shell/core/Routines.h"
+#include "common/core/Routines.h"
 
 namespace kilostan::lumpsum {
 namespace {
@@ -35,7 +35,7 @@ exporting::Sheet lumpSumSheet(const YearRecords& records, int month, const QStri
         const std::optional<LumpSumRecord>& record = records[m - 1];
         if (!record || (month != 0 && month != m))
             continue;
-        sheet.rows << QVariantList{shell::NazwaMiesiaca(m).value(),
+        sheet.rows << QVariantList{common::NazwaMiesiaca(m).value(),
                                    record->declared.isValid() ? QVariant(record->declared) : QVariant(),
                                    record->limitKm,
                                    record->rate,

@@ -1,8 +1,8 @@
 #include "lumpsum/core/LumpSumStore.h"
 
+#include "common/core/Routines.h"
 #include "lumpsum/core/LumpSumRules.h"
 #include "platform/db/Table.h"
-#include "shell/core/Routines.h"
 
 namespace kilostan::lumpsum {
 
@@ -82,7 +82,7 @@ double LumpSumStore::yearTotalOfAllVehicles(int year) const {
     double total = 0;
     for (view.first(); !view.atEnd(); view.next())
         total += view.field(QStringLiteral("Naleznosc_Mc")).asFloat();
-    return shell::ZaokraglijDoGroszy(total);
+    return common::ZaokraglijDoGroszy(total);
 }
 
 } // namespace kilostan::lumpsum

@@ -1,7 +1,7 @@
 #include "lumpsum/core/SummaryRows.h"
 
+#include "common/core/Routines.h"
 #include "platform/text/NumberText.h"
-#include "shell/core/Routines.h"
 
 namespace kilostan::lumpsum {
 namespace {
@@ -14,7 +14,7 @@ QString money(double value) {
 
 // Declarations dated on or before the earliest period date are taken as undated.
 QString declarationText(const QDate& declared) {
-    if (!declared.isValid() || declared <= shell::kEarliestPeriodDate)
+    if (!declared.isValid() || declared <= common::kEarliestPeriodDate)
         return {};
     return declared.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -54,7 +54,7 @@ std::array<QStringList, 12> summaryRows(const YearRecords& records) {
     const auto totals = runningTotals(duesOf(records));
     std::array<QStringList, 12> rows;
     for (int month = 0; month < 12; ++month) {
-        const QString name = *shell::NazwaMiesiaca(month + 1);
+        const QString name = *common::NazwaMiesiaca(month + 1);
         rows[month] = records[month] ? recordRow(name, *records[month], *totals[month]) : emptyRow(name);
     }
     return rows;

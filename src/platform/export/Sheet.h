@@ -21,6 +21,19 @@ struct Column {
     int decimals = 0; // Decimal only
 };
 
+inline Column textColumn(const QString& title) {
+    return {title, ColumnKind::Text};
+}
+inline Column integerColumn(const QString& title) {
+    return {title, ColumnKind::Integer};
+}
+inline Column moneyColumn(const QString& title) {
+    return {title, ColumnKind::Decimal, 2};
+}
+inline Column dateColumn(const QString& title) {
+    return {title, ColumnKind::Date};
+}
+
 // One sheet: the name its file is proposed under (without the suffix), the title of its tab,
 // the columns and the rows. A row holds one value a column: a QString, a whole number, a double
 // or a QDate as the column's kind says; a null value leaves the cell empty.

@@ -1,18 +1,15 @@
 #include "register/core/CostRules.h"
 
+#include "common/core/Routines.h"
 #include "register/core/MonthRuns.h"
-#include "shell/core/Routines.h"
 
 #include <cmath>
 
 namespace kilostan::reg {
 namespace {
 
-using shell::ZaokraglijDoGroszy;
-
-double grossValue(double net, int vatRate) {
-    return ZaokraglijDoGroszy(net + net * vatRate / 100);
-}
+using common::grossValue;
+using common::ZaokraglijDoGroszy;
 
 // Money sums are rounded to grosze so that adding decimals leaves no binary remainder in them.
 double addedMoney(double sum, double amount) {

@@ -3,7 +3,6 @@
 #include "data/Fields.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
-#include "platform/ui/Prompter.h"
 #include "register/core/ViewWalk.h"
 
 #include <algorithm>
@@ -50,10 +49,10 @@ CostStore::CostStore(db::Table& costs, db::Table& vehicles, std::function<void(b
 
 std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
     if (!m_costs.isEditing())
-        return CostRefused{kCostBrowsing, ui::kApplicationTitle, {}};
+        return CostRefused{kCostBrowsing, {}, {}};
     if (!entry.started) {
         m_costs.cancel();
-        return CostRefused{kCostNotStarted, ui::kApplicationTitle, {}};
+        return CostRefused{kCostNotStarted, {}, {}};
     }
     m_costs.updateRecord();
     FuelTyped typed = typedReadings(entry);
@@ -286,19 +285,6 @@ std::optional<CostRow> CostStore::current() const {
     if (m_costs.currentRow() < 0 || m_costs.currentRow() >= m_costs.recordCount())
         return std::nullopt;
     return costAt(m_costs, CostFields(m_costs), m_costs.currentRow());
-}
-
-void CostStore::addGrossValue(db::Table& costs) {
-    costs.addCalculatedField({field::WartoscBrutto, db::FieldType::Float});
-    costs.setCalcFieldsHook([](db::Table& cost) {
-        const db::Field rate = cost.field(field::Pom3);
-        const db::Field counted = cost.field(field::Pom2);
-        if (rate.isNull() || counted.isNull())
-            return;
-        const SavedCostVat vat =
-            savedCostVat(cost.field(field::Wartosc).asFloat(), counted.asFloat(), rate.asInteger());
-        cost.setValue(field::WartoscBrutto, vat.gross);
-    });
 }
 
 } // namespace kilostan::reg

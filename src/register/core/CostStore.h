@@ -42,8 +42,8 @@ struct CostSaved {
     QStringList notices;
 };
 
-// A refused save: its message and caption, and the field the user is to correct, the cost staying
-// pending as typed; none when the pending change was dropped or there was none.
+// A refused save: its message and caption (empty for the program's own title), and the field the user is to
+// correct, the cost staying pending as typed; none when the pending change was dropped or there was none.
 struct CostRefused {
     QString text;
     QString caption;
@@ -95,9 +95,6 @@ public:
     // The costs held by any view of the costs table.
     static std::vector<CostRow> rowsOf(const db::Table& costs);
     std::optional<CostRow> current() const;
-
-    // Adds the calculated gross value WartoscBrutto to a cost view that is still closed.
-    static void addGrossValue(db::Table& costs);
 
 private:
     // Writes the figures each cost in view takes from its month's sums.

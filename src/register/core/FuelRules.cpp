@@ -1,6 +1,6 @@
 #include "register/core/FuelRules.h"
 
-#include "shell/core/Routines.h"
+#include "common/core/Routines.h"
 
 namespace kilostan::reg {
 namespace {
@@ -24,7 +24,7 @@ std::optional<FuelUse> fuelUse(const CostRow& cost) {
 std::optional<double> per100Km(FuelUse use) {
     if (use.km == 0)
         return std::nullopt;
-    return shell::ZaokraglijDoGroszy(use.litres * 100 / use.km);
+    return common::ZaokraglijDoGroszy(use.litres * 100 / use.km);
 }
 
 } // namespace

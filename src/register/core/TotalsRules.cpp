@@ -1,7 +1,7 @@
 #include "register/core/TotalsRules.h"
 
+#include "common/core/Routines.h"
 #include "platform/text/NumberText.h"
-#include "shell/core/Routines.h"
 
 #include <numeric>
 
@@ -20,7 +20,7 @@ std::array<QString, 3> totalsRows(const std::array<Amount, 12>& monthTotals, int
                                   SplitText splitText) {
     const QString zero = QStringLiteral("0");
     if (month <= 1) {
-        const auto [first, last] = shell::ZakresMiesiecy(month);
+        const auto [first, last] = common::ZakresMiesiecy(month);
         return {zero, singleText(sumOfMonths(monthTotals, first, last)), zero};
     }
     const Amount before = sumOfMonths(monthTotals, 1, month - 1);
@@ -31,7 +31,7 @@ std::array<QString, 3> totalsRows(const std::array<Amount, 12>& monthTotals, int
 // A single figure is written with every digit, so a sum of amounts is first rid of the binary
 // remainder that adding decimals leaves.
 QString singleMoneyText(double amount) {
-    return text::floatToText(shell::ZaokraglijDoGroszy(amount));
+    return text::floatToText(common::ZaokraglijDoGroszy(amount));
 }
 
 QString groupedMoneyText(double amount) {

@@ -1,7 +1,7 @@
 #include "register/core/TripRules.h"
 
+#include "common/core/Routines.h"
 #include "register/core/MonthRuns.h"
-#include "shell/core/Routines.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,7 +12,7 @@ namespace {
 // Values are grosze amounts, so their sums are rounded to grosze too: the binary remainders of
 // adding decimals would otherwise show in texts written with every digit.
 TripTotals added(TripTotals totals, const TripRow& trip) {
-    return {totals.km + trip.km, shell::ZaokraglijDoGroszy(totals.value + trip.value)};
+    return {totals.km + trip.km, common::ZaokraglijDoGroszy(totals.value + trip.value)};
 }
 
 } // namespace
@@ -45,7 +45,7 @@ TripReadings completedReadings(TripEntry entry, TripReadings typed) {
 }
 
 double tripValue(double rate, int km) {
-    return shell::ZaokraglijDoGroszy(rate * km);
+    return common::ZaokraglijDoGroszy(rate * km);
 }
 
 std::vector<TripMonthSums> tripMonthSums(const std::vector<TripRow>& trips) {

@@ -1,11 +1,11 @@
 #include "reports/core/PrintRequest.h"
 
-#include "shell/core/Routines.h"
+#include "common/core/Routines.h"
 
 namespace kilostan::reports {
 
 QString monthText(int month) {
-    return month == 0 ? shell::kWszystko : shell::NazwaMiesiaca(month).value_or(QString());
+    return month == 0 ? common::kWszystko : common::NazwaMiesiaca(month).value_or(QString());
 }
 
 QString periodLine(const PrintRequest& request) {
@@ -15,7 +15,7 @@ QString periodLine(const PrintRequest& request) {
 
 QString printoutName(const QString& report, const PrintRequest& request) {
     const QString month = request.month == 0
-                              ? shell::kWszystko
+                              ? common::kWszystko
                               : QStringLiteral("%1").arg(request.month, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1_%2_%3").arg(report).arg(request.year).arg(month);
 }

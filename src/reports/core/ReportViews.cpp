@@ -1,8 +1,8 @@
 #include "reports/core/ReportViews.h"
 
+#include "common/core/Routines.h"
 #include "data/DataLocation.h"
 #include "platform/db/Table.h"
-#include "shell/core/Routines.h"
 
 namespace kilostan::reports {
 namespace {
@@ -31,7 +31,7 @@ QString vehicleText(db::Table& vehicles, const QString& field) {
 }
 
 void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int month) {
-    const auto [firstMonth, lastMonth] = shell::ZakresMiesiecy(month);
+    const auto [firstMonth, lastMonth] = common::ZakresMiesiecy(month);
     records.close();
     records.setIndexName(QStringLiteral("NrKol_Pojazdu_DataInd"));
     records.setFilterFunction([=](db::Table& record) {

@@ -1,7 +1,7 @@
 #include "reports/core/VatFigures.h"
 
+#include "common/core/Routines.h"
 #include "platform/db/Table.h"
-#include "shell/core/Routines.h"
 
 namespace kilostan::reports {
 namespace {
@@ -28,7 +28,7 @@ std::optional<VatFigures> vatFigures(db::Table& trips) {
     figures.closingOdometer = integerOf(trips, "StanLicznikaPo");
     figures.lastMonth = trips.field(QStringLiteral("Miesiac")).asInteger();
     figures.lastYear = trips.field(QStringLiteral("Rok")).asInteger();
-    figures.endDay = shell::DniWMiesiacu(figures.lastYear, figures.lastMonth);
+    figures.endDay = common::DniWMiesiacu(figures.lastYear, figures.lastMonth);
     trips.first();
     return figures;
 }

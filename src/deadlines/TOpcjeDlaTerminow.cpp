@@ -1,0 +1,381 @@
+#include "deadlines/TOpcjeDlaTerminow.h"
+
+#include "common/PageTexts.h"
+#include "data/DataLocation.h"
+#include "deadlines/TOpcjeDlaTerminow_kinds.h"
+#include "deadlines/TerminyTable.h"
+#include "deadlines/core/DeadlineCosts.h"
+#include "platform/bind/BoundCheckBox.h"
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DataSource.h"
+#include "platform/bind/Deletion.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Table.h"
+#include "platform/text/NumberText.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/PageControls.h"
+#include "platform/ui/Prompter.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kilostan::deadlines {
+
+using ui::button;
+using ui::connectGuarded;
+
+namespace {
+
+const QString kTerminy = QStringLiteral("Terminy");
+const QString kNrKolPojazdu = QStringLiteral("NrKol_Pojazdu");
+const QString kRok = QStringLiteral("Rok");
+const QColor kDarkRed(128, 0, 0);
+
+// The costs summed into KosztyCalkowite; an empty one is stored as 0 on save.
+const QStringList kCostFields = {"KosztAC", "KosztOC",        "Pom7",           "Pom3",
+                                 "Pom4",    "KosztPrzegTech", "KosztPrzegGwar", "KosztNapraw"};
+
+const QString kBrakRoku =
+    QStringLiteral("Brak danych do zapisu - Przed wprowadzeniem danych użyj przycisku \"Dodaj\"");
+
+bind::GridColumn titled(const QString& field, const QString& title) {
+    bind::GridColumn column(field, title);
+    column.titleBold = true;
+    column.titleColor = kDarkRed;
+    return column;
+}
+
+} // namespace
+
+TOpcjeDlaTerminow::TOpcjeDlaTerminow(ui::Context& context, db::Table& vehicles,
+                                     std::function<bool()> deadlinesExtended, QWidget* parent)
+    : QDialog(parent), m_context(context), m_pojazdy(vehicles),
+      m_deadlinesExtended(std::move(deadlinesExtended)),
+      m_terminy(std::make_unique<db::Table>(context.engine)) {
+    setObjectName(QStringLiteral("TOpcjeDlaTerminow"));
+    setWindowTitle(QStringLiteral("TERMINY I KOSZTY POJAZDÓW"));
+    resize(972, 736);
+    m_terminy->setObjectName(QStringLiteral("TableTerminy"));
+    m_terminy->setFilterFunction([this](db::Table& terminy) { return TableTerminyFilterRecord(terminy); });
+    m_terminy->setRangeFunction([this] {
+        const int year = m_context.today().year();
+        return QList<db::Table::KeyRange>{{kRok, year, year}};
+    });
+    m_terminy->setBeforePost([this](db::Table& terminy) { TableTerminyBeforePost(terminy); });
+    m_terminySource = ui::dataSource(this, *m_terminy, context.prompter);
+    m_pojazdySource = ui::dataSource(this, m_pojazdy, context.prompter);
+    buildWindow();
+    connectHandlers();
+}
+
+TOpcjeDlaTerminow::~TOpcjeDlaTerminow() {
+    // The controls go first: closing the deadline table would otherwise run their handlers
+    // over the window's lists already gone.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+// ---- Opening ----
+
+void TOpcjeDlaTerminow::Opcje1Click() {
+    open(Opening::SystemMenu);
+}
+
+void TOpcjeDlaTerminow::OpcjeiTerminy1Click() {
+    open(Opening::Terminy);
+}
+
+void TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
+    if (!m_pojazdy.isOpen())
+        m_pojazdy.open();
+    m_pojazdy.locate(kNrKolPojazdu, {nrKolPojazdu});
+}
+
+void TOpcjeDlaTerminow::open(Opening how) {
+    if (!m_pojazdy.isOpen())
+        m_pojazdy.open();
+    const QString folder = data::dataFolder(m_context.drivePrefix);
+    const bool present = m_context.engine.tableExists(folder, QStringLiteral("Terminy.db"));
+    showRegions(present);
+    if (present) {
+        m_terminy->close();
+        m_terminy->setDatabaseName(folder);
+        m_terminy->setTableName(kTerminy);
+        m_terminy->open();
+        setPickersToToday(how == Opening::Terminy);
+        m_rokPodatkowy->setText(QString::number(m_context.today().year()));
+        PowiazPolaTerminow();
+        PokazTermin();
+        KolorujTerminy();
+        if (how == Opening::Terminy) {
+            applyYearFilter();
+            SumyUbezpieczen();
+            m_kosztDodatkowy->clear();
+            setAdditionalCostTyping(false);
+            if (extended()) {
+                showReadings();
+                loadServiceKm(false);
+                SprawdzSerwis();
+            }
+        }
+    }
+    m_context.showModal(*this);
+}
+
+void TOpcjeDlaTerminow::showRegions(bool tablePresent) {
+    for (QWidget* region :
+         {static_cast<QWidget*>(m_sprawdzanie), m_serwisPanel, static_cast<QWidget*>(m_daty), m_dolnyPanel,
+          static_cast<QWidget*>(m_gridPojazdy)})
+        region->setVisible(tablePresent);
+    m_tworzTab->setVisible(!tablePresent);
+}
+
+void TOpcjeDlaTerminow::TworzTabTerminyClick() {
+    const QString folder = data::dataFolder(m_context.drivePrefix);
+    if (!TworzTabTerminy(m_context.engine, folder, m_context.prompter))
+        return;
+    try {
+        m_terminy->close();
+        m_terminy->setDatabaseName(folder);
+        m_terminy->setTableName(kTerminy);
+        m_terminy->open();
+        PowiazPolaTerminow();
+    } catch (const db::DbError&) {
+        m_context.prompter.information(QStringLiteral("Błąd tworzenia tablicy Terminy"));
+        return;
+    }
+    showRegions(true);
+}
+
+bool TOpcjeDlaTerminow::extended() const {
+    return m_terminy->isOpen() && m_deadlinesExtended && m_deadlinesExtended() &&
+           m_terminy->fieldIndex(QStringLiteral("StanLicznikaPo")) >= 0;
+}
+
+void TOpcjeDlaTerminow::PowiazPolaTerminow() {
+    QList<bind::GridColumn> columns = {titled(kNrKolPojazdu, QStringLiteral("Nr"))};
+    for (const auto& [field, title] : kDeadlineGridColumns)
+        columns.append(titled(field, title));
+    m_gridTerminy->setColumns(columns);
+    m_terminy->setMaster(&m_pojazdy, kNrKolPojazdu, QStringLiteral("NrKol_PojRokInd"));
+    m_terminy->first();
+}
+
+// ---- Moving between vehicles and records ----
+
+void TOpcjeDlaTerminow::OdswiezPoZmianiePojazdu() {
+    UstawDostepnoscTerminow();
+    // The latest year is shown and edited: the controls and the record stay the same one.
+    m_terminy->last();
+    PokazTermin();
+    KolorujTerminy();
+    SumyUbezpieczen();
+    PokazLicznikiSerwisu();
+    SprawdzSerwis();
+}
+
+void TOpcjeDlaTerminow::OdswiezPoZmianieTerminu() {
+    PokazTermin();
+    KolorujTerminy();
+    SumyUbezpieczen();
+}
+
+void TOpcjeDlaTerminow::UstawDostepnoscTerminow() {
+    const bool inUse = !m_pojazdy.isEmpty() && m_pojazdy.field(QStringLiteral("Uzywany")).asBoolean();
+    for (QWidget* region :
+         {static_cast<QWidget*>(m_sprawdzanie), m_dolnyPanel, static_cast<QWidget*>(m_daty)})
+        region->setEnabled(inUse);
+    if (!inUse)
+        showServiceAlarm(QColor(), std::nullopt);
+}
+
+void TOpcjeDlaTerminow::PokazTermin() {
+    const QDate today = m_context.today();
+    if (m_terminy->isEmpty()) {
+        setPickersToToday(true);
+    } else {
+        for (const DateControls& date : m_dates) {
+            const QDate stored = m_terminy->field(date.field).asDate();
+            setPickerDate(date.picker, stored.isValid() ? stored : today);
+        }
+        auto intOr = [this](const char* field, int empty) {
+            const db::Field value = m_terminy->field(QString::fromLatin1(field));
+            return value.isNull() ? empty : value.asInteger();
+        };
+        m_dniPrzed->setValue(intOr("InformujPrzed", 0));
+        m_dniPo->setValue(intOr("InformujPo", 0));
+        m_koncz->setValue(intOr("KoniecInformacji", 10));
+        m_rokPodatkowy->setText(QString::number(intOr("Rok", today.year())));
+    }
+    m_terminy->refresh();
+}
+
+void TOpcjeDlaTerminow::setPickersToToday(bool withSecondInstalments) {
+    for (const DateControls& date : m_dates)
+        if (withSecondInstalments || date.firstOrSingle)
+            setPickerDate(date.picker, m_context.today());
+}
+
+// ---- Year filter ----
+
+bool TOpcjeDlaTerminow::TableTerminyFilterRecord(db::Table& terminy) {
+    return terminy.field(kRok).asInteger() == m_context.today().year() && !terminy.field(kRok).isNull();
+}
+
+void TOpcjeDlaTerminow::applyYearFilter() {
+    m_terminy->setFiltered(!m_wszystkieLata->isChecked());
+}
+
+void TOpcjeDlaTerminow::CheckBoxWszystkieLataClick() {
+    applyYearFilter();
+    SumyUbezpieczen();
+    PokazTermin();
+    m_terminy->refresh();
+}
+
+// ---- Costs ----
+
+void TOpcjeDlaTerminow::SumyUbezpieczen() {
+    auto present = [this](const char* field) -> std::optional<double> {
+        if (!m_terminy->isOpen() || m_terminy->isEmpty())
+            return std::nullopt;
+        const db::Field value = m_terminy->field(QString::fromLatin1(field));
+        return value.isNull() ? std::nullopt : std::optional(value.asFloat());
+    };
+    m_kosztyCalkowiteOC->setText(insuranceTotalText(present("KosztOC"), present("Pom3")));
+    m_kosztyCalkowiteAC->setText(insuranceTotalText(present("KosztAC"), present("Pom7")));
+}
+
+void TOpcjeDlaTerminow::EditKosztDodatkowyChange() {
+    if (additionalCost(m_kosztDodatkowy->text()).kind == AdditionalCost::Kind::NotANumber)
+        m_context.prompter.information(QStringLiteral("Wpisana wartość nie jest liczbą"));
+}
+
+void TOpcjeDlaTerminow::setAdditionalCostTyping(bool typing) {
+    ui::setTyping(m_kosztDodatkowy, typing);
+    m_kosztDodatkowy->setEnabled(typing);
+    m_kosztDodatkowyLabel->setEnabled(typing);
+}
+
+// ---- Buttons ----
+
+void TOpcjeDlaTerminow::DodajClick() {
+    m_rokPodatkowy->setText(QString::number(m_context.today().year()));
+    if (m_terminy->state() != db::TableState::Insert)
+        m_terminy->append();
+}
+
+void TOpcjeDlaTerminow::EdytujClick() {
+    if (m_terminy->state() != db::TableState::Browse)
+        return;
+    m_terminy->edit();
+    ui::setTyping(m_rokPodatkowy, true);
+    m_kosztDodatkowy->clear();
+    setAdditionalCostTyping(true);
+}
+
+void TOpcjeDlaTerminow::ZapiszClick() {
+    db::Table& terminy = *m_terminy;
+    if (terminy.state() == db::TableState::Browse) {
+        m_context.prompter.information(
+            QStringLiteral("Jeżeli poprawiasz dane użyj najpierw przycisku \"Edytuj\", a jeżeli wprowadzasz "
+                           "nowy zapis użyj przycisku \"Dodaj\" "));
+        return;
+    }
+    terminy.updateRecord();
+    terminy.setValue(kNrKolPojazdu, m_pojazdy.value(kNrKolPojazdu));
+    for (const DateControls& date : m_dates)
+        terminy.setValue(date.field, date.picker->date());
+    terminy.setValue(QStringLiteral("InformujPrzed"), m_dniPrzed->value());
+    terminy.setValue(QStringLiteral("InformujPo"), m_dniPo->value());
+    terminy.setValue(QStringLiteral("KoniecInformacji"), m_koncz->value());
+    if (extended())
+        storeServiceFields();
+    bool isYear = false;
+    const int year = m_rokPodatkowy->text().trimmed().toInt(&isYear);
+    if (!isYear)
+        throw db::ConversionError(
+            QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(m_rokPodatkowy->text()));
+    terminy.setValue(kRok, year);
+    for (const QString& field : kCostFields)
+        if (terminy.field(field).isNull())
+            terminy.setValue(field, 0);
+    const AdditionalCost extra = additionalCost(m_kosztDodatkowy->text());
+    if (extra.kind == AdditionalCost::Kind::NotANumber)
+        throw db::ConversionError(
+            QStringLiteral("'%1' nie jest poprawną wartością liczbową").arg(m_kosztDodatkowy->text()));
+    if (!m_kosztDodatkowy->text().isEmpty()) {
+        terminy.setValue(QStringLiteral("KosztNapraw"),
+                         terminy.field(QStringLiteral("KosztNapraw")).asFloat() + extra.amount);
+        m_kosztDodatkowy->setText(QStringLiteral("0"));
+    }
+    auto cost = [&terminy](const char* field) { return terminy.field(QString::fromLatin1(field)).asFloat(); };
+    terminy.setValue(QStringLiteral("KosztyCalkowite"),
+                     totalCost({cost("KosztOC"), cost("Pom3"), cost("KosztAC"), cost("Pom7"), cost("Pom4"),
+                                cost("KosztPrzegTech"), cost("KosztPrzegGwar"), cost("KosztNapraw")}));
+    terminy.post();
+    terminy.flush();
+    SumyUbezpieczen();
+    setAdditionalCostTyping(false);
+    ui::setTyping(m_rokPodatkowy, false);
+}
+
+void TOpcjeDlaTerminow::TableTerminyBeforePost(db::Table& terminy) {
+    if (!terminy.field(kRok).isNull())
+        return;
+    m_context.prompter.information(kBrakRoku);
+    terminy.cancel();
+    throw db::AbortOperation();
+}
+
+void TOpcjeDlaTerminow::AnulujClick() {
+    m_kosztDodatkowy->clear();
+    setAdditionalCostTyping(false);
+    m_terminy->cancel();
+    if (!m_terminy->isEmpty())
+        m_rokPodatkowy->setText(m_terminy->field(kRok).asString());
+}
+
+void TOpcjeDlaTerminow::UsunClick() {
+    bind::removeCurrentOrSayNothing(*m_terminy, m_context.prompter,
+                                    QStringLiteral("Brak Terminu do USUNIĘCIA"), common::kCzyUsunacPozycje);
+}
+
+void TOpcjeDlaTerminow::InformacjaClick() {
+    if (links.informacja)
+        links.informacja(QStringLiteral("Rok podatkowy ") + m_rokPodatkowy->text());
+}
+
+void TOpcjeDlaTerminow::PomocClick() {
+    m_context.help.showTopic(ui::kHelpFile, 9);
+}
+
+void TOpcjeDlaTerminow::DrukujClick() {
+    if (links.drukuj)
+        links.drukuj(m_wszystkiePojazdy->isChecked(), m_wszystkieLata->isChecked());
+}
+
+void TOpcjeDlaTerminow::ZamknijClick() {
+    if (extended() && !m_terminy->isEmpty()) {
+        db::Table::ControlsDisabled quiet(*m_terminy);
+        for (m_terminy->first(); !m_terminy->atEnd(); m_terminy->next()) {
+            m_terminy->edit();
+            storeServiceFields();
+            m_terminy->post();
+        }
+    }
+    close();
+}
+
+} // namespace kilostan::deadlines

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/db/Table.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace kilostan::db {
+class Engine;
+}
+
+namespace kilostan::doc {
+
+// Which view shows the chosen period: the trip and cost filters follow it.
+enum class PeriodView {
+    None,    // nothing shows a period: trips and costs unfiltered
+    Trips,   // the trips of the chosen months (the PRZEJAZDY page, a mileage printout)
+    Costs,   // the costs of the chosen months (the KOSZTY page, a statement of expenses)
+    Summary, // the trips and costs of the whole year (the ZESTAWIENIA page)
+};
+
+// The period the register works on.
+struct RegisterPeriod {
+    int vehicle = 0; // NrKol_Pojazdu of the active vehicle, 0 while none is active
+    int year = 0;
+    int month = 0; // 1..12; 0 the whole year ("Wszystko")
+    PeriodView view = PeriodView::None;
+    bool operator==(const RegisterPeriod&) const = default;
+};
+
+// The records a trip or cost view holds: everything, or months of one year.
+struct PeriodBounds {
+    bool all = true;
+    int year = 0;
+    int firstMonth = 1, lastMonth = 12;
+    bool operator==(const PeriodBounds&) const = default;
+};
+
+// The bounds of the trip and cost views for a period; fromJanuary widens a month to January..month.
+PeriodBounds tripBounds(const RegisterPeriod& period, bool fromJanuary);
+PeriodBounds costBounds(const RegisterPeriod& period, bool fromJanuary);
+
+// The date a new trip or cost proposes: today's day in the chosen month and year, the month's last
+// day when the month is shorter (the 31st in a month of 30 days); none for the whole year.
+std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate& today);
+
+// An expense kind handed over to the cost being entered.
+struct ExpenseKindChoice {
+    QVariant name;
+    QVariant vatRate;
+    bool vatPercentToo = false; // Koszty.db has its added VatProcent column
+    bool fuel = false;
+};
+
+// The register's data: the views of the eight core tables, the drivers, owner and parameters
+// tables, and the chosen period, which every window works on. The trip and cost views are details
+// of the vehicle view, filtered to the period; a new period re-reads every view that depends on it.
+class RegisterData : public QObject {
+    Q_OBJECT
+public:
+    explicit RegisterData(db::Engine& engine, QObject* parent = nullptr);
+    ~RegisterData() override;
+
+    db::Table& TablePojazdy() { return *m_pojazdy; }
+    db::Table& TablePrzejazdy() { return *m_przejazdy; }
+    db::Table& TableKoszty() { return *m_koszty; }
+    db::Table& TableOkresy() { return *m_okresy; }
+    db::Table& TableStawki() { return *m_stawki; }
+    db::Table& TableTrasy() { return *m_trasy; }
+    db::Table& TableCelWyjazdu() { return *m_celWyjazdu; }
+    db::Table& TableWydatki() { return *m_wydatki; }
+    db::Table& TableKierowcy() { return *m_kierowcy; }
+    db::Table& TableWlasciciel() { return *m_wlasciciel; }
+    db::Table& TableParametry() { return *m_parametry; }
+    // The view of a core table by its file name, or none.
+    db::Table* coreTable(const QString& fileName);
+
+    // Opens the eight core tables in their fixed order.
+    void openTables();
+    // Closes the eight core tables.
+    void closeTables();
+    // Closes every open view, for a backup or a restore to work on the files; reopenAllTables
+    // opens again exactly those that were open.
+    void closeAllTables();
+    void reopenAllTables();
+
+    // Makes the vehicle at a row of the vehicle view the active one.
+    void activateVehicle(int row);
+    const RegisterPeriod& period() const { return m_period; }
+    // Takes a new period; the trip and cost views whose records it changes are read again
+    // (a view with a pending change keeps it).
+    void choosePeriod(const RegisterPeriod& period);
+    // While set, the trip and cost filters take the months from January up to the chosen one.
+    void setFromJanuary(bool fromJanuary) { m_fromJanuary = fromJanuary; }
+    bool fromJanuary() const { return m_fromJanuary; }
+    // The dictionaries hand their chosen entry to the trip or cost being entered, which goes into
+    // edit state unless it is already; the register's own save stores it.
+    void handOverRoute(const QVariant& route, const QVariant& kilometres);
+    // Without a description the trip's own stays.
+    void handOverPurpose(const QVariant& purpose, const std::optional<QVariant>& description);
+    void handOverExpenseKind(const ExpenseKindChoice& kind);
+    // The names go into the trip as it stands: without a started entry the engine refuses them.
+    // Empty names leave the trip's own.
+    void handOverDriver(const QString& firstName, const QString& surname);
+    // An expense kind looked at in its dictionary: the cost page shows its fuel controls or not.
+    void showExpenseKind(bool fuel) { emit expenseKindShown(fuel); }
+    // The purposes dictionary closes on the KOSZTY page.
+    void askForCostsPage() { emit costsPageAsked(); }
+
+signals:
+    void periodChanged();
+    void vehicleActivated();
+    // A vehicle record was stored through the vehicle view.
+    void vehiclePosted();
+    void expenseKindShown(bool fuel);
+    // An expense kind was handed over to the cost being entered.
+    void expenseKindHandedOver(bool fuel);
+    void costsPageAsked();
+
+private:
+    std::array<db::Table*, 8> coreViews();
+    std::array<db::Table*, 11> allViews();
+    static bool acceptsPeriod(db::Table& record, const PeriodBounds& bounds);
+    static QList<db::Table::KeyRange> periodRanges(const PeriodBounds& bounds);
+    void rereadIfChanged(db::Table& view, const PeriodBounds& before, const PeriodBounds& after);
+
+    std::unique_ptr<db::Table> m_koszty, m_okresy, m_przejazdy, m_stawki, m_wydatki, m_trasy, m_pojazdy,
+        m_celWyjazdu, m_kierowcy, m_wlasciciel, m_parametry;
+    RegisterPeriod m_period;
+    bool m_fromJanuary = false;
+    // The period of the read under way, worked out once as it starts (the views' range functions)
+    // rather than for every record the filters see.
+    PeriodBounds m_tripsRead, m_costsRead;
+    QList<db::Table*> m_closedForBackup;
+};
+
+} // namespace kilostan::doc

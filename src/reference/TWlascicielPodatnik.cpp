@@ -1,0 +1,91 @@
+#include "reference/TWlascicielPodatnik.h"
+
+#include "data/Fields.h"
+#include "document/RegisterData.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DBNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/DictionaryHelpers.h"
+#include "reference/NavigatedGrid.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
+
+namespace kilostan::ref {
+
+TWlascicielPodatnik::TWlascicielPodatnik(ui::Context& context, doc::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
+    setObjectName(QStringLiteral("TWlascicielPodatnik"));
+    setWindowTitle(QStringLiteral("WŁAŚCICIEL"));
+    buildWindow();
+}
+
+void TWlascicielPodatnik::buildWindow() {
+    ui::Prompter& prompter = m_context.prompter;
+    auto* source = ui::dataSource(this, m_data.TableWlasciciel(), prompter);
+    const auto [navigator, grid] =
+        navigatedGrid(this, QStringLiteral("Wlasciciel"), QStringLiteral("Właściciel"), *source, prompter,
+                      {{field::Nazwisko},
+                       {field::Imie, QStringLiteral("Imię")},
+                       {field::NazwaFirmySkrot, QStringLiteral("Skrócona nazwa firmy")},
+                       {field::Nip},
+                       {field::Regon},
+                       {field::AdresFirmy, field::Adres}});
+
+    auto* form = new QFormLayout;
+    const struct {
+        const char* field;
+        QString label;
+    } edits[] = {
+        {"Nazwisko", QStringLiteral("Nazwisko:")},
+        {"Imie", QStringLiteral("Imie:")},
+        {"NazwaFirmy", QStringLiteral("Nazwa firmy:")},
+        {"NazwaFirmySkrot", QStringLiteral("Skrót naz. firmy:")},
+        {"AdresFirmy", QStringLiteral("Adres firmy:")},
+        {"Nip", QStringLiteral("Nip:")},
+        {"Regon", QStringLiteral("Regon:")},
+        {"Telefon", QStringLiteral("Telefon:")},
+        {"Fax", QStringLiteral("Fax:")},
+        {"mail", QStringLiteral("E-mail:")},
+        {"WWW", QStringLiteral("Strona www:")},
+        {"Bank", QStringLiteral("Bank:")},
+        {"konto", QStringLiteral("Konto:")},
+        {"DataPowstania", QStringLiteral("Data powstania firmy:")},
+    };
+    for (const auto& e : edits)
+        ui::addBoundEdit(*form, *source, QByteArray("DBEdit").append(e.field).constData(),
+                         QString::fromLatin1(e.field), e.label);
+
+    auto* note =
+        new QLabel(QStringLiteral("Pola Nazwisko, Imię, Nazwa Firmy, Skrócona nazwa firmy, Adres oraz \n"
+                                  "Nip muszą być wypełnione dla poprawnego wydruku EWIDENCJI \n"
+                                  "DLA VAT "),
+                   this);
+    note->setObjectName(QStringLiteral("LabelPolaWymagane"));
+    auto* zamknij =
+        ui::button(this, "Zamknij", QStringLiteral("Wyjście"), {}, prompter, [this] { ZamknijClick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(navigator);
+    layout->addWidget(grid, 1);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(zamknij, 0, Qt::AlignRight);
+}
+
+void TWlascicielPodatnik::ZamknijClick() {
+    m_data.TableWlasciciel().close();
+    QDialog::reject();
+}
+
+// The window's close box and Escape go the way of "Wyjście".
+void TWlascicielPodatnik::reject() {
+    ui::guarded(m_context.prompter, [this] { ZamknijClick(); });
+}
+
+} // namespace kilostan::ref

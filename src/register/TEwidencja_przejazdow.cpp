@@ -1,0 +1,711 @@
+#include "register/TEwidencja_przejazdow.h"
+
+#include "common/PageTexts.h"
+#include "data/Fields.h"
+#include "document/RegisterData.h"
+#include "document/TableSheets.h"
+#include "platform/ui/PageControls.h"
+#include "register/CostsPage.h"
+#include "register/SummaryPage.h"
+#include "register/TripsPage.h"
+#include "register/core/RegisterSheets.h"
+
+#include "common/core/Periods.h"
+#include "common/core/Routines.h"
+#include "data/DataLocation.h"
+#include "data/TParametry1.h"
+#include "platform/bind/BoundLineEdit.h"
+#include "platform/bind/BoundText.h"
+#include "platform/bind/DBGrid.h"
+#include "platform/bind/DataSource.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/db/Values.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/ExportButton.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/NamedButton.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/WheelToArrows.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace field = kilostan::data::field;
+
+namespace kilostan::reg {
+namespace {
+
+QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(editable);
+    QFont font = box->font();
+    font.setBold(true);
+    box->setFont(font);
+    return box;
+}
+
+bind::GridColumn column(const QString& name, const QString& title, int width = 0) {
+    bind::GridColumn c(name, title, width);
+    c.titleBold = true;
+    c.titleColor = QColor(128, 0, 0);
+    return c;
+}
+
+} // namespace
+
+TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, doc::RegisterData& data, QWidget* parent)
+    : QDialog(parent), m_context(context), m_data(data) {
+    setObjectName(QStringLiteral("TEwidencja_przejazdow"));
+    setWindowTitle(QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU "));
+    resize(963, 765);
+    m_pojazdySource = new bind::DataSource(&data.TablePojazdy(), this);
+    m_pojazdySource->setPrompter(&context.prompter);
+    // An entry typed for one vehicle is never stored unchecked by choosing another.
+    m_pojazdySource->setMayMove([this] { return settlePendingEntries(Leaving::Period); });
+    buildWindow();
+    connect(&m_data, &doc::RegisterData::vehiclePosted, this,
+            [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });
+    connect(&m_data, &doc::RegisterData::vehicleActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); });
+    connect(&m_data, &doc::RegisterData::costsPageAsked, this,
+            [this] { m_pageControl->setCurrentWidget(m_costs); });
+    connectPages();
+    choosePeriod();
+    // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
+    // vehicle grid moves and activates one vehicle per notch.
+    ui::installWheelToArrows(*qApp, this);
+}
+
+TEwidencja_przejazdow::~TEwidencja_przejazdow() {
+    // The grid loses its focus while the window is taken apart.
+    disconnect(m_gridPojazdy, nullptr, this, nullptr);
+}
+
+// ---- Window ----
+
+void TEwidencja_przejazdow::buildWindow() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildTopPanel());
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    m_costs = new CostsPage(m_context, m_data, m_pageControl);
+    m_trips = new TripsPage(m_context, m_data, m_pageControl);
+    // The summary's consumption column follows the box of the bottom panel.
+    m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), this);
+    m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
+    m_spalanie->setChecked(true);
+    m_summary = new SummaryPage(m_data, *m_costs, *m_spalanie, m_pageControl);
+    m_pageControl->addTab(m_costs, QStringLiteral("KOSZTY"));
+    m_pageControl->addTab(m_trips, QStringLiteral("PRZEJAZDY"));
+    m_pageControl->addTab(m_summary, QStringLiteral("ZESTAWIENIA"));
+    m_pageControl->setCurrentWidget(m_trips);
+    layout->addWidget(m_pageControl, 1);
+    layout->addWidget(buildBottomPanel());
+    m_shownPage = m_trips;
+    connect(m_pageControl, &QTabWidget::currentChanged, this,
+            [this] { ui::guarded(m_context.prompter, [this] { pageChosen(); }); });
+}
+
+QWidget* TEwidencja_przejazdow::buildTopPanel() {
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    m_comboBoxRok = boldSelector(panel, "ComboBoxRok", true);
+    m_comboBoxMiesiac = boldSelector(panel, "ComboBoxMiesiac", true);
+    m_comboBoxMiesiac->setMaxVisibleItems(12);
+    m_comboBoxMiesiac->addItem(common::kWszystko);
+    auto* rokLabel = new QLabel(QStringLiteral("&Rok:"), panel);
+    rokLabel->setBuddy(m_comboBoxRok);
+    auto* miesiacLabel = new QLabel(QStringLiteral("&Miesiąc:"), panel);
+    miesiacLabel->setBuddy(m_comboBoxMiesiac);
+    auto* zestawWydrukow = ui::namedButton(
+        panel, "ZestawWydrukow", QStringLiteral("Formularz Wydruków"),
+        QStringLiteral(
+            "Formularz z wyborem wydruków ewidencji, kosztów, zaliczonych kosztów za wybrany okres"));
+    auto* pomoc =
+        ui::namedButton(panel, "Pomoc_glowna", QStringLiteral("Pomoc"),
+                        QStringLiteral("Pomoc dla głównego formularza Ewidencji przebiegu pojazdu"));
+    connect(pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 1); });
+    connect(zestawWydrukow, &QPushButton::clicked, this, &TEwidencja_przejazdow::printSelectionAsked);
+
+    m_nazwaPojazdu = new bind::BoundText(panel);
+    m_nazwaPojazdu->setObjectName(QStringLiteral("DBNazwaPojazdu"));
+    m_nazwaPojazdu->setAlignment(Qt::AlignCenter);
+    m_nazwaPojazdu->bind(m_pojazdySource, field::Nazwa_Poj);
+    m_odblokuj = new QCheckBox(QStringLiteral("Aktywne dla poj. nieużywanych"), panel);
+    m_odblokuj->setObjectName(QStringLiteral("CheckBoxOdblokuj"));
+    m_odblokuj->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_odblokuj->setToolTip(
+        QStringLiteral("Zaznaczenie tej pozycji uaktywnia wszystkie pozycje tej formatki"));
+    connect(m_odblokuj, &QCheckBox::clicked, this, [this] { UstawDostepnoscZakladek(); });
+
+    m_gridPojazdy = new bind::DBGrid(panel);
+    m_gridPojazdy->setObjectName(QStringLiteral("DBGridPojazdy"));
+    m_gridPojazdy->setToolTip(QStringLiteral("Aktywacja pojazdu poprzez dwukrotne klilnięcie"));
+    m_gridPojazdy->setAccessibleName(QStringLiteral("Pojazdy"));
+    m_gridPojazdy->setDataSource(m_pojazdySource);
+    m_gridPojazdy->setReadOnly(true);
+    m_gridPojazdy->setPrompter(&m_context.prompter);
+    bind::GridColumn number = column(field::NrKol_Pojazdu, QStringLiteral("Nr"), 25);
+    number.color = QColor(Qt::lightGray);
+    m_gridPojazdy->setColumns(
+        {number, column(field::Dane_Poj_Wszystko, QStringLiteral("Dane aktualnego pojazdy"), 307),
+         column(field::Inform_samochod, QStringLiteral("Poj. prac."), 56),
+         column(field::Uzywany, QStringLiteral("Używany")),
+         column(field::StanAktLicznika, QStringLiteral("Licznik"), 49),
+         column(field::DataOstSerwisu, QStringLiteral("Ost. serwis")),
+         column(field::StanLicznikaPo, QStringLiteral("Licz.po ost.serwisie"))});
+    m_gridPojazdy->setCellStyleHook(
+        [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
+            const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(field::Uzywany));
+            if (!used.isNull())
+                style.foreground = used.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
+        });
+    connectVehicleGrid();
+
+    grid->addWidget(rokLabel, 0, 0);
+    grid->addWidget(m_comboBoxRok, 0, 1);
+    grid->addWidget(miesiacLabel, 1, 0);
+    grid->addWidget(m_comboBoxMiesiac, 1, 1);
+    grid->addWidget(zestawWydrukow, 2, 0, 1, 2);
+    grid->addWidget(pomoc, 3, 0, 1, 2);
+    grid->addWidget(m_nazwaPojazdu, 0, 2);
+    grid->addWidget(m_odblokuj, 0, 3);
+    grid->addWidget(m_gridPojazdy, 1, 2, 3, 2);
+    grid->setColumnStretch(2, 1);
+
+    connect(m_comboBoxRok, &QComboBox::textActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
+    connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
+    connect(m_comboBoxMiesiac, &QComboBox::textActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { monthActivated(); }); });
+    connect(m_comboBoxMiesiac, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        m_previousMonthText = m_monthText;
+        m_monthText = text;
+    });
+    // Whatever changes the selectors, the user or the program, changes the register's period.
+    for (QComboBox* selector : {m_comboBoxRok, m_comboBoxMiesiac})
+        connect(selector, &QComboBox::editTextChanged, this,
+                [this] { ui::guarded(m_context.prompter, [this] { choosePeriod(); }); });
+    return panel;
+}
+
+void TEwidencja_przejazdow::connectPages() {
+    connect(m_trips, &TripsPage::routesAsked, this, &TEwidencja_przejazdow::routesAsked);
+    connect(m_trips, &TripsPage::purposesAsked, this, &TEwidencja_przejazdow::purposesAsked);
+    connect(m_trips, &TripsPage::driversAsked, this, &TEwidencja_przejazdow::driversAsked);
+    connect(m_costs, &CostsPage::expenseKindsAsked, this, &TEwidencja_przejazdow::expenseKindsAsked);
+    connect(m_trips->DrukujPrzejazdy, &QPushButton::clicked, this, &TEwidencja_przejazdow::tripsPrintAsked);
+    connect(m_costs->DrukujKoszty, &QPushButton::clicked, this, &TEwidencja_przejazdow::costsPrintAsked);
+    connect(m_summary, &SummaryPage::printAsked, this, &TEwidencja_przejazdow::summaryPrintAsked);
+    connectExports();
+    connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
+    connect(&m_data, &doc::RegisterData::expenseKindShown, m_costs, &CostsPage::UstawKontrolkiPaliwa);
+    connect(&m_data, &doc::RegisterData::expenseKindHandedOver, m_costs, [this](bool fuel) {
+        m_costs->PokazKontrolkiVat();
+        if (fuel)
+            m_costs->UstawKontrolkiPaliwa(true);
+    });
+}
+
+QString TEwidencja_przejazdow::sheetName(const QString& what, int month) {
+    db::Table& vehicles = m_data.TablePojazdy();
+    const QString registration =
+        vehicles.isOpen() && !vehicles.isEmpty() ? vehicles.field(field::Nr_rej).asString() : QString();
+    return doc::sheetFileName(what, registration, m_data.period().year, month);
+}
+
+// Each page exports what it shows: the trips and costs its view holds for the chosen month (the
+// year for "Wszystko"), the summary's year; and its printout to a PDF file.
+void TEwidencja_przejazdow::connectExports() {
+    const auto exportFrom = [this](ui::ExportButton* button, std::function<exporting::Sheet()> sheet) {
+        connect(button, &ui::ExportButton::formatChosen, this, [this, sheet](exporting::FileFormat format) {
+            ui::guarded(m_context.prompter, [&] { emit exportAsked(sheet(), format); });
+        });
+    };
+    exportFrom(m_trips->EksportPrzejazdow, [this] {
+        return doc::tripSheet(m_data.TablePrzejazdy(),
+                              sheetName(QStringLiteral("Przejazdy"), m_data.period().month));
+    });
+    exportFrom(m_costs->EksportKosztow, [this] {
+        return doc::costSheet(m_data.TableKoszty(),
+                              sheetName(QStringLiteral("Koszty"), m_data.period().month));
+    });
+    exportFrom(&m_summary->EksportZestawienia(),
+               [this] { return m_summary->exportSheet(sheetName(QStringLiteral("Zestawienie"), 0)); });
+    const auto pdfFrom = [this](ui::ExportButton* button, void (TEwidencja_przejazdow::*asked)()) {
+        button->offerPdf();
+        connect(button, &ui::ExportButton::pdfChosen, this, asked);
+    };
+    pdfFrom(m_trips->EksportPrzejazdow, &TEwidencja_przejazdow::tripsPdfAsked);
+    pdfFrom(m_costs->EksportKosztow, &TEwidencja_przejazdow::costsPdfAsked);
+    pdfFrom(&m_summary->EksportZestawienia(), &TEwidencja_przejazdow::summaryPdfAsked);
+}
+
+void TEwidencja_przejazdow::connectVehicleGrid() {
+    const auto activate = [this] {
+        ui::guarded(m_context.prompter,
+                    [this] { m_data.activateVehicle(m_data.TablePojazdy().currentRow()); });
+    };
+    connect(m_gridPojazdy, &QAbstractItemView::clicked, this, activate);
+    connect(m_gridPojazdy, &QAbstractItemView::doubleClicked, this, activate);
+    connect(m_gridPojazdy, &bind::DBGrid::keyPressed, this, activate);
+    connect(m_gridPojazdy, &bind::DBGrid::keyReleased, this, activate);
+    connect(m_gridPojazdy, &bind::DBGrid::focusLeft, this,
+            [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(false); }); });
+}
+
+QWidget* TEwidencja_przejazdow::buildBottomPanel() {
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    const auto ask = [this](void (TEwidencja_przejazdow::*window)()) {
+        return [this, window] { ui::guarded(m_context.prompter, [this, window] { emit(this->*window)(); }); };
+    };
+    const auto askDictionary = [this](void (TEwidencja_przejazdow::*dictionary)(bool)) {
+        return [this, dictionary] {
+            ui::guarded(m_context.prompter, [this, dictionary] { emit(this->*dictionary)(false); });
+        };
+    };
+    const struct {
+        const char* name;
+        QString caption, hint;
+        std::function<void()> action;
+    } buttons[] = {
+        {"DodajPojazd", QStringLiteral("Pojazdy"),
+         QStringLiteral("Otworzenie formatki POJAZDY FIRMY służącej do wprowadzania danych pojazdu"),
+         ask(&TEwidencja_przejazdow::vehiclesAsked)},
+        {"DodajTrase", QStringLiteral("Trasy"),
+         QStringLiteral("Otworzenie formatki TRASY służącej do wprowadzania opisu tras"),
+         askDictionary(&TEwidencja_przejazdow::routesAsked)},
+        {"Wydatki", QStringLiteral("Koszty"),
+         QStringLiteral("Otworzenie formatki KOSZTY(WYDATKI) służącej do wprowadzania kosztów firmy"),
+         askDictionary(&TEwidencja_przejazdow::expenseKindsAsked)},
+        {"Stawki", QStringLiteral("Stawki"),
+         QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"),
+         ask(&TEwidencja_przejazdow::ratesAsked)},
+        {"CelWyj", QStringLiteral("Cel wyjazdu"),
+         QStringLiteral("Otworzenie formatki  CEL WYJAZDU - wprowadzanie celów wyjazdów"),
+         askDictionary(&TEwidencja_przejazdow::purposesAsked)},
+        {"Kierowcy", QStringLiteral("Kierowcy"), QString(),
+         askDictionary(&TEwidencja_przejazdow::driversAsked)},
+        {"NowyOkres", QStringLiteral("Dodaj nowy okres"),
+         QStringLiteral("Otworzenie nowego okresu i dodanie go do bazy okresów"),
+         [this] { ui::guarded(m_context.prompter, [this] { NowyOkresClick(); }); }},
+        {"zamknij", QStringLiteral("&Wyjście"),
+         QStringLiteral("Zamkniecie formatki Ewidencja Przebiegu Pojazdu"),
+         [this] { ui::guarded(m_context.prompter, [this] { zamknijClick(); }); }},
+    };
+    for (const auto& b : buttons) {
+        QPushButton* pushButton = ui::namedButton(panel, b.name, b.caption, b.hint);
+        connect(pushButton, &QPushButton::clicked, this, b.action);
+        row->addWidget(pushButton);
+    }
+    auto* nowyOkres = panel->findChild<QPushButton*>(QStringLiteral("NowyOkres"));
+    QFont bold = nowyOkres->font();
+    bold.setBold(true);
+    nowyOkres->setFont(bold);
+    nowyOkres->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    row->addWidget(m_spalanie);
+    return panel;
+}
+
+// ---- Vehicles ----
+
+void TEwidencja_przejazdow::vehiclePosted() {
+    if (m_data.TablePojazdy().field(field::NrKol_Pojazdu).isNull())
+        m_context.prompter.information(
+            QStringLiteral("Każdy pojazd musi posiadać numer - musisz użyć wcześniej przycisku \"Dodaj\""));
+}
+
+void TEwidencja_przejazdow::AktywujPojazd(bool withWaitingNotice) {
+    m_trips->WybierzStawke();
+    const int month = NumerMiesiaca().value_or(0);
+    QWidget* page = m_pageControl->currentWidget();
+    const bool tripPending = m_data.TablePrzejazdy().isEditing();
+    if (!tripPending && page == m_trips)
+        m_trips->SumyPrzejazdow(month);
+    if (!tripPending && page == m_costs) {
+        m_costs->SumyKosztow(month);
+        m_costs->SumyVat(month);
+    }
+    m_costs->SumyVat(month);
+    if (page == m_summary)
+        m_summary->computeWithNotice(withWaitingNotice);
+    UstawDostepnoscZakladek();
+}
+
+void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
+    db::Table& vehicles = m_data.TablePojazdy();
+    const bool used = vehicles.isOpen() && vehicles.field(field::Uzywany).asBoolean();
+    m_pageControl->setEnabled(m_odblokuj->isChecked() || used);
+}
+
+// ---- Period ----
+
+std::optional<int> TEwidencja_przejazdow::NumerMiesiaca() const {
+    return common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
+}
+
+void TEwidencja_przejazdow::choosePeriod() {
+    if (!m_pageControl)
+        return;
+    doc::RegisterPeriod period = m_data.period();
+    const QString yearText = m_comboBoxRok->currentText();
+    period.year = yearText.isEmpty() ? m_context.today().year() : yearText.toInt();
+    period.month = NumerMiesiaca().value_or(m_context.today().month());
+    QWidget* page = m_pageControl->currentWidget();
+    period.view = page == m_trips   ? doc::PeriodView::Trips
+                  : page == m_costs ? doc::PeriodView::Costs
+                                    : doc::PeriodView::Summary;
+    m_data.choosePeriod(period);
+}
+
+void TEwidencja_przejazdow::setDatePickersToMonth() {
+    const auto month = common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
+    if (!month || *month == 0)
+        return;
+    const QDate first(m_comboBoxRok->currentText().toInt(), *month, 1);
+    m_costs->DataKosztu->setDate(first);
+    m_trips->DataPrzejazdu->setDate(first);
+}
+
+void TEwidencja_przejazdow::ComboBoxRokChange() {
+    const QString monthText = m_comboBoxMiesiac->currentText();
+    const int month = NumerMiesiaca().value_or(0);
+    const QString currentYear = QString::number(m_context.today().year());
+    bool isNumber = false;
+    m_comboBoxRok->currentText().toInt(&isNumber);
+    if (!m_comboBoxRok->currentText().isEmpty() && !isNumber) {
+        m_context.prompter.information(QStringLiteral("TO NIE JEST POPRAWNY ROK - POPRAW"),
+                                       QStringLiteral("Błąd"));
+        m_comboBoxRok->setFocus();
+        m_comboBoxRok->setEditText(QString());
+    }
+    if (m_comboBoxRok->currentText().isEmpty())
+        m_comboBoxRok->setEditText(currentYear);
+    if (m_comboBoxMiesiac->currentText() == common::kWszystko)
+        m_context.prompter.information(QStringLiteral("Przy zmianie roku wybierz konkretny miesiąc"));
+    try {
+        const int year = m_comboBoxRok->currentText().toInt();
+        while (m_comboBoxMiesiac->count() > 1)
+            m_comboBoxMiesiac->removeItem(1);
+        db::Table& periods = m_data.TableOkresy();
+        for (periods.first(); !periods.atEnd(); periods.next())
+            if (periods.field(field::Rok).asInteger() == year)
+                if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
+                    m_comboBoxMiesiac->addItem(*name);
+        if (periods.locate(field::Miesiac, {month}))
+            m_comboBoxMiesiac->setCurrentText(monthText);
+        // The summary reads both views, so both follow the new year there.
+        if (m_pageControl->currentWidget() != m_trips)
+            m_data.TableKoszty().refresh();
+        if (m_pageControl->currentWidget() != m_costs)
+            m_data.TablePrzejazdy().refresh();
+    } catch (const db::DbError&) {
+        m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
+        m_comboBoxRok->setEditText(currentYear);
+    }
+    if (m_pageControl->currentWidget() == m_summary)
+        m_summary->LiczZestawienie();
+    setDatePickersToMonth();
+}
+
+void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
+    const int month = NumerMiesiaca().value_or(m_context.today().month());
+    db::Table& trips = m_data.TablePrzejazdy();
+    db::Table& costs = m_data.TableKoszty();
+    if (m_pageControl->currentWidget() == m_costs) {
+        if (const QDate date = costs.field(field::Data).asDate(); date.isValid())
+            m_costs->DataKosztu->setDate(date);
+        m_costs->showTotals(month);
+        m_costs->SpalanieSrednie();
+        m_costs->SpalanieAktualne();
+        costs.first();
+        m_costs->PokazKontrolkiVat();
+        costs.refresh();
+        costs.first();
+        m_costs->EditWartoscZaliczona->setText(costs.field(field::Wartosc).asString());
+    } else if (m_pageControl->currentWidget() == m_trips) {
+        if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
+            m_trips->DataPrzejazdu->setDate(date);
+        m_trips->showTotals(month);
+        m_trips->OpisySumPrzejazdow(month);
+        m_trips->SumyPrzejazdow(month);
+        trips.first();
+        trips.refresh();
+    }
+}
+
+bool TEwidencja_przejazdow::settlePendingEntries(Leaving leaving) {
+    const struct {
+        db::Table& view;
+        QString unsaved;
+        std::function<bool()> save;
+        std::function<void()> drop;
+    } entries[] = {
+        {m_data.TablePrzejazdy(), QStringLiteral("Przejazd nie został zapisany - czy zapisać go "),
+         [this] { return m_trips->saveEntry(); },
+         [this] {
+             m_data.TablePrzejazdy().cancel();
+             m_trips->NowyPrzejazdRozpoczety = false;
+         }},
+        {m_data.TableKoszty(), QStringLiteral("Koszt nie został zapisany - czy zapisać go "),
+         [this] { return m_costs->saveEntry(); }, [this] { m_costs->AnulujKosztClick(); }},
+    };
+    for (const auto& entry : entries) {
+        if (!entry.view.isOpen() || !entry.view.isEditing())
+            continue;
+        const ui::SaveAnswer answer = askAboutPending(entry.unsaved, leaving);
+        if (answer == ui::SaveAnswer::Stay)
+            return false;
+        if (answer == ui::SaveAnswer::Discard) {
+            entry.drop();
+            continue;
+        }
+        try {
+            if (!entry.save() || entry.view.isEditing())
+                return false;
+        } catch (const db::DbError& error) {
+            m_context.prompter.standardError(error.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+ui::SaveAnswer TEwidencja_przejazdow::askAboutPending(const QString& unsaved, Leaving leaving) {
+    const QString caption = QStringLiteral("WYBIERZ");
+    switch (leaving) {
+    case Leaving::Period:
+        return m_context.prompter.question(unsaved + QStringLiteral("teraz?"), caption)
+                   ? ui::SaveAnswer::Save
+                   : ui::SaveAnswer::Discard;
+    case Leaving::Window:
+        return m_context.prompter.saveQuestion(unsaved + QStringLiteral("przed zamknięciem okna?"), caption);
+    case Leaving::Program:
+        break;
+    }
+    return m_context.prompter.saveQuestion(unsaved + QStringLiteral("przed zakończeniem programu?"), caption);
+}
+
+bool TEwidencja_przejazdow::settleBeforeClosingProgram() {
+    return settlePendingEntries(Leaving::Program);
+}
+
+void TEwidencja_przejazdow::pageChosen() {
+    if (!settlePendingEntries(Leaving::Period)) {
+        const QSignalBlocker quiet(m_pageControl);
+        m_pageControl->setCurrentWidget(m_shownPage);
+        return;
+    }
+    m_shownPage = m_pageControl->currentWidget();
+    choosePeriod();
+    PageControl1Change();
+}
+
+void TEwidencja_przejazdow::monthActivated() {
+    const QString chosen = m_comboBoxMiesiac->currentText();
+    if (m_data.TablePrzejazdy().isEditing() || m_data.TableKoszty().isEditing()) {
+        // The pending entry is saved in the month it was typed in.
+        m_comboBoxMiesiac->setCurrentText(m_previousMonthText);
+        if (!settlePendingEntries(Leaving::Period))
+            return;
+        m_comboBoxMiesiac->setCurrentText(chosen);
+    }
+    ComboBoxMiesiacChange();
+}
+
+void TEwidencja_przejazdow::PageControl1Change() {
+    QWidget* page = m_pageControl->currentWidget();
+    const int month = NumerMiesiaca().value_or(m_context.today().month());
+    m_comboBoxMiesiac->setEnabled(page != m_summary);
+    db::Table& trips = m_data.TablePrzejazdy();
+    db::Table& costs = m_data.TableKoszty();
+    db::Table& periods = m_data.TableOkresy();
+    db::Table& vehicles = m_data.TablePojazdy();
+    const bool open = trips.isOpen() && costs.isOpen() && periods.isOpen() && vehicles.isOpen();
+    if (page == m_costs) {
+        m_costs->LabelWartoscKosztu->setText(common::kWartoscZl);
+        if (open) {
+            costs.refresh();
+            m_costs->showTotals(month);
+        } else {
+            m_costs->enableEntry(month != 0);
+        }
+    } else if (page == m_trips) {
+        if (open) {
+            trips.refresh();
+            m_trips->showTotals(month);
+            if (!trips.isEmpty())
+                m_trips->WybierzStawke();
+            m_trips->OpisySumPrzejazdow(month);
+            m_trips->SumyPrzejazdow(month);
+            if (const QDate date = periods.field(field::Data).asDate();
+                date.isValid() && date > common::kEarliestPeriodDate)
+                m_trips->DataPrzejazdu->setDate(date);
+        } else {
+            m_trips->enableEntry(month != 0);
+        }
+        m_trips->NowyPrzejazdRozpoczety = false;
+    } else {
+        m_summary->showWaitingNotice();
+        if (open) {
+            trips.refresh();
+            costs.refresh();
+            m_summary->NaglowkiZestawienia();
+            if (!vehicles.isEmpty()) {
+                m_summary->LiczZestawienie();
+                vehicles.refresh();
+            }
+        }
+        m_summary->hideWaitingNotice();
+    }
+}
+
+// ---- Opening ----
+
+void TEwidencja_przejazdow::openForWork() {
+    const QDate today = m_context.today();
+    m_data.openTables();
+    m_comboBoxMiesiac->setCurrentIndex(today.month() < m_comboBoxMiesiac->count() ? today.month() : -1);
+    m_costs->DataKosztu->setDate(today);
+    m_pageControl->setCurrentWidget(m_costs);
+    fillPeriodSelectors(today.year());
+    // Today's month stays when the selector shows "Wszystko" or nothing.
+    const int month = NumerMiesiaca().value_or(0);
+    const int shownMonth = month > 0 ? month : today.month();
+    m_costs->OpisySumKosztow(shownMonth);
+    m_costs->SumyKosztow(shownMonth);
+    m_costs->SumyVat(shownMonth);
+}
+
+void TEwidencja_przejazdow::prepareEntryModes(const data::TableFlags& flags) {
+    CostsPage& koszty = *m_costs;
+    if (flags.parametryExists)
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
+            control->setVisible(flags.costsExtended);
+    koszty.RadioGroupCoPodajemyClick();
+    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
+    koszty.RadioGroupPrzeliczanieVatClick();
+    m_trips->RadioGroup1CoPodajemy->setItemIndex(0);
+    m_trips->RadioGroup1CoPodajemyClick();
+}
+
+void TEwidencja_przejazdow::showForWork() {
+    show();
+    db::Table& costs = m_data.TableKoszty();
+    if (costs.isOpen())
+        costs.refresh();
+    db::Table& periods = m_data.TableOkresy();
+    periods.last();
+    const QDate lastPeriod = periods.field(field::Data).asDate();
+    if (lastPeriod.isValid() && lastPeriod > common::kEarliestPeriodDate)
+        m_costs->DataKosztu->setDate(lastPeriod);
+    if (!costs.isEmpty()) {
+        m_costs->SpalanieSrednie();
+        m_costs->SpalanieAktualne();
+        costs.first();
+        costs.refresh();
+        m_costs->PokazKontrolkiVat();
+    }
+}
+
+void TEwidencja_przejazdow::resetCostEntry() {
+    m_costs->resetEntry();
+}
+
+void TEwidencja_przejazdow::fillPeriodSelectors(int currentYear) {
+    db::Table& periods = m_data.TableOkresy();
+    periods.first();
+    db::Table::ControlsDisabled detached(periods);
+    QList<int> found;
+    for (int year = currentYear - 25; year <= currentYear + 24; ++year)
+        if (periods.locate(field::Rok, {year}))
+            found << year;
+    m_comboBoxRok->clear();
+    for (int year : common::listedYears(found, currentYear))
+        m_comboBoxRok->addItem(QString::number(year));
+
+    periods.last();
+    const int lastYear = periods.field(field::Rok).asInteger();
+    const auto lastMonth = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger());
+    m_comboBoxRok->setCurrentText(QString::number(lastYear));
+
+    while (m_comboBoxMiesiac->count() > 1)
+        m_comboBoxMiesiac->removeItem(1);
+    for (periods.first(); !periods.atEnd(); periods.next())
+        if (periods.field(field::Rok).asInteger() == lastYear)
+            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
+                m_comboBoxMiesiac->addItem(*name);
+    // The latest month is chosen once the list holds it.
+    if (lastMonth)
+        m_comboBoxMiesiac->setCurrentText(*lastMonth);
+}
+
+void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
+    const QString monthName = common::NazwaMiesiaca(month).value_or(QString());
+    if (newYear) {
+        m_comboBoxRok->addItem(QString::number(year));
+        while (m_comboBoxMiesiac->count() > 1)
+            m_comboBoxMiesiac->removeItem(1);
+    }
+    m_comboBoxMiesiac->addItem(monthName);
+    m_comboBoxMiesiac->setCurrentText(monthName);
+    m_comboBoxRok->setCurrentText(QString::number(year));
+    m_data.TableKoszty().refresh();
+    m_data.TablePrzejazdy().refresh();
+    const QDate date(year, month, 15);
+    m_trips->DataPrzejazdu->setDate(date);
+    m_costs->DataKosztu->setDate(date);
+    m_trips->OpisySumPrzejazdow(month);
+    m_costs->OpisySumKosztow(month);
+    m_costs->SumyKosztow(month);
+    m_data.TableKoszty().refresh();
+}
+
+void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year, const QDate& date) {
+    m_trips->DataPrzejazdu->setDate(date);
+    m_data.openTables();
+    m_comboBoxMiesiac->addItem(monthText);
+    m_comboBoxMiesiac->setCurrentText(monthText);
+    m_comboBoxRok->addItem(QString::number(year));
+    m_comboBoxRok->setCurrentText(QString::number(year));
+    m_costs->DataKosztu->setDate(m_context.today());
+    m_pageControl->setCurrentWidget(m_costs);
+    show();
+    if (m_data.TableKoszty().isOpen())
+        m_data.TableKoszty().refresh();
+}
+
+void TEwidencja_przejazdow::NowyOkresClick() {
+    m_costs->EditWartoscZaliczona->clear();
+    emit newPeriodAsked();
+}
+
+void TEwidencja_przejazdow::zamknijClick() {
+    if (!settlePendingEntries(Leaving::Window))
+        return;
+    m_data.closeTables();
+    close();
+}
+
+} // namespace kilostan::reg

@@ -1,0 +1,112 @@
+#include "reports/TWydruk_Ewidencja.h"
+
+#include "reports/ReportParts.h"
+#include "reports/core/PrintRequest.h"
+#include "reports/core/ReportViews.h"
+
+namespace kilostan::reports {
+
+using report::Align;
+using report::BandKind;
+
+namespace {
+
+// The column separators of the heading box and the detail rows.
+const QList<double> kColumns{-4, 23, 84, 287, 549, 602, 654, 714};
+constexpr double kNormalSize = 7;
+constexpr double kEnlargedSize = 8;
+
+} // namespace
+
+TWydruk_Ewidencja::TWydruk_Ewidencja(db::Engine& engine)
+    : m_trips(engine), m_vehicles(engine),
+      m_report(QStringLiteral("Przebieg_Pojazdu_Ewidencja"), QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU")) {
+    useDataTable(m_trips, QStringLiteral("Przejazdy.db"));
+    useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
+    m_report.setTable(&m_trips);
+    build();
+}
+
+void TWydruk_Ewidencja::build() {
+    buildTitle();
+    buildDetail();
+    buildSummary();
+    footerLine(m_report);
+}
+
+void TWydruk_Ewidencja::buildTitle() {
+    report::Band& title = m_report.addBand(BandKind::Title, 231);
+    ownerBlock(title, 10);
+    pageNumberTopRight(title, 10);
+    captionWithValue(title, 420, 40, QStringLiteral("Numer rejestracyjny pojazdu:"),
+                     QStringLiteral("QRLabelNumerRejestracyjnyOpis"),
+                     QStringLiteral("QRlabelNumerRejestracyjny"), serif(10));
+    captionWithValue(title, 420, 60, QStringLiteral("Pojemność silnika:"),
+                     QStringLiteral("QRLabelPojemnoscOpis"), QStringLiteral("QRlabelPojemnoscSilnika"),
+                     serif(10));
+    title.label({0, 108, 718, 22}, QStringLiteral("Ewidencja przebiegu pojazdu"), serif(12, true),
+                Align::Center);
+    title.label({0, 142, 330, 17}, QString(), serif(10)).name = QStringLiteral("QRLabelZaMiesiac");
+    title.horizontalLine(-4, 170, 718);
+    title.horizontalLine(-4, 229, 718);
+    separators(title, kColumns, 170, 59);
+    const auto heading = serif(8, true);
+    columnHeading(title, -4, 23, 190, {QStringLiteral("LP")}, heading);
+    columnHeading(title, 23, 84, 182, {QStringLiteral("DATA"), QStringLiteral("WYJAZDU")}, heading);
+    columnHeading(title, 84, 287, 182, {QStringLiteral("OPIS TRASY WYJAZDU")}, heading);
+    columnHeading(title, 84, 287, 197, {QStringLiteral("(skąd - dokąd)")}, serif(10));
+    columnHeading(title, 287, 549, 182, {QStringLiteral("CEL WYJAZDU"), QStringLiteral("OPIS")}, heading);
+    columnHeading(title, 549, 602, 182, {QStringLiteral("ILOŚĆ"), QStringLiteral("[km]")}, heading);
+    columnHeading(title, 602, 654, 182, {QStringLiteral("STAWKA"), QStringLiteral("za 1 km")}, heading);
+    columnHeading(title, 654, 714, 182, {QStringLiteral("WART."), QStringLiteral("[zł]")}, heading);
+}
+
+void TWydruk_Ewidencja::buildDetail() {
+    report::Band& detail = m_report.addBand(BandKind::Detail, 24);
+    detail.horizontalLine(-4, 0, 718);
+    separators(detail, kColumns, 0, 24);
+    const auto font = serif(kNormalSize);
+    detail.runningNumber({-2, 4, 22, 12}, font, Align::Right);
+    detail.data({25, 4, 58, 12}, QStringLiteral("Data"), font, Align::Center);
+    detail.data({87, 4, 198, 12}, QStringLiteral("Trasa"), font);
+    detail.data({290, 1, 257, 11}, QStringLiteral("Cel_Wyj"), font);
+    detail.data({290, 12, 257, 11}, QStringLiteral("Pom1"), font);
+    detail.data({549, 4, 51, 12}, QStringLiteral("Kilometry"), font, Align::Right, QStringLiteral("0.00"));
+    detail.data({602, 4, 50, 12}, QStringLiteral("Stawka"), font, Align::Right, QStringLiteral("0.0000"));
+    detail.data({654, 4, 58, 12}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+}
+
+void TWydruk_Ewidencja::buildSummary() {
+    report::Band& summary = m_report.addBand(BandKind::Summary, 27);
+    summary.horizontalLine(-4, 0, 718);
+    summary.horizontalLine(-4, 26, 718);
+    const auto font = serif(8, true);
+    summary.label({290, 7, 257, 13}, QStringLiteral("Razem"), font);
+    summary.sum({549, 7, 51, 13}, QStringLiteral("Kilometry"), font, Align::Right, QStringLiteral("0.00"));
+    summary.data({602, 7, 50, 13}, QStringLiteral("Stawka"), font, Align::Right, QStringLiteral("0.0000"));
+    summary.sum({654, 7, 58, 13}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+}
+
+void TWydruk_Ewidencja::setDetailFontSize(double size) {
+    for (report::Element& element : m_report.band(BandKind::Detail)->elements())
+        element.font.pointSize = size;
+}
+
+report::Pages TWydruk_Ewidencja::layOut(const PrintRequest& request) {
+    setDetailFontSize(request.enlargedFont ? kEnlargedSize : kNormalSize);
+    openVehicle(m_vehicles, request.vehicleNumber);
+    fillOwnerAndPeriod(m_report, m_vehicles, request);
+    const QString capacity = vehicleText(m_vehicles, QStringLiteral("Pojemnosc"));
+    setText(m_report, QStringLiteral("QRlabelPojemnoscSilnika"),
+            capacity.isEmpty() ? QString() : capacity + QStringLiteral(" cm3"));
+    setVisible(m_report,
+               {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny")},
+               !request.hideVehicleData);
+    openPeriodRecords(m_trips, request.vehicleNumber, request.year, request.month);
+    report::Pages pages = namedPages(m_report, request);
+    m_trips.close();
+    m_vehicles.close();
+    return pages;
+}
+
+} // namespace kilostan::reports

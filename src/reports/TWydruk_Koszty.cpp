@@ -1,0 +1,93 @@
+#include "reports/TWydruk_Koszty.h"
+
+#include "reports/ReportParts.h"
+#include "reports/core/PrintRequest.h"
+#include "reports/core/ReportViews.h"
+
+namespace kilostan::reports {
+
+using report::Align;
+using report::BandKind;
+
+namespace {
+
+const QList<double> kColumns{-4, 27, 98, 229, 441, 514, 712};
+
+} // namespace
+
+TWydruk_Koszty::TWydruk_Koszty(db::Engine& engine)
+    : m_costs(engine), m_vehicles(engine), m_report(QStringLiteral("Zestawienie_Wydatkow"),
+                                                    QStringLiteral("ZESTAWIENIE WYDATKÓW(KOSZTÓW) FIRMY")) {
+    useDataTable(m_costs, QStringLiteral("Koszty.db"));
+    useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
+    m_report.setTable(&m_costs);
+    buildTitle();
+    buildDetail();
+    buildSummary();
+    footerLine(m_report);
+}
+
+void TWydruk_Koszty::buildTitle() {
+    report::Band& title = m_report.addBand(BandKind::Title, 233);
+    ownerBlock(title, 10);
+    pageNumberTopRight(title, 10);
+    captionWithValue(title, 420, 40, QStringLiteral("Numer rejestracyjny pojazdu:"),
+                     QStringLiteral("QRLabelNumerRejestracyjnyOpis"),
+                     QStringLiteral("QRlabelNumerRejestracyjny"), serif(10));
+    captionWithValue(title, 420, 60, QStringLiteral("Marka pojazdu:"), QStringLiteral("QRLabelMarkaOpis"),
+                     QStringLiteral("QRLabelJakiSamochod"), serif(10));
+    title.label({0, 100, 718, 24}, QStringLiteral("Zestawienie poniesionych wydatków"), serif(14, true),
+                Align::Center);
+    title.label({0, 126, 718, 17},
+                QStringLiteral("w związku z używaniem pojazdu do celów działalnosci gospodarczej"), serif(10),
+                Align::Center);
+    title.label({0, 150, 330, 17}, QString(), serif(10)).name = QStringLiteral("QRLabelZaMiesiac");
+    title.horizontalLine(-4, 172, 718);
+    title.horizontalLine(-4, 231, 718);
+    separators(title, kColumns, 172, 59);
+    const auto heading = serif(8, true);
+    columnHeading(title, -4, 27, 193, {QStringLiteral("LP")}, heading);
+    columnHeading(title, 27, 98, 185, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);
+    columnHeading(title, 98, 229, 193, {QStringLiteral("NR RACHUNKU")}, heading);
+    columnHeading(title, 229, 441, 193, {QStringLiteral("RODZAJ WYDATKU")}, heading);
+    columnHeading(title, 441, 514, 185, {QStringLiteral("WARTOŚĆ")}, heading);
+    columnHeading(title, 441, 514, 200, {QStringLiteral("[zł]")}, serif(10));
+    columnHeading(title, 514, 712, 193, {QStringLiteral("UWAGI")}, heading);
+}
+
+void TWydruk_Koszty::buildDetail() {
+    report::Band& detail = m_report.addBand(BandKind::Detail, 20);
+    detail.horizontalLine(-4, 0, 718);
+    const auto font = serif(9);
+    detail.runningNumber({-2, 3, 26, 14}, font, Align::Right);
+    detail.data({27, 3, 71, 14}, QStringLiteral("Data"), font, Align::Center);
+    detail.data({101, 3, 126, 14}, QStringLiteral("Nr_Rachunku"), font);
+    detail.data({232, 3, 207, 14}, QStringLiteral("Rodzaj_Wyd"), font);
+    detail.data({441, 3, 70, 14}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+    detail.data({517, 3, 193, 14}, QStringLiteral("Uwagi"), font).wordWrap = true;
+}
+
+void TWydruk_Koszty::buildSummary() {
+    report::Band& summary = m_report.addBand(BandKind::Summary, 40);
+    summary.horizontalLine(-4, 0, 718);
+    summary.label({300, 10, 130, 13}, QStringLiteral("RAZEM"), serif(8, true), Align::Right);
+    summary.sum({420, 8, 91, 17}, QStringLiteral("Wartosc"), serif(10, true), Align::Right,
+                QStringLiteral("0.00"));
+}
+
+report::Pages TWydruk_Koszty::layOut(const PrintRequest& request) {
+    openVehicle(m_vehicles, request.vehicleNumber);
+    fillOwnerAndPeriod(m_report, m_vehicles, request);
+    setText(m_report, QStringLiteral("QRLabelJakiSamochod"),
+            vehicleText(m_vehicles, QStringLiteral("Marka_Poj")));
+    setVisible(m_report,
+               {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny"),
+                QStringLiteral("QRLabelMarkaOpis"), QStringLiteral("QRLabelJakiSamochod")},
+               !request.hideVehicleData);
+    openPeriodRecords(m_costs, request.vehicleNumber, request.year, request.month);
+    report::Pages pages = namedPages(m_report, request);
+    m_vehicles.close();
+    return pages;
+}
+
+} // namespace kilostan::reports

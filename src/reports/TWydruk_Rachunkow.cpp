@@ -1,0 +1,166 @@
+#include "reports/TWydruk_Rachunkow.h"
+
+#include "platform/text/NumberText.h"
+#include "reports/ReportParts.h"
+#include "reports/core/PrintRequest.h"
+#include "reports/core/ReportViews.h"
+
+namespace kilostan::reports {
+
+using report::Align;
+using report::BandKind;
+
+namespace {
+
+const QList<double> kColumns{-4, 27, 98, 196, 500, 575, 656, 713};
+constexpr double kRowStep = 27;
+
+// The six computed amounts under their labels, rows 2..7 of the summary.
+struct AmountRow {
+    const char* caption;     // a fixed caption, or none when the program writes it
+    const char* captionName; // the caption label the program writes
+    const char* amountName;
+    double AcceptedCosts::*amount;
+};
+
+const AmountRow kAmountRows[] = {
+    {nullptr, "QRLabelRazem2_string", "QRFaktyczneWydatki_za_poprzenie_mc", &AcceptedCosts::costsBefore},
+    {nullptr, "QRLabelRazem_z_aktualnym", "QRRazem_z_aktualnym_mc", &AcceptedCosts::costsToDate},
+    {"Kwota wynikająca z ewidencji przebiegu pojazdu od początku roku", nullptr, "QRKwotaEwidencjiZaRok",
+     &AcceptedCosts::tripValueToDate},
+    {"Limit wydatków, które mogą być zaliczone w ciężar kosztów od początku roku", nullptr,
+     "QRLimitWyd_od_pocz_Roku", &AcceptedCosts::limitToDate},
+    {"Kwota wydatków zaliczonych w ciężar kosztów w poprzednich miesiącach", nullptr,
+     "QRWdatki_zal_w_koszty_za_poprz_mc", &AcceptedCosts::acceptedBefore},
+    {nullptr, "QRLabelKwotaZaliczonaWyd_String", "QRKwotaZaliczona_w_Koszty", &AcceptedCosts::acceptedNow},
+};
+
+} // namespace
+
+TWydruk_Rachunkow::TWydruk_Rachunkow(db::Engine& engine)
+    : m_engine(engine), m_costs(engine), m_vehicles(engine),
+      m_report(QStringLiteral("Zestawienie_Rachunkow"),
+               QStringLiteral("ZESTAWIENIE RACHUNKÓW - KOSZTY ZALICZONE")) {
+    useDataTable(m_costs, QStringLiteral("Koszty.db"));
+    useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
+    m_report.setTable(&m_costs);
+    buildTitle();
+    buildDetail();
+    buildSummary();
+    footerLine(m_report);
+}
+
+void TWydruk_Rachunkow::buildTitle() {
+    report::Band& title = m_report.addBand(BandKind::Title, 251);
+    ownerBlock(title, 9);
+    pageNumberTopRight(title, 9);
+    captionWithValue(title, 420, 40, QStringLiteral("Numer rejestracyjny pojazdu:"),
+                     QStringLiteral("QRLabelNumerRejestracyjnyOpis"),
+                     QStringLiteral("QRlabelNumerRejestracyjny"), serif(9));
+    captionWithValue(title, 420, 60, QStringLiteral("Marka pojazdu:"), QStringLiteral("QRLabelMarkaOpis"),
+                     QStringLiteral("QRlabelMarkaPojazdu"), serif(9));
+    title.label({0, 100, 718, 24}, QStringLiteral("Zestawienie rachunków"), serif(14, true), Align::Center);
+    title.label({0, 126, 718, 15}, QStringLiteral("z tytułu poniesionych wydatków w związku z używaniem"),
+                serif(9), Align::Center);
+    title.label({0, 141, 718, 15}, QStringLiteral("własnego pojazdu do celów działalności gospodarczej"),
+                serif(9), Align::Center);
+    title.label({0, 164, 330, 15}, QString(), serif(9)).name = QStringLiteral("QRLabelZaMiesiac");
+    title.horizontalLine(-4, 186, 717);
+    title.horizontalLine(-4, 249, 717);
+    separators(title, kColumns, 186, 63);
+    const auto heading = serif(9, true);
+    columnHeading(title, -4, 27, 210, {QStringLiteral("LP")}, heading);
+    columnHeading(title, 27, 98, 202, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);
+    // "NR RACHUNKU" in 10 pt bold is wider than its column: it breaks between the words.
+    title.label({98, 200, 98, 34}, QStringLiteral("NR RACHUNKU"), serif(10, true), Align::Center).wordWrap =
+        true;
+    columnHeading(title, 196, 500, 210, {QStringLiteral("RODZAJ WYDATKU")}, heading);
+    columnHeading(title, 500, 575, 194,
+                  {QStringLiteral("WARTOŚĆ"), QStringLiteral("WYDATKU"), QStringLiteral("[zł]")}, heading);
+    columnHeading(title, 575, 656, 194,
+                  {QStringLiteral("KOSZTY"), QStringLiteral("ZALICZONE"), QStringLiteral("[zł]")}, heading);
+    columnHeading(title, 656, 713, 194,
+                  {QStringLiteral("UWAGI"), QStringLiteral("(stan licz.)"), QStringLiteral("[km]")}, heading);
+}
+
+void TWydruk_Rachunkow::buildDetail() {
+    report::Band& detail = m_report.addBand(BandKind::Detail, 22);
+    detail.horizontalLine(-4, 0, 717);
+    const auto font = serif(10);
+    detail.runningNumber({-2, 3, 26, 16}, font, Align::Right);
+    detail.data({27, 3, 71, 16}, QStringLiteral("Data"), font, Align::Center);
+    detail.data({100, 3, 95, 16}, QStringLiteral("Nr_Rachunku"), font);
+    detail.data({199, 3, 299, 16}, QStringLiteral("Rodzaj_Wyd"), font);
+    detail.data({500, 3, 73, 16}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+    detail.data({659, 3, 54, 16}, QStringLiteral("Uwagi"), font).wordWrap = true;
+}
+
+void TWydruk_Rachunkow::buildSummary() {
+    report::Band& summary = m_report.addBand(BandKind::Summary, 200);
+    summary.horizontalLine(-4, 0, 717);
+    const auto font = serif(10);
+    summary.label({0, 8, 495, 17}, QString(), font).name = QStringLiteral("QRLabelRazemZaMiesiac_String");
+    summary.sum({500, 8, 73, 17}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+    double y = 8 + kRowStep;
+    for (const AmountRow& row : kAmountRows) {
+        const bool last = row.amount == &AcceptedCosts::acceptedNow;
+        report::TextFont rowFont = font;
+        rowFont.bold = rowFont.italic = last;
+        report::Element& caption =
+            summary.label({0, y, 495, 17}, row.caption ? QString::fromUtf8(row.caption) : QString(), rowFont);
+        if (row.captionName)
+            caption.name = QString::fromLatin1(row.captionName);
+        const double x = last ? 575 : 500;
+        summary.label({x, y, last ? 79.0 : 73.0, 17}, QString(), rowFont, Align::Right).name =
+            QString::fromLatin1(row.amountName);
+        y += kRowStep;
+    }
+}
+
+AcceptedCosts TWydruk_Rachunkow::accepted(const PrintRequest& request) {
+    // The whole year's records of the vehicle, whatever month the statement lists.
+    db::Table costs(m_engine);
+    db::Table trips(m_engine);
+    useDataTable(costs, QStringLiteral("Koszty.db"));
+    useDataTable(trips, QStringLiteral("Przejazdy.db"));
+    openPeriodRecords(costs, request.vehicleNumber, request.year, 0);
+    openPeriodRecords(trips, request.vehicleNumber, request.year, 0);
+    return acceptedCosts(monthTotals(costs), monthTotals(trips), request.month);
+}
+
+void TWydruk_Rachunkow::fillAmounts(const PrintRequest& request) {
+    const QString month = monthText(request.month);
+    const QString year = QString::number(request.year);
+    setText(m_report, QStringLiteral("QRLabelRazemZaMiesiac_String"),
+            QStringLiteral("Razem wydatki za aktualny miesiąc  (") + month + QLatin1Char(' ') + year +
+                QStringLiteral("r.)"));
+    setText(m_report, QStringLiteral("QRLabelRazem2_string"),
+            QStringLiteral("Wydatki poniesione w poprzednich miesiacach"));
+    setText(m_report, QStringLiteral("QRLabelRazem_z_aktualnym"),
+            QStringLiteral("Razem z aktualnym miesiącem tj. ") + month + QStringLiteral(" włącznie"));
+    setText(m_report, QStringLiteral("QRLabelKwotaZaliczonaWyd_String"),
+            QStringLiteral("Kwota wydatków do zaliczenia w ciężar kosztów aktualnego miesiąca (m-c ") +
+                month + QLatin1Char(')'));
+    const AcceptedCosts amounts = accepted(request);
+    for (const AmountRow& row : kAmountRows)
+        setText(m_report, QString::fromLatin1(row.amountName), text::groupedText(amounts.*row.amount, 2, 10));
+}
+
+report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request) {
+    openVehicle(m_vehicles, request.vehicleNumber);
+    fillOwnerAndPeriod(m_report, m_vehicles, request);
+    setText(m_report, QStringLiteral("QRlabelMarkaPojazdu"),
+            vehicleText(m_vehicles, QStringLiteral("Marka_Poj")));
+    setVisible(m_report,
+               {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny"),
+                QStringLiteral("QRLabelMarkaOpis"), QStringLiteral("QRlabelMarkaPojazdu")},
+               !request.hideVehicleData);
+    fillAmounts(request);
+    openPeriodRecords(m_costs, request.vehicleNumber, request.year, request.month);
+    report::Pages pages = namedPages(m_report, request);
+    m_costs.close();
+    m_vehicles.close();
+    return pages;
+}
+
+} // namespace kilostan::reports

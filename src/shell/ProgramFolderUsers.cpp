@@ -1,0 +1,64 @@
+#include "shell/ProgramFolderUsers.h"
+
+#include "data/TParametry1.h"
+#include "deadlines/TOpcjeDlaTerminow.h"
+#include "document/RegisterData.h"
+#include "lumpsum/TRyczaltEwidencja.h"
+#include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
+#include "reference/TCel_Wyjazdu.h"
+#include "reference/TJaki_Wydatek.h"
+#include "reference/TKierowcy1.h"
+#include "reference/TPojazdy_firmy.h"
+#include "reference/TStawki_poj.h"
+#include "reference/TTrasy.h"
+#include "reference/TWlascicielPodatnik.h"
+#include "register/TEwidencja_przejazdow.h"
+#include "reports/TFormularzWydrukow.h"
+#include "shell/TNowy_Okres.h"
+#include "shell/Windows.h"
+
+namespace kilostan::shell {
+
+ProgramFolderUsers::ProgramFolderUsers(Windows& windows, files::FolderLock& lock)
+    : m_windows(windows), m_lock(lock) {}
+
+QList<db::Table*> ProgramFolderUsers::ownViews() {
+    return {&m_windows.opcjeDlaTerminow->TableTerminy(), &m_windows.ryczaltEwidencja->TableRyczalt()};
+}
+
+void ProgramFolderUsers::releaseDataFolder() {
+    // A window left on screen would show records of files that are being replaced.
+    const QList<QWidget*> showingData = {m_windows.ewidencja.get(),
+                                         m_windows.pojazdyFirmy.get(),
+                                         m_windows.stawkiPoj.get(),
+                                         m_windows.celWyjazdu.get(),
+                                         m_windows.jakiWydatek.get(),
+                                         m_windows.formularzWydrukow.get(),
+                                         m_windows.trasy.get(),
+                                         m_windows.nowyOkres.get(),
+                                         m_windows.ryczaltEwidencja.get(),
+                                         m_windows.opcjeDlaTerminow.get(),
+                                         m_windows.kierowcy.get(),
+                                         m_windows.wlascicielPodatnik.get()};
+    for (QWidget* window : showingData)
+        window->hide();
+    m_windows.registerData.closeAllTables();
+    m_reopen.clear();
+    for (db::Table* view : ownViews())
+        if (view->isOpen()) {
+            m_reopen << view;
+            view->close();
+        }
+}
+
+void ProgramFolderUsers::resumeDataFolder() {
+    // The lock stays taken all through a backup or a restore; this only confirms it.
+    m_lock.take();
+    m_windows.registerData.reopenAllTables();
+    for (db::Table* view : std::as_const(m_reopen))
+        view->open();
+    m_reopen.clear();
+}
+
+} // namespace kilostan::shell

@@ -1,0 +1,338 @@
+#include "shell/TMeniProgramu.h"
+
+#include "backup/TKopiujProgram.h"
+#include "backup/TOdtwarzanieDanych.h"
+#include "common/core/Routines.h"
+#include "data/DataLocation.h"
+#include "data/Fields.h"
+#include "data/TParametry1.h"
+#include "deadlines/TOpcjeDlaTerminow.h"
+#include "deadlines/core/DueReminders.h"
+#include "document/RegisterData.h"
+#include "lumpsum/TRyczaltEwidencja.h"
+#include "platform/bind/TypingCommit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Context.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/Prompter.h"
+#include "reference/TPojazdy_firmy.h"
+#include "reference/TStawki_poj.h"
+#include "register/TEwidencja_przejazdow.h"
+#include "shell/RemindersPanel.h"
+#include "shell/TNowy_Okres.h"
+#include "shell/TUstawieniaDrukarki.h"
+#include "shell/TWybor_okresu.h"
+#include "shell/Windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
+
+namespace kilostan::shell {
+namespace {
+
+const QString kOpenPeriodFirst =
+    QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
+
+} // namespace
+
+TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_windows(windows), m_settings(context.engine.aliasFile()) {
+    setObjectName(QStringLiteral("TMeniProgramu"));
+    setWindowTitle(QStringLiteral("KILOSTAN WER.  6.22"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+    buildSpeedButtons();
+    buildMenu();
+    statusBar()->setSizeGripEnabled(false);
+    m_statusNotice = new QLabel(statusBar());
+    m_statusNotice->setObjectName(QStringLiteral("LabelKomunikat"));
+    statusBar()->addWidget(m_statusNotice, 1);
+    ui::installHints(*qApp, statusBar());
+}
+
+void TMeniProgramu::closeEvent(QCloseEvent* event) {
+    // Closing by the title bar or the keyboard presses no button: the value being typed is taken here.
+    bind::commitFocusedTyping();
+    bool settled = false;
+    ui::guarded(m_context.prompter, [this, &settled] { settled = m_windows.settleBeforeClosing(); });
+    if (!settled) {
+        event->ignore();
+        return;
+    }
+    m_windows.closeAll();
+    QMainWindow::closeEvent(event);
+    QCoreApplication::exit(0);
+}
+
+void TMeniProgramu::showStatusNotice(const QString& text) {
+    m_statusNotice->setText(text);
+}
+
+std::function<void()> TMeniProgramu::guardedHandler(void (TMeniProgramu::*handler)()) {
+    return [this, handler] { ui::guarded(m_context.prompter, [this, handler] { (this->*handler)(); }); };
+}
+
+void TMeniProgramu::showModal(QDialog& window) {
+    m_context.showModal(window);
+}
+
+void TMeniProgramu::buildSpeedButtons() {
+    struct Speed {
+        const char* name;
+        QString caption;
+        QString hint;
+        bool enabled;
+        QStyle::StandardPixmap glyph;
+        std::function<void()> action;
+    };
+    // The windows come into being after this one: each is looked up when its command runs.
+    const auto show = [this](auto slot) { return [this, slot] { showModal(*(m_windows.*slot)); }; };
+    // The dictionaries opened from here only maintain their lists: nothing is handed over.
+    const auto dictionary = [this](void (Windows::*open)(bool)) {
+        return [this, open] { ui::guarded(m_context.prompter, [this, open] { (m_windows.*open)(false); }); };
+    };
+    const Speed speeds[] = {
+        {"SpeedEwidencja", QStringLiteral("EWIDENCJA"),
+         QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu"), true,
+         QStyle::SP_FileDialogDetailedView, guardedHandler(&TMeniProgramu::SpeedEwidencjaClick)},
+        {"SpeedButton4", QStringLiteral("TERMINY"),
+         QStringLiteral("Wprowadzanie informacji o terminach przeglądów i opłatach za pojazdy"), true,
+         QStyle::SP_FileDialogInfoView, guardedHandler(&TMeniProgramu::TerminyClick)},
+        {"SpeedRyczalt", QStringLiteral("RYCZAŁT"),
+         QStringLiteral("Wprowadzanie i obsługa przejazdów lokalnych"), true, QStyle::SP_FileDialogListView,
+         guardedHandler(&TMeniProgramu::SpeedRyczaltClick)},
+        {"SpeedPojazdy", QStringLiteral("POJAZDY"),
+         QStringLiteral(
+             "Wprowadzanie pojazdów firmowych, własciciela i pracowników, które nie są środkami trwałymi"),
+         false, QStyle::SP_DriveHDIcon, guardedHandler(&TMeniProgramu::SpeedPojazdyClick)},
+        {"SpeedTrasa", QStringLiteral("TRASY"), QStringLiteral("Wprowadzanie tras i ich długości"), false,
+         QStyle::SP_ArrowRight, dictionary(&Windows::openRoutes)},
+        {"SpeedWydatki", QStringLiteral("KOSZTY"),
+         QStringLiteral("Wprowadzanie kosztów i wydatków związanych z pojazdami"), false, QStyle::SP_FileIcon,
+         dictionary(&Windows::openExpenseKinds)},
+        {"SpeedCele", QStringLiteral("CELE"), QStringLiteral("Wprowadzanie celów wyjazdów"), false,
+         QStyle::SP_DirIcon, dictionary(&Windows::openPurposes)},
+        {"SpeedStawki", QStringLiteral("STAWKI"),
+         QStringLiteral("Stawki za 1 km dla pojazdów o różnej pojemności  oraz limit kilometrów"), false,
+         QStyle::SP_FileDialogContentsView, show(&Windows::stawkiPoj)},
+        {"SpeedOkres", QStringLiteral("NOWY ROK."),
+         QStringLiteral("Wprowadzanie nowego okresu rozliczeniowego(miesiąc, rok)"), false,
+         QStyle::SP_FileDialogNewFolder, guardedHandler(&TMeniProgramu::SpeedOkresClick)},
+        {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"),
+         true, QStyle::SP_DialogSaveButton, guardedHandler(&TMeniProgramu::KopiaClick)},
+        {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
+         QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
+        {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
+         QStyle::SP_DialogCloseButton, [this] { close(); }},
+    };
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    for (const Speed& speed : speeds) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(speed.name));
+        button->setText(speed.caption);
+        button->setToolTip(speed.hint);
+        button->setIcon(style()->standardIcon(speed.glyph));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFont(small);
+        button->setFixedSize(76, 64);
+        button->setEnabled(speed.enabled);
+        if (!speed.enabled)
+            m_periodButtons << button;
+        connect(button, &QToolButton::clicked, this, speed.action);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    m_przypomnienia = new RemindersPanel(panel);
+    column->addWidget(m_przypomnienia);
+    connect(m_przypomnienia, &RemindersPanel::vehicleChosen, this, [this](int vehicle) {
+        ui::guarded(m_context.prompter, [this, vehicle] { PrzypomnienieClick(vehicle); });
+    });
+    setCentralWidget(panel);
+}
+
+void TMeniProgramu::buildMenu() {
+    const auto add = [this](QMenu* menu, const QString& text, const QString& hint,
+                            std::function<void()> action) {
+        QAction* item = menu->addAction(text);
+        item->setStatusTip(hint);
+        item->setToolTip(hint);
+        connect(item, &QAction::triggered, this, action);
+        return item;
+    };
+    // The windows come into being after this one: each is looked up when its command runs.
+    const auto show = [this](auto slot) { return [this, slot] { showModal(*(m_windows.*slot)); }; };
+    const QString ewidencjaHint = QStringLiteral("Główna formatka ewidencji  przebiegu i kosztów pojazdu");
+    const QString terminyHint =
+        QStringLiteral("Ustawienie informacji o terminach przeglądów i opłatach za pojazdy");
+
+    QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
+    system->setObjectName(QStringLiteral("System"));
+    system->menuAction()->setStatusTip(QStringLiteral("KILOSTAN, archiwizacja, ustawienie i wybór drukarki"));
+    add(system, QStringLiteral("&Ewidencja"), ewidencjaHint,
+        guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
+    add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::ParametryClick));
+    add(system, QStringLiteral("Właścicie&l"),
+        QStringLiteral(
+            "Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
+        [this] { ui::guarded(m_context.prompter, [this] { m_windows.openOwner(); }); });
+    add(system, QStringLiteral("&Kierowcy"), QString(),
+        [this] { ui::guarded(m_context.prompter, [this] { m_windows.openDrivers(false); }); });
+    QMenu* archive = system->addMenu(QStringLiteral("&Archiwizacja"));
+    archive->menuAction()->setStatusTip(QStringLiteral("Tworzenie kopii danych programu i ich idtwarzanie"));
+    add(archive, QStringLiteral("&Kopia danych"), QStringLiteral("Tworzenie kopii danych programu"),
+        show(&Windows::kopiujProgram));
+    add(archive, QStringLiteral("&Odtwarzanie danych"),
+        QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(&Windows::odtwarzanieDanych));
+    add(system, QStringLiteral("&Ustawienie terminów"), terminyHint,
+        guardedHandler(&TMeniProgramu::UstawienieTerminowClick));
+    QAction* reminders = system->addAction(QStringLiteral("Przypomnienia przy starcie"));
+    reminders->setObjectName(QStringLiteral("PrzypomnieniaPrzyStarcie"));
+    reminders->setStatusTip(
+        QStringLiteral("Pokazywanie w tym oknie terminów i serwisów, o których należy pamiętać"));
+    reminders->setCheckable(true);
+    reminders->setChecked(m_settings.remindersAtStart());
+    connect(reminders, &QAction::toggled, this, &TMeniProgramu::PrzypomnieniaPrzyStarcieClick);
+    QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),
+                           QStringLiteral("Wybór drukarek, ustawienie pwarmetrów"),
+                           [this] { m_windows.ustawieniaDrukarki->PrinterSetupDialog(this); });
+    printer->setObjectName(QStringLiteral("UstawienieDrukarki"));
+    printer->setVisible(false);
+    QAction* exit = add(system, QStringLiteral("&Wyjście z programu"), QString(), [this] { close(); });
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    QAction* terminy = menuBar()->addAction(QStringLiteral("&Terminy"));
+    terminy->setStatusTip(terminyHint);
+    connect(terminy, &QAction::triggered, this, guardedHandler(&TMeniProgramu::TerminyClick));
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informacja"));
+    info->menuAction()->setStatusTip(QStringLiteral("Informacje o programie"));
+    add(info, QStringLiteral("&Pomoc"), QStringLiteral("Pomoc dla programu"),
+        [this] { m_context.help.showTopic(ui::kHelpFile, 1); });
+}
+
+void TMeniProgramu::SpeedEwidencjaClick() {
+    db::Table& okresy = m_windows.registerData.TableOkresy();
+    okresy.open();
+    if (okresy.field(field::Miesiac).isNull()) {
+        m_windows.wyborOkresu->prepare();
+        showModal(*m_windows.wyborOkresu);
+    } else {
+        for (QToolButton* button : std::as_const(m_periodButtons))
+            button->setEnabled(true);
+        m_windows.openRegister();
+    }
+    m_windows.resetRegisterCostEntry();
+}
+
+void TMeniProgramu::SpeedPojazdyClick() {
+    m_windows.pojazdyFirmy->prepareAndShow();
+}
+
+bool TMeniProgramu::hasPeriod(const QString& name) {
+    if (!m_windows.registerData.TableOkresy().field(name).isNull())
+        return true;
+    m_context.prompter.information(kOpenPeriodFirst);
+    return false;
+}
+
+void TMeniProgramu::SpeedRyczaltClick() {
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    const bool wasVisible = ewidencja.isVisible();
+    SpeedEwidencjaClick();
+    if (!wasVisible)
+        ewidencja.hide();
+    for (db::Table* view : {&m_windows.registerData.TableOkresy(), &m_windows.registerData.TablePojazdy(),
+                            &m_windows.registerData.TableStawki()})
+        view->open();
+    if (!hasPeriod(field::Miesiac))
+        return;
+    const QComboBox& years = ewidencja.ComboBoxRok();
+    const QComboBox& months = ewidencja.ComboBoxMiesiac();
+    lumpsum::RegisterPeriod period{{}, {}, years.currentText(), months.currentText()};
+    for (int i = 0; i < years.count(); ++i)
+        period.years << years.itemText(i);
+    for (int i = 0; i < months.count(); ++i)
+        if (months.itemText(i) != common::kWszystko)
+            period.months << months.itemText(i);
+    m_windows.ryczaltEwidencja->pokaz(period);
+}
+
+bool TMeniProgramu::deadlinesReady() {
+    m_windows.registerData.TableOkresy().open();
+    m_windows.registerData.TablePojazdy().open();
+    return hasPeriod(field::Rok);
+}
+
+void TMeniProgramu::TerminyClick() {
+    if (deadlinesReady())
+        m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
+}
+
+void TMeniProgramu::UstawienieTerminowClick() {
+    if (deadlinesReady())
+        m_windows.opcjeDlaTerminow->Opcje1Click();
+}
+
+void TMeniProgramu::PrzypomnienieClick(int nrKolPojazdu) {
+    // A double click also activates the line: the window it opened is already on that vehicle.
+    if (m_windows.opcjeDlaTerminow->isVisible() || !deadlinesReady())
+        return;
+    m_windows.opcjeDlaTerminow->wybierzPojazd(nrKolPojazdu);
+    m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
+}
+
+void TMeniProgramu::PokazPrzypomnienia() {
+    QList<deadlines::DueReminder> reminders;
+    if (m_settings.remindersAtStart()) {
+        // A reminder must never stand between the user and the program: a table that cannot be
+        // read now says so when the deadlines window opens it.
+        try {
+            reminders = deadlines::readDueReminders(m_context.engine, data::dataFolder(m_context.drivePrefix),
+                                                    m_context.today());
+        } catch (const db::DbError&) {
+        }
+    }
+    m_przypomnienia->showReminders(reminders, m_context.today());
+}
+
+void TMeniProgramu::PrzypomnieniaPrzyStarcieClick(bool on) {
+    m_settings.setRemindersAtStart(on);
+    PokazPrzypomnienia();
+}
+
+void TMeniProgramu::KopiaClick() {
+    // The large message of an earlier backup is not shown again.
+    if (auto* message = m_windows.kopiujProgram->findChild<QLabel*>(QStringLiteral("LabelKomunikat")))
+        message->hide();
+    showModal(*m_windows.kopiujProgram);
+}
+
+void TMeniProgramu::ParametryClick() {
+    m_windows.parametry->SprawdzTablice();
+    showModal(*m_windows.parametry);
+}
+
+void TMeniProgramu::SpeedOkresClick() {
+    m_windows.nowyOkres->PrzygotujNowyOkres();
+}
+
+} // namespace kilostan::shell
