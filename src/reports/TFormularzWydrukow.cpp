@@ -2,6 +2,7 @@
 
 #include "common/core/Routines.h"
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "document/TableSheets.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -184,8 +187,8 @@ void TFormularzWydrukow::ComboBoxRokChange() {
     useDataTable(periods, QStringLiteral("Okresy.db"));
     periods.open();
     for (periods.first(); !periods.atEnd(); periods.next())
-        if (periods.field(QStringLiteral("Rok")).asInteger() == year)
-            if (const auto name = common::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger()))
+        if (periods.field(field::Rok).asInteger() == year)
+            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
                 m_comboBoxMiesiac->addItem(*name);
 }
 
@@ -293,9 +296,8 @@ void TFormularzWydrukow::EksportClick(exporting::FileFormat format) {
     db::Table vehicles(m_context.engine);
     useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
     openVehicle(vehicles, chosen.vehicleNumber);
-    const QString name =
-        doc::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
-                           vehicleText(vehicles, QStringLiteral("Nr_rej")), chosen.year, chosen.month);
+    const QString name = doc::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
+                                            vehicleText(vehicles, field::Nr_rej), chosen.year, chosen.month);
     db::Table records(m_context.engine);
     useDataTable(records, trips ? QStringLiteral("Przejazdy.db") : QStringLiteral("Koszty.db"));
     openPeriodRecords(records, chosen.vehicleNumber, chosen.year, chosen.month);
