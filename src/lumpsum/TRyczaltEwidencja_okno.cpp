@@ -261,7 +261,7 @@ QWidget* TRyczaltEwidencja::buildButtons() {
     auto* eksport = new ui::ExportButton(
         m_panel3, "Eksport", QStringLiteral("Zapisanie ryczałtów w pliku dla arkusza kalkulacyjnego"));
     connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
-        ui::guarded(m_context.prompter, [&] { EksportClick(format); });
+        ui::guarded(m_context.prompter, [&] { exportLumpSums(format); });
     });
     auto* zamknij =
         button(m_panel3, "Zamknij", QStringLiteral("&Wyjście"),

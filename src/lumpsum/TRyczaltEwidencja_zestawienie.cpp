@@ -76,7 +76,7 @@ void TRyczaltEwidencja::DrukujClick() {
         drukuj(printout);
 }
 
-void TRyczaltEwidencja::EksportClick(exporting::FileFormat format) {
+void TRyczaltEwidencja::exportLumpSums(exporting::FileFormat format) {
     const int year = chosenYear();
     const int month = m_pages->currentWidget() == m_pageZestawienie ? 0 : NumerMiesiaca().value_or(0);
     const QString registration =

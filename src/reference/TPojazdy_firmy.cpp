@@ -124,7 +124,7 @@ TPojazdy_firmy::TPojazdy_firmy(ui::Context& context, doc::RegisterData& data, Pa
     buildWindow();
     // The choice stays in step after every post of the vehicle view, whichever window posted.
     ui::connectGuarded(&data, &doc::RegisterData::vehiclePosted, this, context.prompter,
-                       [this] { UstawCzyjPojazd(); });
+                       [this] { showOwnership(); });
 }
 
 db::Table& TPojazdy_firmy::vehicles() const {
@@ -228,7 +228,7 @@ QWidget* TPojazdy_firmy::buildOdometer() {
     ui::addLabelled(*form, QStringLiteral("Po:"), m_poSerwisie);
     for (QSpinBox* spin : {m_przedSerwisem, m_poSerwisie})
         ui::connectGuarded(spin, &QSpinBox::valueChanged, this, m_context.prompter,
-                           [this] { SpinEditChange(); });
+                           [this] { serviceKmEdited(); });
     return panel;
 }
 
@@ -271,7 +271,7 @@ void TPojazdy_firmy::connectGrid() {
 void TPojazdy_firmy::prepareAndShow(EmptyList whenEmpty) {
     db::Table& v = vehicles();
     v.open();
-    UstawCzyjPojazd();
+    showOwnership();
     UstawLicznikiPojazdow();
     if (v.isEmpty() && whenEmpty == EmptyList::Modal) {
         m_context.showModal(*this);
@@ -288,7 +288,7 @@ void TPojazdy_firmy::prepareAndShow(EmptyList whenEmpty) {
     m_rejestracja->setFocus();
 }
 
-void TPojazdy_firmy::UstawCzyjPojazd() {
+void TPojazdy_firmy::showOwnership() {
     m_czyjPojazd->setItemIndex(vehicles().field(field::Pojazd_Wlasc).asBoolean() ? 0 : 1);
 }
 
@@ -356,13 +356,13 @@ void TPojazdy_firmy::loadServiceReminders() {
 // ---- Handlers ----
 
 void TPojazdy_firmy::currentVehicleChanged() {
-    UstawCzyjPojazd();
+    showOwnership();
     vehicles().refresh();
     fillOwnerFromWlasciciel();
     loadServiceReminders();
 }
 
-void TPojazdy_firmy::SpinEditChange() {
+void TPojazdy_firmy::serviceKmEdited() {
     vehicles().edit();
 }
 
@@ -390,7 +390,7 @@ void TPojazdy_firmy::ZapiszClick() {
     }
     if (v.isEditing())
         saveVehicle();
-    UstawCzyjPojazd();
+    showOwnership();
 }
 
 void TPojazdy_firmy::saveVehicle() {
