@@ -113,15 +113,45 @@ struct MainWindowTest : ::testing::Test {
     }
 };
 
-TEST_F(MainWindowTest, WindowsAreCreatedOnceInTheirOrder) {
-    QStringList names;
-    for (QObject* window : windows.inCreationOrder())
-        names << window->objectName();
-    EXPECT_EQ(names, QStringList({"TMeniProgramu", "TFormularzWydrukow", "TEwidencja_przejazdow",
-                                  "TCel_Wyjazdu", "TNowy_Okres", "TPojazdy_firmy", "TStawki_poj", "TTrasy",
-                                  "TWybor_okresu", "TJaki_Wydatek", "TKopiujProgram", "TOdtwarzanieDanych",
-                                  "TUstawieniaDrukarki", "TRyczaltEwidencja", "TOpcjeDlaTerminow",
-                                  "TInformacjeNotatki", "TParametry1", "TKierowcy1", "TWlascicielPodatnik"}));
+// The program starts with its main window alone; every other window is built the first time it is
+// used, once, and kept.
+TEST_F(MainWindowTest, WindowsAreBuiltOnceOnFirstUse) {
+    const auto builtNames = [this] {
+        QStringList names;
+        for (QObject* window : windows.inCreationOrder())
+            names << window->objectName();
+        return names;
+    };
+    EXPECT_EQ(builtNames(), QStringList({"TMeniProgramu"}));
+    EXPECT_EQ(windows.ewidencja.ifBuilt(), nullptr);
+    reg::TEwidencja_przejazdow* ewidencja = windows.ewidencja.get();
+    EXPECT_EQ(windows.ewidencja.get(), ewidencja);
+    EXPECT_EQ(windows.ewidencja.ifBuilt(), ewidencja);
+    windows.opcjeDlaTerminow.get(); // with its notes window
+    windows.ustawieniaDrukarki.get();
+    for (int again = 0; again < 2; ++again) {
+        windows.formularzWydrukow.get();
+        windows.celWyjazdu.get();
+        windows.nowyOkres.get();
+        windows.pojazdyFirmy.get();
+        windows.stawkiPoj.get();
+        windows.trasy.get();
+        windows.wyborOkresu.get();
+        windows.jakiWydatek.get();
+        windows.kopiujProgram.get();
+        windows.odtwarzanieDanych.get();
+        windows.ryczaltEwidencja.get();
+        windows.parametry.get();
+        windows.kierowcy.get();
+        windows.wlascicielPodatnik.get();
+        windows.ewidencja.get();
+    }
+    EXPECT_EQ(builtNames(),
+              QStringList({"TMeniProgramu", "TEwidencja_przejazdow", "TOpcjeDlaTerminow",
+                           "TInformacjeNotatki", "TUstawieniaDrukarki", "TFormularzWydrukow", "TCel_Wyjazdu",
+                           "TNowy_Okres", "TPojazdy_firmy", "TStawki_poj", "TTrasy", "TWybor_okresu",
+                           "TJaki_Wydatek", "TKopiujProgram", "TOdtwarzanieDanych", "TRyczaltEwidencja",
+                           "TParametry1", "TKierowcy1", "TWlascicielPodatnik"}));
     EXPECT_EQ(windows.meniProgramu->windowTitle(), "KILOSTAN WER.  6.22");
 }
 
