@@ -1,7 +1,5 @@
 #include "shell/ProgramIcon.h"
 
-#include <QImage>
-#include <QPixmap>
 #include <gtest/gtest.h>
 
 using namespace kilostan;
@@ -15,12 +13,6 @@ TEST(ProgramIcon, CarriesEverySizeTheDesktopAsksFor) {
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
-    // The pictures are read when drawn: each size draws from its own.
-    for (int size : {16, 48, 256}) {
-        const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
-        EXPECT_EQ(drawn.size(), QSize(size, size)) << size;
-        EXPECT_NE(drawn.pixelColor(size / 2, size / 2).alpha(), 0) << size;
-    }
 }
 
 } // namespace

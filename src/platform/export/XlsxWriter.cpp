@@ -1,7 +1,6 @@
 #include "platform/export/XlsxWriter.h"
 
 #include "platform/export/Sheet.h"
-#include "platform/files/SystemLibrary.h"
 
 #include <QDate>
 #include <QFile>
@@ -11,27 +10,6 @@
 
 namespace kilostan::exporting {
 namespace {
-
-// libxlsxwriter's functions, looked up the first time a workbook is written.
-struct XlsxLib {
-    files::SystemLibrary library{QStringLiteral("xlsxwriter"), 4};
-    KILOSTAN_LIBRARY_FUNCTION(workbook_new);
-    KILOSTAN_LIBRARY_FUNCTION(workbook_add_worksheet);
-    KILOSTAN_LIBRARY_FUNCTION(workbook_add_format);
-    KILOSTAN_LIBRARY_FUNCTION(workbook_close);
-    KILOSTAN_LIBRARY_FUNCTION(format_set_bold);
-    KILOSTAN_LIBRARY_FUNCTION(format_set_num_format);
-    KILOSTAN_LIBRARY_FUNCTION(worksheet_freeze_panes);
-    KILOSTAN_LIBRARY_FUNCTION(worksheet_set_column);
-    KILOSTAN_LIBRARY_FUNCTION(worksheet_write_datetime);
-    KILOSTAN_LIBRARY_FUNCTION(worksheet_write_number);
-    KILOSTAN_LIBRARY_FUNCTION(worksheet_write_string);
-};
-
-const XlsxLib& xlsx() {
-    static const XlsxLib functions;
-    return functions;
-}
 
 constexpr int kMaxTitleLength = 31;   // the spreadsheet's limit for a tab's title
 constexpr int kFirstExcelYear = 1900; // its dates start in 1900
@@ -50,8 +28,8 @@ QByteArray worksheetTitle(const QString& title) {
 class Formats {
 public:
     explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
-        m_heading = xlsx().workbook_add_format(workbook);
-        xlsx().format_set_bold(m_heading);
+        m_heading = workbook_add_format(workbook);
+        format_set_bold(m_heading);
         m_date = numberFormat("dd.mm.yyyy");
         m_integer = numberFormat("0");
     }
@@ -66,8 +44,8 @@ public:
 
 private:
     lxw_format* numberFormat(const QByteArray& pattern) {
-        lxw_format* format = xlsx().workbook_add_format(m_workbook);
-        xlsx().format_set_num_format(format, pattern.constData());
+        lxw_format* format = workbook_add_format(m_workbook);
+        format_set_num_format(format, pattern.constData());
         return format;
     }
 
@@ -84,33 +62,31 @@ lxw_error writeCell(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, cons
         return LXW_NO_ERROR;
     switch (column.kind) {
     case ColumnKind::Integer:
-        return xlsx().worksheet_write_number(worksheet, row, col, double(value.toLongLong()),
-                                             formats.integer());
+        return worksheet_write_number(worksheet, row, col, double(value.toLongLong()), formats.integer());
     case ColumnKind::Decimal:
-        return xlsx().worksheet_write_number(worksheet, row, col,
-                                             shownDecimal(value.toDouble(), column.decimals),
-                                             formats.decimal(column.decimals));
+        return worksheet_write_number(worksheet, row, col, shownDecimal(value.toDouble(), column.decimals),
+                                      formats.decimal(column.decimals));
     case ColumnKind::Date: {
         const QDate date = value.toDate();
         if (date.isValid() && date.year() >= kFirstExcelYear) {
             lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
-            return xlsx().worksheet_write_datetime(worksheet, row, col, &day, formats.date());
+            return worksheet_write_datetime(worksheet, row, col, &day, formats.date());
         }
         // A date the spreadsheet cannot hold stays readable as text.
-        return xlsx().worksheet_write_string(worksheet, row, col,
-                                             cellText(column, value).toUtf8().constData(), nullptr);
+        return worksheet_write_string(worksheet, row, col, cellText(column, value).toUtf8().constData(),
+                                      nullptr);
     }
     case ColumnKind::Text:
         break;
     }
-    return xlsx().worksheet_write_string(worksheet, row, col, value.toString().toUtf8().constData(), nullptr);
+    return worksheet_write_string(worksheet, row, col, value.toString().toUtf8().constData(), nullptr);
 }
 
 bool writeRows(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats) {
     for (int i = 0; i < sheet.columns.size(); ++i) {
         const Column& column = sheet.columns[i];
-        if (xlsx().worksheet_write_string(worksheet, 0, lxw_col_t(i), column.title.toUtf8().constData(),
-                                          formats.heading()) != LXW_NO_ERROR)
+        if (worksheet_write_string(worksheet, 0, lxw_col_t(i), column.title.toUtf8().constData(),
+                                   formats.heading()) != LXW_NO_ERROR)
             return false;
         double width = column.title.size();
         for (int r = 0; r < sheet.rows.size(); ++r) {
@@ -120,27 +96,24 @@ bool writeRows(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats) {
             if (!value.isNull())
                 width = std::max(width, double(cellText(column, value).size()));
         }
-        xlsx().worksheet_set_column(worksheet, lxw_col_t(i), lxw_col_t(i),
-                                    std::clamp(width + 2, kMinWidth, kMaxWidth), nullptr);
+        worksheet_set_column(worksheet, lxw_col_t(i), lxw_col_t(i),
+                             std::clamp(width + 2, kMinWidth, kMaxWidth), nullptr);
     }
-    xlsx().worksheet_freeze_panes(worksheet, 1, 0);
+    worksheet_freeze_panes(worksheet, 1, 0);
     return true;
 }
 
 } // namespace
 
 bool writeXlsx(const Sheet& sheet, const QString& file) {
-    if (!xlsx().library.problem().isEmpty())
-        return false;
-    lxw_workbook* workbook = xlsx().workbook_new(QFile::encodeName(file).constData());
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(file).constData());
     if (!workbook)
         return false;
     Formats formats(workbook);
-    lxw_worksheet* worksheet =
-        xlsx().workbook_add_worksheet(workbook, worksheetTitle(sheet.title).constData());
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, worksheetTitle(sheet.title).constData());
     const bool written = worksheet && writeRows(worksheet, sheet, formats);
     // Closing writes the file and frees the workbook in every case.
-    const bool closed = xlsx().workbook_close(workbook) == LXW_NO_ERROR;
+    const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
     return written && closed;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/paradox/ParadoxTable.h"
 
-#include "platform/files/SystemLibrary.h"
 #include "platform/text/NumberText.h"
 
 #include <QDir>
@@ -18,24 +17,6 @@ extern "C" {
 namespace kilostan::paradox {
 
 namespace {
-
-// pxlib's functions, looked up the first time a Paradox table is opened.
-struct PxLib {
-    files::SystemLibrary library{QStringLiteral("px"), 0};
-    KILOSTAN_LIBRARY_FUNCTION(PX_new3);
-    KILOSTAN_LIBRARY_FUNCTION(PX_open_file);
-    KILOSTAN_LIBRARY_FUNCTION(PX_get_num_records);
-    KILOSTAN_LIBRARY_FUNCTION(PX_get_recordsize);
-    KILOSTAN_LIBRARY_FUNCTION(PX_get_num_fields);
-    KILOSTAN_LIBRARY_FUNCTION(PX_get_field);
-    KILOSTAN_LIBRARY_FUNCTION(PX_get_record);
-    KILOSTAN_LIBRARY_FUNCTION(PX_delete);
-};
-
-const PxLib& pxlib() {
-    static const PxLib functions;
-    return functions;
-}
 
 // Paradox counts days from 1 January of year 1; the Julian day number of the day before it.
 constexpr qint64 kJulianDayBeforeYearOne = 1721425;
@@ -248,13 +229,11 @@ ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
     if (const QString fault = fileFault(file); !fault.isEmpty())
         fail(fault);
 
-    if (const QString missing = pxlib().library.problem(); !missing.isEmpty())
-        fail(QStringLiteral("brak biblioteki tablic Paradox: %1").arg(missing));
-    m_doc = pxlib().PX_new3(recordLibraryError, nullptr, nullptr, nullptr, &m_libraryError);
-    if (!m_doc || pxlib().PX_open_file(m_doc, QFile::encodeName(file).constData()) < 0)
+    m_doc = PX_new3(recordLibraryError, nullptr, nullptr, nullptr, &m_libraryError);
+    if (!m_doc || PX_open_file(m_doc, QFile::encodeName(file).constData()) < 0)
         fail(libraryReason());
-    m_recordCount = pxlib().PX_get_num_records(m_doc);
-    m_recordSize = pxlib().PX_get_recordsize(m_doc);
+    m_recordCount = PX_get_num_records(m_doc);
+    m_recordSize = PX_get_recordsize(m_doc);
     const int codePage = m_doc->px_head->px_doscodepage;
     // Polish tables of the program were written in Windows-1250; a header without a code page
     // means the same.
@@ -265,8 +244,8 @@ ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
         fail(QStringLiteral("nieznana strona kodowa %1").arg(QString::fromLatin1(m_codec)));
     int offset = 0;
     try {
-        for (int i = 0; i < pxlib().PX_get_num_fields(m_doc); ++i) {
-            const pxfield_t* field = pxlib().PX_get_field(m_doc, i);
+        for (int i = 0; i < PX_get_num_fields(m_doc); ++i) {
+            const pxfield_t* field = PX_get_field(m_doc, i);
             m_fields.append(ParadoxField{
                 text(field->px_fname, static_cast<int>(std::strlen(field->px_fname))),
                 static_cast<ParadoxType>(static_cast<unsigned char>(field->px_ftype)), field->px_flen});
@@ -291,7 +270,7 @@ ParadoxTable::~ParadoxTable() {
 
 void ParadoxTable::release() {
     if (m_doc)
-        pxlib().PX_delete(m_doc);
+        PX_delete(m_doc);
     m_doc = nullptr;
     if (m_converter != kNoConverter)
         iconv_close(m_converter);
@@ -301,7 +280,7 @@ void ParadoxTable::release() {
 QList<QVariant> ParadoxTable::record(int index) {
     m_recordBytes.resize(m_recordSize);
     m_libraryError.clear();
-    if (!pxlib().PX_get_record(m_doc, index, m_recordBytes.data()))
+    if (!PX_get_record(m_doc, index, m_recordBytes.data()))
         throw ParadoxError(QStringLiteral("Plik %1, rekord %2: %3")
                                .arg(QDir::toNativeSeparators(m_file))
                                .arg(index + 1)
