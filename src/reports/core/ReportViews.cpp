@@ -1,5 +1,6 @@
 #include "reports/core/ReportViews.h"
 
+#include "common/core/Periods.h"
 #include "common/core/Routines.h"
 #include "data/DataLocation.h"
 #include "data/Fields.h"
@@ -46,6 +47,22 @@ void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int mont
     records.setFiltered(true);
     records.open();
     records.first();
+}
+
+QList<int> periodYears(db::Table& periods, int currentYear) {
+    QList<int> found;
+    for (periods.first(); !periods.atEnd(); periods.next())
+        found << periods.field(field::Rok).asInteger();
+    return common::listedYears(found, currentYear);
+}
+
+QStringList periodMonthNames(db::Table& periods, int year) {
+    QStringList names;
+    for (periods.first(); !periods.atEnd(); periods.next())
+        if (periods.field(field::Rok).asInteger() == year)
+            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
+                names << *name;
+    return names;
 }
 
 } // namespace kilostan::reports
