@@ -1,7 +1,9 @@
 #include "register/CostsPage.h"
 
 #include "common/PageTexts.h"
+#include "data/DataLocation.h"
 #include "data/Fields.h"
+#include "data/ParametryFlags.h"
 #include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
@@ -16,7 +18,6 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
 #include "register/FieldFocus.h"
-#include "register/ParametryFlag.h"
 #include "register/core/CostStore.h"
 #include "register/core/FuelRules.h"
 #include "register/core/TotalsRules.h"
@@ -38,16 +39,15 @@ namespace {
 const QString kWartoscNettoZl = QStringLiteral("Wartość netto[zł]");
 
 CostStore costStore(doc::RegisterData& data) {
-    return CostStore(data.TableKoszty(), data.TablePojazdy(),
-                     [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
+    return CostStore(data.TableKoszty(), data.TablePojazdy(), doc::costBounds(data.period(), true));
 }
 
 int chosenYear(const doc::RegisterData& data) {
     return data.period().year;
 }
 
-// What the save takes from the page's controls besides the record.
-CostEntry costEntry(const CostsPage& k) {
+// The cost as the page holds it, with what is still being typed.
+CostEntry costEntry(const CostsPage& k, db::Table& record) {
     CostEntry entry;
     entry.started = k.NowyKosztRozpoczety;
     entry.date = k.DataKosztu->date();
@@ -58,6 +58,15 @@ CostEntry costEntry(const CostsPage& k) {
     entry.fuelEntry = k.RadioGroupCoPodajemy->itemIndex() == 0 ? FuelEntry::Odometer : FuelEntry::Kilometres;
     entry.endReadingText = k.DBEditStanLicznika->text();
     entry.kilometresText = k.DBIloscPrzejechanychKm->text();
+    // A change not started with the page's buttons is dropped unread.
+    if (!entry.started || !record.isEditing())
+        return entry;
+    record.updateRecord();
+    entry.documentNumber = record.field(field::Nr_Rachunku).asString();
+    entry.value = record.value(field::Wartosc);
+    entry.litres = record.value(field::IloscPaliwa);
+    if (record.fieldIndex(field::StanLicznikaPrzed) >= 0)
+        entry.startReading = record.value(field::StanLicznikaPrzed);
     return entry;
 }
 
@@ -274,8 +283,9 @@ void CostsPage::ZapiszKosztClick() {
 }
 
 bool CostsPage::saveEntry() {
-    CostEntry entry = costEntry(*this);
-    entry.extended = parametryFlag(m_context, field::RozszerzonoTabKoszty);
+    CostEntry entry = costEntry(*this, m_data.TableKoszty());
+    entry.extended =
+        data::readTableFlags(m_context.engine, data::dataFolder(m_context.drivePrefix)).costsExtended;
     const auto outcome = costStore(m_data).save(entry);
     // Kept while the cost waits for a correction: a number that cannot be read ends the handler
     // above, and a refused cost stays pending, for the user to correct and save again.

@@ -2,7 +2,9 @@
 
 #include "common/PageTexts.h"
 #include "common/core/Routines.h"
+#include "data/DataLocation.h"
 #include "data/Fields.h"
+#include "data/ParametryFlags.h"
 #include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
@@ -21,7 +23,6 @@
 #include "reference/core/RateChoice.h"
 #include "reference/core/StatutoryRates.h"
 #include "register/FieldFocus.h"
-#include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
 #include "register/core/TotalsRules.h"
 #include "register/core/TripStore.h"
@@ -46,7 +47,7 @@ const QString kSaveFirst = QStringLiteral("Prosze najpierw zapisać przejazd - p
 
 TripStore tripStore(doc::RegisterData& data) {
     return TripStore(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
-                     [&data](bool widen) { data.setFromJanuary(widen); });
+                     doc::tripBounds(data.period(), true));
 }
 
 TripPeriod chosenPeriod(const doc::RegisterData& data) {
@@ -270,14 +271,35 @@ void TripsPage::ZapiszPrzejazdClick() {
     saveEntry();
 }
 
+TripValues TripsPage::typedTrip() {
+    TripValues trip;
+    trip.period = chosenPeriod(m_data);
+    trip.date = DataPrzejazdu->date();
+    trip.rateText = DBStawka_km->text();
+    trip.entry = RadioGroup1CoPodajemy->itemIndex() == 0 ? TripEntry::Odometer : TripEntry::Kilometres;
+    trip.newTripStarted = NowyPrzejazdRozpoczety;
+    trip.extended = tripsExtended();
+    db::Table& record = m_data.TablePrzejazdy();
+    if (!record.isEditing())
+        return trip;
+    // What is still being typed in the boxes goes into the trip first.
+    record.updateRecord();
+    const auto text = [&record](const QString& name) {
+        return record.fieldIndex(name) >= 0 ? record.field(name).asString() : QString();
+    };
+    trip.route = text(field::Trasa);
+    trip.purpose = text(field::Cel_Wyj);
+    trip.firstName = text(field::Imie);
+    trip.surname = text(field::Nazwisko);
+    trip.remarks = text(field::Uwagi);
+    trip.startReading = record.value(field::StanLicznikaPrzed);
+    trip.endReading = record.value(field::StanLicznikaPo);
+    trip.kilometres = record.value(field::Kilometry);
+    return trip;
+}
+
 bool TripsPage::saveEntry() {
-    TripEntryInput input;
-    input.period = chosenPeriod(m_data);
-    input.date = DataPrzejazdu->date();
-    input.rateText = DBStawka_km->text();
-    input.entry = RadioGroup1CoPodajemy->itemIndex() == 0 ? TripEntry::Odometer : TripEntry::Kilometres;
-    input.newTripStarted = NowyPrzejazdRozpoczety;
-    input.extended = tripsExtended();
+    const TripValues input = typedTrip();
     const auto outcome = tripStore(m_data).save(input);
     if (const auto* refusal = std::get_if<TripRefusal>(&outcome)) {
         showRefusal(m_context.prompter, *refusal);
@@ -291,7 +313,7 @@ bool TripsPage::saveEntry() {
     return true;
 }
 
-QString TripsPage::statutoryRateNotice(const TripEntryInput& input) {
+QString TripsPage::statutoryRateNotice(const TripValues& input) {
     bool isRate = false;
     const double rate = text::textToFloat(input.rateText, &isRate);
     const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
@@ -354,7 +376,7 @@ void TripsPage::OpisySumPrzejazdow(int month) {
 }
 
 bool TripsPage::tripsExtended() const {
-    return parametryFlag(m_context, field::RozszerzonoTabPrzejazdy);
+    return data::readTableFlags(m_context.engine, data::dataFolder(m_context.drivePrefix)).tripsExtended;
 }
 
 void TripsPage::showTripDate() {

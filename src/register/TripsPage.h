@@ -23,7 +23,7 @@ class RadioGroup;
 
 namespace kilostan::reg {
 
-struct TripEntryInput;
+struct TripValues;
 
 // The PRZEJAZDY page of the register: the trips of the active vehicle in the chosen period, their
 // entry, save and delete, and the month and year totals. Trip rules live in TripRules and TripStore.
@@ -111,7 +111,9 @@ private:
     // the save writes back: saved unchanged, it keeps its date.
     void tripStateChanged();
     // The warning of a saved trip's rate above the statutory rate for its day and the vehicle.
-    QString statutoryRateNotice(const TripEntryInput& input);
+    QString statutoryRateNotice(const TripValues& input);
+    // The trip as the page holds it, with what is still being typed.
+    TripValues typedTrip();
     // The value edit shows rate × kilometres as typed, before the save rounds and stores it.
     void previewTripValue();
     void kilometresLeft();

@@ -159,9 +159,14 @@ TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     EXPECT_FALSE(ewidencja.tripsPage().DodajPrzejazd->isEnabled());
 
     ewidencja.ComboBoxMiesiac().setCurrentText("Luty");
-    data.setFromJanuary(true);
-    EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    data.setFromJanuary(false);
+    db::Table year(data.TablePrzejazdy().engine());
+    doc::openWithin(year, data.TablePrzejazdy(), doc::tripBounds(data.period(), true),
+                    {"NrKol_Pojazdu", "Rok", "Miesiac", "Trasa"});
+    QStringList yearRoutes;
+    for (int row = 0; row < year.recordCount(); ++row)
+        yearRoutes << year.rowValue(row, year.fieldIndex("Trasa")).toString();
+    EXPECT_EQ(yearRoutes, QStringList({"styczeń", "luty"})) << "the year's sums run from January";
+    EXPECT_EQ(visibleTrips(), QStringList({"luty"})) << "while the page keeps its month";
 
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"})) << "the summary takes the whole year";

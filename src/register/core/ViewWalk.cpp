@@ -26,18 +26,4 @@ const QVariant& valueAt(const db::Table& view, int row, const QString& field) {
     return view.rowValue(row, view.fieldIndex(field));
 }
 
-void openFromJanuary(db::Table& view, const db::Table& page, const QStringList& fields,
-                     const std::function<void(bool)>& widenToJanuary) {
-    view.selectLike(page);
-    view.limitFields(fields);
-    widenToJanuary(true);
-    try {
-        view.open();
-    } catch (...) {
-        widenToJanuary(false);
-        throw;
-    }
-    widenToJanuary(false);
-}
-
 } // namespace kilostan::reg

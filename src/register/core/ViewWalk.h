@@ -2,9 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <functional>
 #include <utility>
 
 namespace kilostan::db {
@@ -22,10 +20,5 @@ const QVariant& valueAt(const db::Table& view, int row, const QString& field);
 // already is left as it is and the view does not move, so a recomputation writes (and moves to)
 // only the records whose figures changed.
 void writeRow(db::Table& view, int row, const FieldValues& values);
-
-// Opens view on the records the page's view holds while widenToJanuary(true) makes it show
-// January up to the chosen month, reading only the given fields; the page's view is not touched.
-void openFromJanuary(db::Table& view, const db::Table& page, const QStringList& fields,
-                     const std::function<void(bool)>& widenToJanuary);
 
 } // namespace kilostan::reg
