@@ -120,9 +120,15 @@ public:
     void showExpenseKind(bool fuel) { emit expenseKindShown(fuel); }
     // The purposes dictionary closes on the KOSZTY page.
     void askForCostsPage() { emit costsPageAsked(); }
+    // A trip or cost page has stored its entry with every recomputation: whoever shows figures of
+    // the period updates them.
+    void announceTripSaved() { emit tripSaved(); }
+    void announceCostSaved() { emit costSaved(); }
 
 signals:
     void periodChanged();
+    void tripSaved();
+    void costSaved();
     void vehicleActivated();
     // A vehicle record was stored through the vehicle view.
     void vehiclePosted();

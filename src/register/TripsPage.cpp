@@ -88,6 +88,7 @@ TripsPage::TripsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     m_source = new bind::DataSource(&data.TablePrzejazdy(), this);
     m_source->setPrompter(&context.prompter);
     buildPage();
+    connect(&data, &doc::RegisterData::tripSaved, this, [this] { SumyPrzejazdow(m_data.period().month); });
 }
 
 TripsPage::~TripsPage() {
@@ -187,6 +188,7 @@ void TripsPage::buildPage() {
     connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(&TripsPage::purposesAsked));
     connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(&TripsPage::driversAsked));
     connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
+    connect(p.DrukujPrzejazdy, &QPushButton::clicked, this, &TripsPage::printAsked);
 }
 
 void TripsPage::connectPage() {
@@ -307,7 +309,7 @@ bool TripsPage::saveEntry() {
             focusField(this, refusal->fieldToCorrect, DataPrzejazdu);
         return false;
     }
-    SumyPrzejazdow(chosenPeriod(m_data).month);
+    m_data.announceTripSaved();
     NowyPrzejazdRozpoczety = false;
     emit statusNotice(statutoryRateNotice(input));
     return true;
@@ -441,6 +443,53 @@ void TripsPage::WybierzStawke() {
     const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
     const double rate = m_data.TableStawki().field(ref::rateFieldFor(capacity)).asFloat();
     DBStawka_km->setText(text::rateText(rate));
+}
+
+void TripsPage::dropEntry() {
+    m_data.TablePrzejazdy().cancel();
+    forgetNewTrip();
+}
+
+void TripsPage::forgetNewTrip() {
+    NowyPrzejazdRozpoczety = false;
+}
+
+void TripsPage::showDate(const QDate& date) {
+    DataPrzejazdu->setDate(date);
+}
+
+void TripsPage::enterReadings() {
+    RadioGroup1CoPodajemy->setItemIndex(0);
+    RadioGroup1CoPodajemyClick();
+}
+
+void TripsPage::followMonth(int month) {
+    db::Table& trips = m_data.TablePrzejazdy();
+    if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
+        showDate(date);
+    showTotals(month);
+    OpisySumPrzejazdow(month);
+    SumyPrzejazdow(month);
+    trips.first();
+    trips.refresh();
+}
+
+void TripsPage::showAsPage(int month, bool tablesOpen) {
+    db::Table& trips = m_data.TablePrzejazdy();
+    if (tablesOpen) {
+        trips.refresh();
+        showTotals(month);
+        if (!trips.isEmpty())
+            WybierzStawke();
+        OpisySumPrzejazdow(month);
+        SumyPrzejazdow(month);
+        if (const QDate date = m_data.TableOkresy().field(field::Data).asDate();
+            date.isValid() && date > common::kEarliestPeriodDate)
+            showDate(date);
+    } else {
+        enableEntry(month != 0);
+    }
+    forgetNewTrip();
 }
 
 void TripsPage::enableEntry(bool enabled) {
