@@ -102,19 +102,15 @@ std::optional<int> CostStore::edit() {
 }
 
 void CostStore::writeValues(const CostEntry& entry) {
-    const std::pair<QString, QVariant> values[] = {
-        {field::Nr_Rachunku, entry.documentNumber},
-        {field::Rodzaj_Wyd, entry.expenseName},
-        {field::Wartosc, entry.value},
-        {field::IloscPaliwa, entry.litres},
-        {field::Uwagi, entry.endReadingText},
-        {field::Pom1, entry.kilometresText},
-        {field::StanLicznikaPrzed, entry.startReading},
-    };
-    // The start reading has a field of its own only in the extended table.
-    for (const auto& [name, value] : values)
-        if (m_costs.fieldIndex(name) >= 0)
-            m_costs.setValue(name, value);
+    writeExisting(m_costs, {
+                               {field::Nr_Rachunku, entry.documentNumber},
+                               {field::Rodzaj_Wyd, entry.expenseName},
+                               {field::Wartosc, entry.value},
+                               {field::IloscPaliwa, entry.litres},
+                               {field::Uwagi, entry.endReadingText},
+                               {field::Pom1, entry.kilometresText},
+                               {field::StanLicznikaPrzed, entry.startReading},
+                           });
 }
 
 FuelTyped CostStore::typedReadings(const CostEntry& entry) {

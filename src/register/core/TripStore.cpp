@@ -105,20 +105,16 @@ std::variant<TripSaved, TripRefusal> TripStore::save(const TripValues& input) {
 }
 
 void TripStore::writeValues(const TripValues& trip) {
-    const std::pair<QString, QVariant> values[] = {
-        {field::Trasa, trip.route},
-        {field::Cel_Wyj, trip.purpose},
-        {field::StanLicznikaPrzed, trip.startReading},
-        {field::StanLicznikaPo, trip.endReading},
-        {field::Kilometry, trip.kilometres},
-        {field::Uwagi, trip.remarks},
-        {field::Imie, trip.firstName},
-        {field::Nazwisko, trip.surname},
-    };
-    // The driver's names have fields of their own only in the extended table.
-    for (const auto& [name, value] : values)
-        if (m_trips.fieldIndex(name) >= 0)
-            m_trips.setValue(name, value);
+    writeExisting(m_trips, {
+                               {field::Trasa, trip.route},
+                               {field::Cel_Wyj, trip.purpose},
+                               {field::StanLicznikaPrzed, trip.startReading},
+                               {field::StanLicznikaPo, trip.endReading},
+                               {field::Kilometry, trip.kilometres},
+                               {field::Uwagi, trip.remarks},
+                               {field::Imie, trip.firstName},
+                               {field::Nazwisko, trip.surname},
+                           });
 }
 
 std::optional<TripRefusal> TripStore::check(const TripValues& input) {

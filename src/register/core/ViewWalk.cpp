@@ -22,6 +22,12 @@ void writeRow(db::Table& view, int row, const FieldValues& values) {
     view.post();
 }
 
+void writeExisting(db::Table& view, const FieldValues& values) {
+    for (const auto& [field, value] : values)
+        if (view.fieldIndex(field) >= 0)
+            view.setValue(field, value);
+}
+
 const QVariant& valueAt(const db::Table& view, int row, const QString& field) {
     return view.rowValue(row, view.fieldIndex(field));
 }

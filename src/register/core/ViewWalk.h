@@ -21,4 +21,8 @@ const QVariant& valueAt(const db::Table& view, int row, const QString& field);
 // only the records whose figures changed.
 void writeRow(db::Table& view, int row, const FieldValues& values);
 
+// Stores the values into the view's current record, leaving out a field the table lacks (an added
+// column of a table the table steps have not extended).
+void writeExisting(db::Table& view, const FieldValues& values);
+
 } // namespace kilostan::reg
