@@ -451,6 +451,20 @@ TEST_F(CostsPageTest, MovingInTheGridShowsTheChosenCost) {
     EXPECT_EQ(koszty.state(), db::TableState::Browse) << "looking at a cost does not start editing it";
 }
 
+TEST_F(CostsPageTest, ThePageShowsTheTotalsOnceTheDocumentAnnouncesASavedCost) {
+    session.addTo("Koszty", {{{"NrKol_Pojazdu", 1},
+                              {"Rok", 2006},
+                              {"Miesiac", 3},
+                              {"Data", QDate(2006, 3, 5)},
+                              {"Nr_Rachunku", "F/1"},
+                              {"Wartosc", 50.0},
+                              {"WartoscSuma", 50.0}}});
+    auto* grid = test::named<QTableWidget>(page, "StringGridKoszty");
+    EXPECT_NE(totals(grid).at(1), "50,00") << "not yet told";
+    data.announceCostSaved();
+    EXPECT_EQ(totals(grid).at(1), "50,00");
+}
+
 TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
     const std::pair<const char*, const char*> months[] = {
         {"Styczeń", "100"}, {"Luty", "50"}, {"Marzec", "30"}};
