@@ -28,9 +28,7 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
-#include "platform/ui/WheelToArrows.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,9 +87,6 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, doc::Register
             [this] { m_pageControl->setCurrentWidget(m_costs); });
     connectPages();
     choosePeriod();
-    // Every wheel turn anywhere in the program becomes an arrow key, so turning it over the
-    // vehicle grid moves and activates one vehicle per notch.
-    ui::installWheelToArrows(*qApp, this);
 }
 
 TEwidencja_przejazdow::~TEwidencja_przejazdow() {

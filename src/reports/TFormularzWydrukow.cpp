@@ -1,11 +1,8 @@
 #include "reports/TFormularzWydrukow.h"
 
 #include "common/core/Routines.h"
-#include "data/DataLocation.h"
-#include "document/TableSheets.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Engine.h"
-#include "platform/report/ReportOutput.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
@@ -14,7 +11,6 @@
 #include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
-#include "reports/core/VatFigures.h"
 #include "reports/core/VatRegisterCheck.h"
 
 #include <QButtonGroup>
@@ -34,14 +30,17 @@ namespace kilostan::reports {
 namespace {
 
 const QString kVatChoice = QStringLiteral("Ewidencja przebiegu Pojazdu dla celów VAT");
-constexpr double kEnlargedSize = 8;
-constexpr double kNormalSize = 7;
 
 QComboBox* selector(QWidget* parent, const char* name, bool editable) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(editable);
     return box;
+}
+
+void openPeriods(db::Table& periods) {
+    useDataTable(periods, QStringLiteral("Okresy.db"));
+    periods.open();
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
@@ -52,12 +51,11 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-TFormularzWydrukow::TFormularzWydrukow(ui::Context& context, report::ReportOutput& output, QWidget* parent)
-    : QDialog(parent), m_context(context), m_output(output), m_ewidencja(context.engine),
-      m_koszty(context.engine), m_rachunki(context.engine), m_vat(context.engine) {
+TFormularzWydrukow::TFormularzWydrukow(ui::Context& context, Printouts& printouts, QWidget* parent)
+    : QDialog(parent), m_context(context), m_printouts(printouts) {
     setObjectName(QStringLiteral("TFormularzWydrukow"));
     setWindowTitle(QStringLiteral("FormularzWydrukow"));
-    m_vatCheck = new VatCheckWindow(context, output, this);
+    m_vatCheck = new VatCheckWindow(context, printouts.output(), this);
     buildControls();
 }
 
@@ -142,19 +140,18 @@ void TFormularzWydrukow::buildControls() {
     connect(m_comboBoxRok, &QComboBox::textActivated, this, guard(&TFormularzWydrukow::ComboBoxRokChange));
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
             guard(&TFormularzWydrukow::ComboBoxRokChange));
-    connect(m_checkBoxZwiekszCzcionke, &QCheckBox::clicked, this,
+    connect(m_checkBoxZwiekszCzcionke, &QCheckBox::toggled, this,
             guard(&TFormularzWydrukow::CheckBoxZwiekszCzcionkeWydrukuClick));
+    connect(m_checkBoxDrukarka, &QCheckBox::toggled, this,
+            [this](bool on) { m_printouts.setWithoutPreview(on); });
+    connect(m_checkBoxSchowajDane, &QCheckBox::toggled, this,
+            [this](bool on) { m_printouts.setHideVehicleData(on); });
 }
 
 void TFormularzWydrukow::Przygotuj(const WyborWydrukuOtwarcie& opening) {
     m_vehicleNumber = opening.vehicleNumber;
     m_labelWybranyPojazd->setText(opening.vehicleDescription);
-    m_comboBoxRok->clear();
-    m_comboBoxRok->addItems(opening.years);
-    m_comboBoxRok->setEditText(opening.yearText);
-    m_comboBoxMiesiac->clear();
-    m_comboBoxMiesiac->addItems(opening.months);
-    m_comboBoxMiesiac->setCurrentText(opening.monthText);
+    fillPeriodSelectors(opening.year, opening.month);
     m_checkBoxDrukarka->setChecked(false);
     m_zestawienieVat->setText(opening.vatOffered ? kVatChoice : QString());
     m_zestawienieVat->setEnabled(opening.vatOffered);
@@ -163,8 +160,26 @@ void TFormularzWydrukow::Przygotuj(const WyborWydrukuOtwarcie& opening) {
         m_zestawienia->button(Ewidencja)->setChecked(true);
 }
 
+// The years and months of the periods, as the register lists them, on the register's period.
+void TFormularzWydrukow::fillPeriodSelectors(int year, int month) {
+    db::Table periods(m_context.engine);
+    openPeriods(periods);
+    m_comboBoxRok->clear();
+    for (int listed : periodYears(periods, m_context.today().year()))
+        m_comboBoxRok->addItem(QString::number(listed));
+    m_comboBoxRok->setEditText(QString::number(year));
+    m_comboBoxMiesiac->clear();
+    m_comboBoxMiesiac->addItem(common::kWszystko);
+    m_comboBoxMiesiac->addItems(periodMonthNames(periods, year));
+    m_comboBoxMiesiac->setCurrentText(monthText(month));
+}
+
 int TFormularzWydrukow::wybraneZestawienie() const {
     return m_zestawienia->checkedId();
+}
+
+TFormularzWydrukow::Zestawienie TFormularzWydrukow::chosen() const {
+    return static_cast<Zestawienie>(wybraneZestawienie());
 }
 
 void TFormularzWydrukow::ComboBoxRokChange() {
@@ -181,16 +196,12 @@ void TFormularzWydrukow::ComboBoxRokChange() {
         return;
     }
     db::Table periods(m_context.engine);
-    useDataTable(periods, QStringLiteral("Okresy.db"));
-    periods.open();
-    for (periods.first(); !periods.atEnd(); periods.next())
-        if (periods.field(QStringLiteral("Rok")).asInteger() == year)
-            if (const auto name = common::NazwaMiesiaca(periods.field(QStringLiteral("Miesiac")).asInteger()))
-                m_comboBoxMiesiac->addItem(*name);
+    openPeriods(periods);
+    m_comboBoxMiesiac->addItems(periodMonthNames(periods, year));
 }
 
 void TFormularzWydrukow::CheckBoxZwiekszCzcionkeWydrukuClick() {
-    m_ewidencja.setDetailFontSize(m_checkBoxZwiekszCzcionke->isChecked() ? kEnlargedSize : kNormalSize);
+    m_printouts.setEnlargedFont(m_checkBoxZwiekszCzcionke->isChecked());
 }
 
 void TFormularzWydrukow::ZamknijClick() {
@@ -208,98 +219,29 @@ int TFormularzWydrukow::yearNumber() {
     return year;
 }
 
-PrintRequest TFormularzWydrukow::requestFor(int vehicleNumber, int year, int month) const {
-    PrintRequest request;
-    request.vehicleNumber = vehicleNumber;
-    request.year = year;
-    request.month = month;
-    request.enlargedFont = m_checkBoxZwiekszCzcionke->isChecked();
-    request.hideVehicleData = m_checkBoxSchowajDane->isChecked();
-    return request;
-}
-
 PrintRequest TFormularzWydrukow::request() {
     const int year = yearNumber();
-    return requestFor(m_vehicleNumber, year,
-                      common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText()).value_or(0));
-}
-
-bool TFormularzWydrukow::wydrukBezPrzegladu() const {
-    return m_checkBoxDrukarka->isChecked();
-}
-
-QString TFormularzWydrukow::vatOwnerLine() {
-    if (!m_context.engine.tableExists(data::kDataAlias, QStringLiteral("Wlasciciel.DB")))
-        return {};
-    db::Table owners(m_context.engine);
-    useDataTable(owners, QStringLiteral("Wlasciciel.DB"));
-    owners.open();
-    owners.first();
-    return reports::vatOwnerLine(ownerFields(owners));
-}
-
-// What the check finds is said before the VAT register prints or is saved; the user decides.
-std::optional<report::Pages> TFormularzWydrukow::vatPages(const PrintRequest& request) {
-    const QStringList findings = m_vat.check(request);
-    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
-    if (!pages) {
-        m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
-                                                      "ewidencji przebiegu dla celów VAT nie drukujemy."));
-        return std::nullopt;
-    }
-    if (!findings.isEmpty() &&
-        !m_context.prompter.question(vatPrintQuestion(findings), QStringLiteral("WYBIERZ")))
-        return std::nullopt;
-    return pages;
+    return m_printouts.request(m_vehicleNumber, year,
+                               common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText()).value_or(0));
 }
 
 void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
     const PrintRequest printRequest = request();
     m_vatCheck->showLines(printRequest, m_labelWybranyPojazd->text(),
-                          vatCheckLines(m_vat.check(printRequest)), wydrukBezPrzegladu());
+                          vatCheckLines(m_printouts.vatFindings(printRequest)), m_printouts.withoutPreview());
     m_context.showModal(*m_vatCheck);
 }
 
-std::optional<report::Pages> TFormularzWydrukow::chosenPages(const PrintRequest& request) {
-    switch (wybraneZestawienie()) {
-    case Ewidencja:
-        if (pokazPrzejazdy)
-            pokazPrzejazdy();
-        return m_ewidencja.layOut(request);
-    case Koszty:
-        return m_koszty.layOut(request);
-    case Rachunki:
-        return m_rachunki.layOut(request);
-    case EwidencjaVat:
-        return vatPages(request);
-    default:
-        return std::nullopt;
-    }
-}
-
 void TFormularzWydrukow::DrukujClick() {
-    if (const std::optional<report::Pages> pages = chosenPages(request()))
-        m_output.show(*pages, wydrukBezPrzegladu());
+    m_printouts.print(chosen(), request());
 }
 
 void TFormularzWydrukow::ZapiszPdfClick() {
-    if (const std::optional<report::Pages> pages = chosenPages(request()))
-        m_output.savePdf(*pages);
+    m_printouts.savePdf(chosen(), request());
 }
 
 void TFormularzWydrukow::EksportClick(exporting::FileFormat format) {
-    const PrintRequest chosen = request();
-    const bool trips = wybraneZestawienie() == Ewidencja || wybraneZestawienie() == EwidencjaVat;
-    db::Table vehicles(m_context.engine);
-    useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
-    openVehicle(vehicles, chosen.vehicleNumber);
-    const QString name =
-        doc::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
-                           vehicleText(vehicles, QStringLiteral("Nr_rej")), chosen.year, chosen.month);
-    db::Table records(m_context.engine);
-    useDataTable(records, trips ? QStringLiteral("Przejazdy.db") : QStringLiteral("Koszty.db"));
-    openPeriodRecords(records, chosen.vehicleNumber, chosen.year, chosen.month);
-    m_output.saveSheet(trips ? doc::tripSheet(records, name) : doc::costSheet(records, name), format);
+    m_printouts.exportRecords(chosen(), request(), format);
 }
 
 } // namespace kilostan::reports

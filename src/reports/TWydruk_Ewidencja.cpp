@@ -87,13 +87,13 @@ void TWydruk_Ewidencja::buildSummary() {
     summary.sum({654, 7, 58, 13}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
 }
 
-void TWydruk_Ewidencja::setDetailFontSize(double size) {
+void TWydruk_Ewidencja::setEnlargedFont(bool enlarged) {
     for (report::Element& element : m_report.band(BandKind::Detail)->elements())
-        element.font.pointSize = size;
+        element.font.pointSize = enlarged ? kEnlargedSize : kNormalSize;
 }
 
 report::Pages TWydruk_Ewidencja::layOut(const PrintRequest& request) {
-    setDetailFontSize(request.enlargedFont ? kEnlargedSize : kNormalSize);
+    setEnlargedFont(request.enlargedFont);
     openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
     const QString capacity = vehicleText(m_vehicles, QStringLiteral("Pojemnosc"));

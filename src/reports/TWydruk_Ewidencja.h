@@ -17,7 +17,7 @@ public:
     // report's views are closed again afterwards.
     report::Pages layOut(const PrintRequest& request);
     // The detail texts' size: 8 pt with the enlarged font, 7 pt otherwise.
-    void setDetailFontSize(double size);
+    void setEnlargedFont(bool enlarged);
 
     report::Report& QuickRep1() { return m_report; }
     db::Table& TablePrzejazdy1() { return m_trips; }

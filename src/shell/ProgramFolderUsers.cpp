@@ -23,26 +23,33 @@ namespace kilostan::shell {
 ProgramFolderUsers::ProgramFolderUsers(Windows& windows, files::FolderLock& lock)
     : m_windows(windows), m_lock(lock) {}
 
+// A window not built yet holds no view.
 QList<db::Table*> ProgramFolderUsers::ownViews() {
-    return {&m_windows.opcjeDlaTerminow->TableTerminy(), &m_windows.ryczaltEwidencja->TableRyczalt()};
+    QList<db::Table*> views;
+    if (auto* terminy = m_windows.opcjeDlaTerminow.ifBuilt())
+        views << &terminy->TableTerminy();
+    if (auto* ryczalt = m_windows.ryczaltEwidencja.ifBuilt())
+        views << &ryczalt->TableRyczalt();
+    return views;
 }
 
 void ProgramFolderUsers::releaseDataFolder() {
     // A window left on screen would show records of files that are being replaced.
-    const QList<QWidget*> showingData = {m_windows.ewidencja.get(),
-                                         m_windows.pojazdyFirmy.get(),
-                                         m_windows.stawkiPoj.get(),
-                                         m_windows.celWyjazdu.get(),
-                                         m_windows.jakiWydatek.get(),
-                                         m_windows.formularzWydrukow.get(),
-                                         m_windows.trasy.get(),
-                                         m_windows.nowyOkres.get(),
-                                         m_windows.ryczaltEwidencja.get(),
-                                         m_windows.opcjeDlaTerminow.get(),
-                                         m_windows.kierowcy.get(),
-                                         m_windows.wlascicielPodatnik.get()};
+    const QList<QWidget*> showingData = {m_windows.ewidencja.ifBuilt(),
+                                         m_windows.pojazdyFirmy.ifBuilt(),
+                                         m_windows.stawkiPoj.ifBuilt(),
+                                         m_windows.celWyjazdu.ifBuilt(),
+                                         m_windows.jakiWydatek.ifBuilt(),
+                                         m_windows.formularzWydrukow.ifBuilt(),
+                                         m_windows.trasy.ifBuilt(),
+                                         m_windows.nowyOkres.ifBuilt(),
+                                         m_windows.ryczaltEwidencja.ifBuilt(),
+                                         m_windows.opcjeDlaTerminow.ifBuilt(),
+                                         m_windows.kierowcy.ifBuilt(),
+                                         m_windows.wlascicielPodatnik.ifBuilt()};
     for (QWidget* window : showingData)
-        window->hide();
+        if (window)
+            window->hide();
     m_windows.registerData.closeAllTables();
     m_reopen.clear();
     for (db::Table* view : ownViews())

@@ -18,6 +18,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WheelToArrows.h"
 #include "reference/TCel_Wyjazdu.h"
 #include "reference/TJaki_Wydatek.h"
 #include "reference/TKierowcy1.h"
@@ -29,6 +30,7 @@
 #include "register/SummaryPrintout.h"
 #include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
+#include "reports/Printouts.h"
 #include "reports/TFormularzWydrukow.h"
 #include "reports/core/PrintRequest.h"
 #include "shell/ProgramFolderUsers.h"
@@ -38,10 +40,8 @@
 #include "shell/TWybor_okresu.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QEvent>
+#include <QApplication>
 #include <QScopeGuard>
-#include <QTabWidget>
 
 namespace field = kilostan::data::field;
 
@@ -60,71 +60,98 @@ QList<db::Table*> editedTables(QWidget& window) {
     return tables;
 }
 
-QStringList itemTexts(const QComboBox& box, int from = 0) {
-    QStringList texts;
-    for (int i = from; i < box.count(); ++i)
-        texts << box.itemText(i);
-    return texts;
+files::DriveSource drives(const ui::Context& context) {
+    return [prefix = context.drivePrefix] { return files::systemDrives(prefix); };
 }
 
 } // namespace
 
-template <class W> W* Windows::created(std::unique_ptr<W>& slot, std::unique_ptr<W> window) {
-    slot = std::move(window);
-    m_order.append(slot.get());
-    return slot.get();
+template <class W, class... Args> std::shared_ptr<W> Windows::made(Args&&... args) {
+    auto window = std::make_shared<W>(std::forward<Args>(args)...);
+    m_order.append(window.get());
+    return window;
 }
 
 Windows::Windows(ui::Context& context, doc::RegisterData& registerData, files::FolderLock& lock,
                  report::PrintDialogs* printDialogs)
-    : registerData(registerData), m_context(context),
+    : registerData(registerData), m_context(context), ustawieniaDrukarki([this, printDialogs] {
+          return printDialogs ? made<TUstawieniaDrukarki>(*printDialogs) : made<TUstawieniaDrukarki>();
+      }),
+      m_output([this] {
+          return std::make_unique<report::ReportOutput>(ustawieniaDrukarki->printer(),
+                                                        ustawieniaDrukarki->dialogs(), m_context.prompter);
+      }),
+      printouts([this] { return std::make_unique<reports::Printouts>(m_context, *m_output); }),
+      formularzWydrukow([this] { return made<reports::TFormularzWydrukow>(m_context, *printouts); }),
+      ewidencja([this] { return made<reg::TEwidencja_przejazdow>(m_context, this->registerData); },
+                [this](reg::TEwidencja_przejazdow& window) { linkRegister(window); }),
+      celWyjazdu([this] { return made<ref::TCel_Wyjazdu>(m_context, this->registerData); }),
+      nowyOkres([this] { return made<TNowy_Okres>(m_context, this->registerData); },
+                [this](TNowy_Okres& window) {
+                    QObject::connect(&window, &TNowy_Okres::periodOpened, &window,
+                                     [this](int year, int month, bool newYear) {
+                                         ewidencja->periodOpened(year, month, newYear);
+                                     });
+                }),
+      pojazdyFirmy([this] {
+          return made<ref::TPojazdy_firmy>(m_context, this->registerData,
+                                           [this]() -> data::TParametry1& { return *parametry; });
+      }),
+      stawkiPoj([this] { return made<ref::TStawki_poj>(m_context, this->registerData); }),
+      trasy([this] { return made<ref::TTrasy>(m_context, this->registerData); }),
+      wyborOkresu([this] { return made<TWybor_okresu>(m_context, this->registerData); },
+                  [this](TWybor_okresu& window) {
+                      QObject::connect(&window, &TWybor_okresu::firstPeriodChosen, &window,
+                                       [this](const QString& monthText, int year, const QDate& date) {
+                                           ewidencja->firstPeriodChosen(monthText, year, date);
+                                       });
+                  }),
+      jakiWydatek([this] {
+          return made<ref::TJaki_Wydatek>(m_context, this->registerData,
+                                          [this] { return kosztyRozszerzone(); });
+      }),
+      kopiujProgram(
+          [this] { return made<backup::TKopiujProgram>(m_context, *m_folderUsers, drives(m_context)); }),
+      odtwarzanieDanych(
+          [this] { return made<backup::TOdtwarzanieDanych>(m_context, *m_folderUsers, drives(m_context)); }),
+      ryczaltEwidencja(
+          [this] {
+              return made<lumpsum::TRyczaltEwidencja>(m_context, this->registerData.TablePojazdy(),
+                                                      this->registerData.TableOkresy(),
+                                                      this->registerData.TableStawki());
+          },
+          [this](lumpsum::TRyczaltEwidencja& window) {
+              lumpsum::connectSummaryPrintout(window, *m_output);
+              window.eksport = [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
+                  m_output->saveSheet(sheet, format);
+              };
+          }),
+      opcjeDlaTerminow(
+          [this] {
+              return made<deadlines::TOpcjeDlaTerminow>(m_context, this->registerData.TablePojazdy(), [this] {
+                  parametry->SprawdzTablice();
+                  return parametry->flags().deadlinesExtended;
+              });
+          },
+          [this](deadlines::TOpcjeDlaTerminow& window) { linkDeadlines(window); }),
+      parametry([this] {
+          return made<data::TParametry1>(m_context,
+                                         data::ParametryTables{this->registerData.TableParametry(),
+                                                               this->registerData.TableKierowcy(),
+                                                               this->registerData.TableWlasciciel()},
+                                         [this](const QString& fileName) { closeTableView(fileName); });
+      }),
+      kierowcy([this] { return made<ref::TKierowcy1>(m_context, this->registerData); }),
+      wlascicielPodatnik([this] { return made<ref::TWlascicielPodatnik>(m_context, this->registerData); }),
       m_folderUsers(std::make_unique<ProgramFolderUsers>(*this, lock)) {
-    // The printer and its dialogs exist before any window so that every printout can use them.
-    ustawieniaDrukarki = printDialogs ? std::make_unique<TUstawieniaDrukarki>(*printDialogs)
-                                      : std::make_unique<TUstawieniaDrukarki>();
-    m_output = std::make_unique<report::ReportOutput>(ustawieniaDrukarki->printer(),
-                                                      ustawieniaDrukarki->dialogs(), context.prompter);
-    const files::DriveSource drives = [prefix = context.drivePrefix] { return files::systemDrives(prefix); };
-
-    created(meniProgramu, std::make_unique<TMeniProgramu>(context, *this));
-    created(formularzWydrukow, std::make_unique<reports::TFormularzWydrukow>(context, *m_output));
-    created(ewidencja, std::make_unique<reg::TEwidencja_przejazdow>(context, registerData));
-    created(celWyjazdu, std::make_unique<ref::TCel_Wyjazdu>(context, registerData));
-    created(nowyOkres, std::make_unique<TNowy_Okres>(context, registerData));
-    created(pojazdyFirmy, std::make_unique<ref::TPojazdy_firmy>(
-                              context, registerData, [this]() -> data::TParametry1& { return *parametry; }));
-    created(stawkiPoj, std::make_unique<ref::TStawki_poj>(context, registerData));
-    created(trasy, std::make_unique<ref::TTrasy>(context, registerData));
-    created(wyborOkresu, std::make_unique<TWybor_okresu>(context, registerData));
-    created(jakiWydatek, std::make_unique<ref::TJaki_Wydatek>(context, registerData,
-                                                              [this] { return kosztyRozszerzone(); }));
-    created(kopiujProgram, std::make_unique<backup::TKopiujProgram>(context, *m_folderUsers, drives));
-    created(odtwarzanieDanych, std::make_unique<backup::TOdtwarzanieDanych>(context, *m_folderUsers, drives));
-    m_order.append(ustawieniaDrukarki.get());
-    created(ryczaltEwidencja, std::make_unique<lumpsum::TRyczaltEwidencja>(
-                                  context, registerData.TablePojazdy(), registerData.TableOkresy(),
-                                  registerData.TableStawki()));
-    created(opcjeDlaTerminow,
-            std::make_unique<deadlines::TOpcjeDlaTerminow>(context, registerData.TablePojazdy(), [this] {
-                parametry->SprawdzTablice();
-                return parametry->flags().deadlinesExtended;
-            }));
-    created(informacjeNotatki, std::make_unique<deadlines::TInformacjeNotatki>(
-                                   context, opcjeDlaTerminow->TableTerminy(), registerData.TablePojazdy()));
-    created(parametry, std::make_unique<data::TParametry1>(
-                           context,
-                           data::ParametryTables{registerData.TableParametry(), registerData.TableKierowcy(),
-                                                 registerData.TableWlasciciel()},
-                           [this](const QString& fileName) { closeTableView(fileName); }));
-    created(kierowcy, std::make_unique<ref::TKierowcy1>(context, registerData));
-    created(wlascicielPodatnik, std::make_unique<ref::TWlascicielPodatnik>(context, registerData));
-    linkRegister();
-    linkPrintouts();
-    linkDeadlinesAndLumpSums();
+    meniProgramu = std::make_unique<TMeniProgramu>(context, *this);
+    m_order.append(meniProgramu.get());
+    // Every wheel turn anywhere in the program becomes an arrow key, so turning it over a grid
+    // (the register's vehicles) moves and activates one record per notch.
+    ui::installWheelToArrows(*qApp, meniProgramu.get());
 }
 
-void Windows::linkRegister() {
-    reg::TEwidencja_przejazdow* window = ewidencja.get();
+void Windows::linkRegister(reg::TEwidencja_przejazdow& window) {
     const auto guarded = [this](std::function<void()> open) {
         return [this, open = std::move(open)] { ui::guarded(m_context.prompter, open); };
     };
@@ -133,63 +160,50 @@ void Windows::linkRegister() {
             ui::guarded(m_context.prompter, [this, open, handOver] { (this->*open)(handOver); });
         };
     };
-    QObject::connect(window, &reg::TEwidencja_przejazdow::vehiclesAsked, window, guarded([this] {
-                         pojazdyFirmy->prepareAndShow(ref::TPojazdy_firmy::EmptyList::Modal);
-                     }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::ratesAsked, window,
+    using Register = reg::TEwidencja_przejazdow;
+    QObject::connect(&window, &Register::vehiclesAsked, &window, guarded([this] {
+        pojazdyFirmy->prepareAndShow(ref::TPojazdy_firmy::EmptyList::Modal);
+    }));
+    QObject::connect(&window, &Register::ratesAsked, &window,
                      guarded([this] { m_context.showModal(*stawkiPoj); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::newPeriodAsked, window,
+    QObject::connect(&window, &Register::newPeriodAsked, &window,
                      guarded([this] { nowyOkres->PrzygotujNowyOkres(); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::routesAsked, window,
-                     guardedDictionary(&Windows::openRoutes));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::expenseKindsAsked, window,
+    QObject::connect(&window, &Register::routesAsked, &window, guardedDictionary(&Windows::openRoutes));
+    QObject::connect(&window, &Register::expenseKindsAsked, &window,
                      guardedDictionary(&Windows::openExpenseKinds));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::purposesAsked, window,
-                     guardedDictionary(&Windows::openPurposes));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::driversAsked, window,
-                     guardedDictionary(&Windows::openDrivers));
-    QObject::connect(nowyOkres.get(), &TNowy_Okres::periodOpened, window,
-                     &reg::TEwidencja_przejazdow::periodOpened);
-    QObject::connect(wyborOkresu.get(), &TWybor_okresu::firstPeriodChosen, window,
-                     &reg::TEwidencja_przejazdow::firstPeriodChosen);
-    QObject::connect(window, &reg::TEwidencja_przejazdow::printSelectionAsked, window,
+    QObject::connect(&window, &Register::purposesAsked, &window, guardedDictionary(&Windows::openPurposes));
+    QObject::connect(&window, &Register::driversAsked, &window, guardedDictionary(&Windows::openDrivers));
+    QObject::connect(&window, &Register::printSelectionAsked, &window,
                      guarded([this] { openPrintSelection(); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::tripsPrintAsked, window,
+    QObject::connect(&window, &Register::tripsPrintAsked, &window,
                      guarded([this] { printRegisterPage(true, Destination::Printout); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::costsPrintAsked, window,
+    QObject::connect(&window, &Register::costsPrintAsked, &window,
                      guarded([this] { printRegisterPage(false, Destination::Printout); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPrintAsked, window,
+    QObject::connect(&window, &Register::summaryPrintAsked, &window,
                      guarded([this] { printSummary(Destination::Printout); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::tripsPdfAsked, window,
+    QObject::connect(&window, &Register::tripsPdfAsked, &window,
                      guarded([this] { printRegisterPage(true, Destination::PdfFile); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::costsPdfAsked, window,
+    QObject::connect(&window, &Register::costsPdfAsked, &window,
                      guarded([this] { printRegisterPage(false, Destination::PdfFile); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::summaryPdfAsked, window,
+    QObject::connect(&window, &Register::summaryPdfAsked, &window,
                      guarded([this] { printSummary(Destination::PdfFile); }));
-    QObject::connect(window, &reg::TEwidencja_przejazdow::exportAsked, window,
+    QObject::connect(&window, &Register::exportAsked, &window,
                      [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
                          m_output->saveSheet(sheet, format);
                      });
-    QObject::connect(&window->tripsPage(), &reg::TripsPage::statusNotice, meniProgramu.get(),
+    QObject::connect(&window.tripsPage(), &reg::TripsPage::statusNotice, meniProgramu.get(),
                      &TMeniProgramu::showStatusNotice);
 }
 
-void Windows::linkPrintouts() {
-    formularzWydrukow->pokazPrzejazdy = [this] {
-        ewidencja->PageControl1().setCurrentWidget(&ewidencja->tripsPage());
-    };
-    lumpsum::connectSummaryPrintout(*ryczaltEwidencja, *m_output);
-    ryczaltEwidencja->eksport = [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
-        m_output->saveSheet(sheet, format);
-    };
-    deadlines::connectDeadlinePrintouts(*opcjeDlaTerminow, *informacjeNotatki, *m_output, m_context.prompter);
-}
-
-void Windows::linkDeadlinesAndLumpSums() {
-    opcjeDlaTerminow->links.informacja = [this](const QString& rok) { informacjeNotatki->pokaz(rok); };
+// The notes window comes with the deadlines window, which alone opens it.
+void Windows::linkDeadlines(deadlines::TOpcjeDlaTerminow& terminy) {
+    m_informacjeNotatki = std::make_unique<deadlines::TInformacjeNotatki>(m_context, terminy.TableTerminy(),
+                                                                          registerData.TablePojazdy());
+    m_order.append(m_informacjeNotatki.get());
+    terminy.links.informacja = [this](const QString& rok) { m_informacjeNotatki->pokaz(rok); };
+    deadlines::connectDeadlinePrintouts(terminy, *m_informacjeNotatki, *m_output, m_context.prompter);
     // What was just settled there is no longer to be reminded of.
-    QObject::connect(opcjeDlaTerminow.get(), &QDialog::finished, meniProgramu.get(),
-                     &TMeniProgramu::PokazPrzypomnienia);
+    QObject::connect(&terminy, &QDialog::finished, meniProgramu.get(), &TMeniProgramu::PokazPrzypomnienia);
 }
 
 int Windows::shownVehicle() {
@@ -201,26 +215,23 @@ void Windows::openPrintSelection() {
     parametry->SprawdzTablice();
     db::Table& vehicles = registerData.TablePojazdy();
     const bool withVehicle = vehicles.isOpen() && !vehicles.isEmpty();
+    const doc::RegisterPeriod& period = registerData.period();
     formularzWydrukow->Przygotuj(
         {shownVehicle(), withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
-         itemTexts(ewidencja->ComboBoxRok()), ewidencja->ComboBoxRok().currentText(),
-         itemTexts(ewidencja->ComboBoxMiesiac()), ewidencja->ComboBoxMiesiac().currentText(),
-         parametry->flags().parametryExists});
+         period.year, period.month, parametry->flags().parametryExists});
     m_context.showModal(*formularzWydrukow);
 }
 
+// The vehicle whose trips and costs the pages show, and the register's period.
 void Windows::printRegisterPage(bool trips, Destination destination) {
-    // The vehicle whose trips and costs the pages show, and the register's period: a month
-    // selector naming no month stands for the current month.
     const doc::RegisterPeriod& period = registerData.period();
-    const reports::PrintRequest request =
-        formularzWydrukow->requestFor(shownVehicle(), period.year, period.month);
-    const report::Pages pages = trips ? formularzWydrukow->Wydruk_Ewidencja().layOut(request)
-                                      : formularzWydrukow->Wydruk_Koszty().layOut(request);
+    const reports::PrintRequest request = printouts->request(shownVehicle(), period.year, period.month);
+    const reports::Printouts::Zestawienie report =
+        trips ? reports::Printouts::Ewidencja : reports::Printouts::Koszty;
     if (destination == Destination::PdfFile)
-        m_output->savePdf(pages);
+        printouts->savePdf(report, request);
     else
-        m_output->show(pages, formularzWydrukow->wydrukBezPrzegladu());
+        printouts->print(report, request);
 }
 
 void Windows::printSummary(Destination destination) {
@@ -249,7 +260,8 @@ void Windows::openRegister() {
 }
 
 void Windows::resetRegisterCostEntry() {
-    ewidencja->resetCostEntry();
+    if (reg::TEwidencja_przejazdow* window = ewidencja.ifBuilt())
+        window->resetCostEntry();
 }
 
 void Windows::openRoutes(bool handOver) {
@@ -286,11 +298,12 @@ bool Windows::kosztyRozszerzone() {
 }
 
 bool Windows::settleBeforeClosing() {
-    if (!ewidencja->settleBeforeClosingProgram())
+    if (reg::TEwidencja_przejazdow* window = ewidencja.ifBuilt();
+        window && !window->settleBeforeClosingProgram())
         return false;
     for (QObject* object : std::as_const(m_order)) {
         auto* window = qobject_cast<QWidget*>(object);
-        if (!window || window == ewidencja.get())
+        if (!window || window == ewidencja.ifBuilt())
             continue;
         for (db::Table* table : editedTables(*window))
             if (!settleWindowRecord(*window, *table))

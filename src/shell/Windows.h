@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/OnDemand.h"
+
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -26,8 +28,9 @@ class PrintDialogs;
 class ReportOutput;
 } // namespace kilostan::report
 namespace kilostan::reports {
+class Printouts;
 class TFormularzWydrukow;
-}
+} // namespace kilostan::reports
 namespace kilostan::backup {
 class TKopiujProgram;
 class TOdtwarzanieDanych;
@@ -60,8 +63,9 @@ class TWybor_okresu;
 class TUstawieniaDrukarki;
 class ProgramFolderUsers;
 
-// Every window of the program, created once in a fixed order over the register's data and kept
-// until the program ends. Windows reach each other through this set.
+// Every window of the program over the register's data: the main window is built with the set,
+// every other window the first time it is used, and each is kept until the program ends. Windows
+// reach each other through this set.
 class Windows {
 public:
     // lock: the data folder's lock, held also while a backup or a restore works on the folder;
@@ -90,34 +94,45 @@ public:
     void resetRegisterCostEntry();
 
     doc::RegisterData& registerData;
-    // The windows in creation order.
+    // The windows built so far, in the order they came into being.
     const QList<QObject*>& inCreationOrder() const { return m_order; }
 
+private:
+    ui::Context& m_context;
+    QList<QObject*> m_order;
+
+public:
     std::unique_ptr<TMeniProgramu> meniProgramu;
-    std::unique_ptr<reports::TFormularzWydrukow> formularzWydrukow;
-    std::unique_ptr<reg::TEwidencja_przejazdow> ewidencja;
-    std::unique_ptr<ref::TCel_Wyjazdu> celWyjazdu;
-    std::unique_ptr<TNowy_Okres> nowyOkres;
-    std::unique_ptr<ref::TPojazdy_firmy> pojazdyFirmy;
-    std::unique_ptr<ref::TStawki_poj> stawkiPoj;
-    std::unique_ptr<ref::TTrasy> trasy;
-    std::unique_ptr<TWybor_okresu> wyborOkresu;
-    std::unique_ptr<ref::TJaki_Wydatek> jakiWydatek;
-    std::unique_ptr<backup::TKopiujProgram> kopiujProgram;
-    std::unique_ptr<backup::TOdtwarzanieDanych> odtwarzanieDanych;
-    std::unique_ptr<TUstawieniaDrukarki> ustawieniaDrukarki;
-    std::unique_ptr<lumpsum::TRyczaltEwidencja> ryczaltEwidencja;
-    std::unique_ptr<deadlines::TOpcjeDlaTerminow> opcjeDlaTerminow;
-    std::unique_ptr<deadlines::TInformacjeNotatki> informacjeNotatki;
-    std::unique_ptr<data::TParametry1> parametry;
-    std::unique_ptr<ref::TKierowcy1> kierowcy;
-    std::unique_ptr<ref::TWlascicielPodatnik> wlascicielPodatnik;
+    // The printer every printout uses, and the printouts of the register's vehicles and periods.
+    OnDemand<TUstawieniaDrukarki> ustawieniaDrukarki;
+
+private:
+    OnDemand<report::ReportOutput> m_output;
+
+public:
+    OnDemand<reports::Printouts> printouts;
+    OnDemand<reports::TFormularzWydrukow> formularzWydrukow;
+    OnDemand<reg::TEwidencja_przejazdow> ewidencja;
+    OnDemand<ref::TCel_Wyjazdu> celWyjazdu;
+    OnDemand<TNowy_Okres> nowyOkres;
+    OnDemand<ref::TPojazdy_firmy> pojazdyFirmy;
+    OnDemand<ref::TStawki_poj> stawkiPoj;
+    OnDemand<ref::TTrasy> trasy;
+    OnDemand<TWybor_okresu> wyborOkresu;
+    OnDemand<ref::TJaki_Wydatek> jakiWydatek;
+    OnDemand<backup::TKopiujProgram> kopiujProgram;
+    OnDemand<backup::TOdtwarzanieDanych> odtwarzanieDanych;
+    OnDemand<lumpsum::TRyczaltEwidencja> ryczaltEwidencja;
+    // With its notes window.
+    OnDemand<deadlines::TOpcjeDlaTerminow> opcjeDlaTerminow;
+    OnDemand<data::TParametry1> parametry;
+    OnDemand<ref::TKierowcy1> kierowcy;
+    OnDemand<ref::TWlascicielPodatnik> wlascicielPodatnik;
 
 private:
     // Ties the register's buttons to the windows they open.
-    void linkRegister();
-    void linkPrintouts();
-    void linkDeadlinesAndLumpSums();
+    void linkRegister(reg::TEwidencja_przejazdow& window);
+    void linkDeadlines(deadlines::TOpcjeDlaTerminow& terminy);
     // The register's print buttons, and "Do pliku PDF…" of its pages.
     enum class Destination { Printout, PdfFile };
     void openPrintSelection();
@@ -129,12 +144,11 @@ private:
     // The record a window's controls are editing in the table: saved by the window's "Zapisz",
     // dropped or kept; false when it is kept.
     bool settleWindowRecord(QWidget& window, db::Table& table);
-    template <class W> W* created(std::unique_ptr<W>& slot, std::unique_ptr<W> window);
+    // A window made and recorded in the order of creation.
+    template <class W, class... Args> std::shared_ptr<W> made(Args&&... args);
 
-    ui::Context& m_context;
+    std::unique_ptr<deadlines::TInformacjeNotatki> m_informacjeNotatki;
     std::unique_ptr<ProgramFolderUsers> m_folderUsers;
-    std::unique_ptr<report::ReportOutput> m_output;
-    QList<QObject*> m_order;
 };
 
 } // namespace kilostan::shell

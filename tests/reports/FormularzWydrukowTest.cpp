@@ -1,6 +1,7 @@
 #include "ReportData.h"
 
 #include "platform/report/ReportOutput.h"
+#include "reports/Printouts.h"
 #include "reports/TFormularzWydrukow.h"
 #include "reports/VatCheckWindow.h"
 #include "reports/core/PrintRequest.h"
@@ -29,21 +30,38 @@ struct FormularzWydrukowTest : ::testing::Test {
     QPrinter printer;
     report::ScriptedPrintDialogs dialogs;
     report::ReportOutput output{printer, dialogs, data.app.prompter};
-    TFormularzWydrukow window{data.app.context, output};
+    reports::Printouts printouts{data.app.context, output};
+    TFormularzWydrukow window{data.app.context, printouts};
     QTemporaryDir out;
 
-    FormularzWydrukowTest() { window.Przygotuj(opening()); }
+    // The register's periods: January to March 2016 and December 2015, not in date order.
+    FormularzWydrukowTest() {
+        db::Table periods(data.app.env.engine);
+        data.openInto(periods, "Okresy.db");
+        for (const auto& [year, month] : {std::pair{2016, 1}, {2015, 12}, {2016, 2}, {2016, 3}}) {
+            periods.append();
+            periods.setValue("Rok", year);
+            periods.setValue("Miesiac", month);
+            periods.post();
+        }
+        window.Przygotuj(opening());
+    }
 
     static reports::WyborWydrukuOtwarcie opening() {
         reports::WyborWydrukuOtwarcie opening;
         opening.vehicleNumber = test::ReportData::kVehicle;
         opening.vehicleDescription = "Skoda Octavia WA 12345";
-        opening.years = {"2015", "2016"};
-        opening.yearText = "2016";
-        opening.months = {"Wszystko", "Styczeń", "Luty", "Marzec"};
-        opening.monthText = "Marzec";
+        opening.year = 2016;
+        opening.month = 3;
         opening.vatOffered = true;
         return opening;
+    }
+    QStringList items(const char* name) {
+        QStringList texts;
+        auto& box = find<QComboBox>(name);
+        for (int i = 0; i < box.count(); ++i)
+            texts << box.itemText(i);
+        return texts;
     }
     template <class W> W& find(const char* name) {
         W* widget = window.findChild<W*>(name);
@@ -63,7 +81,9 @@ TEST_F(FormularzWydrukowTest, OpensWithTheRegistersVehicleAndPeriod) {
     EXPECT_EQ(find<QLabel>("LabelWybranyPojazd").text(), "Skoda Octavia WA 12345");
     EXPECT_EQ(find<QComboBox>("ComboBoxRok").currentText(), "2016");
     EXPECT_EQ(find<QComboBox>("ComboBoxMiesiac").currentText(), "Marzec");
-    EXPECT_EQ(find<QComboBox>("ComboBoxMiesiac").count(), 4);
+    // The window lists the periods itself, as the register lists them.
+    EXPECT_EQ(items("ComboBoxRok"), QStringList({"2015", "2016"}));
+    EXPECT_EQ(items("ComboBoxMiesiac"), QStringList({"Wszystko", "Styczeń", "Luty", "Marzec"}));
     EXPECT_EQ(find<QGroupBox>("RadioGroupJakieZestawienie").title(), "Wybór zestawienia do wydruku");
     EXPECT_TRUE(find<QRadioButton>("RadioGroupJakieZestawienie_0").isChecked());
     EXPECT_EQ(find<QRadioButton>("RadioGroupJakieZestawienie_3").text(),
@@ -80,8 +100,6 @@ TEST_F(FormularzWydrukowTest, OpensWithTheRegistersVehicleAndPeriod) {
 }
 
 TEST_F(FormularzWydrukowTest, DrukujPreviewsEachOfTheFourReports) {
-    bool tripsShown = false;
-    window.pokazPrzejazdy = [&] { tripsShown = true; };
     data.addOwner("123-456-78-90");
     const struct {
         int choice;
@@ -104,7 +122,6 @@ TEST_F(FormularzWydrukowTest, DrukujPreviewsEachOfTheFourReports) {
         EXPECT_TRUE(lastPreview().contains(c.expected));
     }
     EXPECT_EQ(dialogs.previews().size(), 4);
-    EXPECT_TRUE(tripsShown);
     EXPECT_TRUE(data.app.prompter.shown().isEmpty());
 }
 
@@ -122,25 +139,25 @@ TEST_F(FormularzWydrukowTest, OptionsReachTheReports) {
         }
     EXPECT_TRUE(sawRoute);
     EXPECT_EQ(
-        window.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
+        printouts.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
         8);
     find<QCheckBox>("CheckBoxZwiekszCzcionkeWydruku").click();
     EXPECT_EQ(
-        window.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
+        printouts.Wydruk_Ewidencja().QuickRep1().band(report::BandKind::Detail)->elements()[2].font.pointSize,
         7);
 }
 
 TEST_F(FormularzWydrukowTest, RegisterPrintsWithTheWindowsOptions) {
     find<QCheckBox>("CheckBoxSchowajDanePojazdy").setChecked(true);
     find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
-    const reports::PrintRequest request = window.requestFor(3, 2016, 0);
+    const reports::PrintRequest request = printouts.request(3, 2016, 0);
     EXPECT_EQ(request.vehicleNumber, 3);
     EXPECT_EQ(request.year, 2016);
     EXPECT_EQ(request.month, 0);
     EXPECT_TRUE(request.hideVehicleData);
     EXPECT_FALSE(request.enlargedFont);
-    EXPECT_TRUE(window.wydrukBezPrzegladu());
-    const QStringList texts = test::textsOf(window.Wydruk_Ewidencja().layOut(request));
+    EXPECT_TRUE(printouts.withoutPreview());
+    const QStringList texts = test::textsOf(printouts.Wydruk_Ewidencja().layOut(request));
     EXPECT_TRUE(texts.contains("Za miesiąc Wszystko 2016r."));
     EXPECT_TRUE(texts.contains("Kraków - Tarnów"));
 }
@@ -166,21 +183,13 @@ TEST_F(FormularzWydrukowTest, VatOwnerLineIsEmptyWithoutNip) {
 }
 
 TEST_F(FormularzWydrukowTest, YearChangeListsThePeriodsOfTheYear) {
-    db::Table periods(data.app.env.engine);
-    data.openInto(periods, "Okresy.db");
-    for (const auto& [year, month] : {std::pair{2016, 1}, {2015, 12}, {2016, 2}}) {
-        periods.append();
-        periods.setValue("Rok", year);
-        periods.setValue("Miesiac", month);
-        periods.post();
-    }
     QComboBox& rok = find<QComboBox>("ComboBoxRok");
+    rok.setEditText("2015");
+    window.ComboBoxRokChange();
+    EXPECT_EQ(items("ComboBoxMiesiac"), QStringList({"Wszystko", "Grudzień"}));
     rok.setEditText("2016");
     window.ComboBoxRokChange();
-    QStringList months;
-    for (int i = 0; i < window.ComboBoxMiesiac().count(); ++i)
-        months << window.ComboBoxMiesiac().itemText(i);
-    EXPECT_EQ(months, QStringList({"Wszystko", "Styczeń", "Luty"}));
+    EXPECT_EQ(items("ComboBoxMiesiac"), QStringList({"Wszystko", "Styczeń", "Luty", "Marzec"}));
 
     rok.setEditText("");
     window.ComboBoxRokChange();

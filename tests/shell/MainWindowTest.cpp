@@ -19,6 +19,7 @@
 #include "shell/Startup.h"
 #include "shell/TMeniProgramu.h"
 #include "shell/TNowy_Okres.h"
+#include "shell/TUstawieniaDrukarki.h"
 #include "shell/TWybor_okresu.h"
 #include "shell/Windows.h"
 #include "support/AppFixture.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -37,6 +39,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -114,15 +117,45 @@ struct MainWindowTest : ::testing::Test {
     }
 };
 
-TEST_F(MainWindowTest, WindowsAreCreatedOnceInTheirOrder) {
-    QStringList names;
-    for (QObject* window : windows.inCreationOrder())
-        names << window->objectName();
-    EXPECT_EQ(names, QStringList({"TMeniProgramu", "TFormularzWydrukow", "TEwidencja_przejazdow",
-                                  "TCel_Wyjazdu", "TNowy_Okres", "TPojazdy_firmy", "TStawki_poj", "TTrasy",
-                                  "TWybor_okresu", "TJaki_Wydatek", "TKopiujProgram", "TOdtwarzanieDanych",
-                                  "TUstawieniaDrukarki", "TRyczaltEwidencja", "TOpcjeDlaTerminow",
-                                  "TInformacjeNotatki", "TParametry1", "TKierowcy1", "TWlascicielPodatnik"}));
+// The program starts with its main window alone; every other window is built the first time it is
+// used, once, and kept.
+TEST_F(MainWindowTest, WindowsAreBuiltOnceOnFirstUse) {
+    const auto builtNames = [this] {
+        QStringList names;
+        for (QObject* window : windows.inCreationOrder())
+            names << window->objectName();
+        return names;
+    };
+    EXPECT_EQ(builtNames(), QStringList({"TMeniProgramu"}));
+    EXPECT_EQ(windows.ewidencja.ifBuilt(), nullptr);
+    reg::TEwidencja_przejazdow* ewidencja = windows.ewidencja.get();
+    EXPECT_EQ(windows.ewidencja.get(), ewidencja);
+    EXPECT_EQ(windows.ewidencja.ifBuilt(), ewidencja);
+    windows.opcjeDlaTerminow.get(); // with its notes window
+    windows.ustawieniaDrukarki.get();
+    for (int again = 0; again < 2; ++again) {
+        windows.formularzWydrukow.get();
+        windows.celWyjazdu.get();
+        windows.nowyOkres.get();
+        windows.pojazdyFirmy.get();
+        windows.stawkiPoj.get();
+        windows.trasy.get();
+        windows.wyborOkresu.get();
+        windows.jakiWydatek.get();
+        windows.kopiujProgram.get();
+        windows.odtwarzanieDanych.get();
+        windows.ryczaltEwidencja.get();
+        windows.parametry.get();
+        windows.kierowcy.get();
+        windows.wlascicielPodatnik.get();
+        windows.ewidencja.get();
+    }
+    EXPECT_EQ(builtNames(),
+              QStringList({"TMeniProgramu", "TEwidencja_przejazdow", "TOpcjeDlaTerminow",
+                           "TInformacjeNotatki", "TUstawieniaDrukarki", "TFormularzWydrukow", "TCel_Wyjazdu",
+                           "TNowy_Okres", "TPojazdy_firmy", "TStawki_poj", "TTrasy", "TWybor_okresu",
+                           "TJaki_Wydatek", "TKopiujProgram", "TOdtwarzanieDanych", "TRyczaltEwidencja",
+                           "TParametry1", "TKierowcy1", "TWlascicielPodatnik"}));
     EXPECT_EQ(windows.meniProgramu->windowTitle(), "KILOSTAN WER.  6.22");
 }
 
@@ -283,6 +316,38 @@ TEST_F(MainWindowTest, RegisterPrintButtonsOpenThePrintSelectionAndPreviews) {
         }
         EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
     }
+}
+
+// The options chosen in the print selection hold for the register's own print buttons, which print
+// through the same printouts; the print selection prints without turning the register's page.
+TEST_F(MainWindowTest, ThePrintSelectionsOptionsHoldForTheRegistersPrintButtons) {
+    chooseFirstPeriod("Kwiecień", "2006");
+    addVehicle(1);
+    data.activateVehicle(0);
+    addTrip(1, 2006, 4, "Kraków - Tarnów");
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    showPage("Koszty");
+    click(windows.ewidencja.get(), "ZestawWydrukow");
+    click(windows.formularzWydrukow.get(), "Drukuj"); // the mileage register
+    ASSERT_EQ(printDialogs.previews().size(), 1);
+    EXPECT_TRUE(test::textsOf(printDialogs.previews().last()).contains("Kraków - Tarnów"));
+    EXPECT_EQ(windows.ewidencja->PageControl1().currentWidget()->objectName(), "Koszty");
+
+    windows.formularzWydrukow->findChild<QCheckBox*>("CheckBoxDrukarka")->setChecked(true);
+    windows.formularzWydrukow->hide();
+    QTemporaryDir out;
+    const QString file = out.filePath("drukarka.pdf");
+    windows.ustawieniaDrukarki->printer().setOutputFileName(file); // the printer writes a file
+    click(windows.ewidencja.get(), "DrukujKoszty");
+    EXPECT_EQ(printDialogs.previews().size(), 1) << "straight to the printer";
+    EXPECT_GT(QFileInfo(file).size(), 0);
+
+    // Every opening of the print selection starts with the preview again.
+    click(windows.ewidencja.get(), "ZestawWydrukow");
+    windows.formularzWydrukow->hide();
+    click(windows.ewidencja.get(), "DrukujKoszty");
+    EXPECT_EQ(printDialogs.previews().size(), 2);
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
 }
 
 // "Eksport" of the register's pages and of the lump-sum window writes through the program's file

@@ -1,7 +1,9 @@
 #include "reports/core/ReportViews.h"
 
+#include "common/core/Periods.h"
 #include "common/core/Routines.h"
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 
 namespace kilostan::reports {
@@ -48,6 +50,22 @@ void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int mont
     records.setFiltered(true);
     records.open();
     records.first();
+}
+
+QList<int> periodYears(db::Table& periods, int currentYear) {
+    QList<int> found;
+    for (periods.first(); !periods.atEnd(); periods.next())
+        found << periods.field(data::field::Rok).asInteger();
+    return common::listedYears(found, currentYear);
+}
+
+QStringList periodMonthNames(db::Table& periods, int year) {
+    QStringList names;
+    for (periods.first(); !periods.atEnd(); periods.next())
+        if (periods.field(data::field::Rok).asInteger() == year)
+            if (const auto name = common::NazwaMiesiaca(periods.field(data::field::Miesiac).asInteger()))
+                names << *name;
+    return names;
 }
 
 } // namespace kilostan::reports

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kilostan::db {
 class Engine;
@@ -22,5 +24,11 @@ void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int mont
 
 // Points a view at one of the data folder's tables by the program's alias.
 void useDataTable(db::Table& view, const QString& fileName);
+
+// What the period selectors of a printout offer, read from a view of the periods ("Okresy.db"):
+// the years that have a period, as the register lists them around the current year, and the
+// names of the months a year has periods for, in the table's order.
+QList<int> periodYears(db::Table& periods, int currentYear);
+QStringList periodMonthNames(db::Table& periods, int year);
 
 } // namespace kilostan::reports
