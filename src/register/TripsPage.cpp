@@ -286,17 +286,18 @@ TripValues TripsPage::typedTrip() {
         return trip;
     // What is still being typed in the boxes goes into the trip first.
     record.updateRecord();
-    const auto text = [&record](const QString& name) {
-        return record.fieldIndex(name) >= 0 ? record.field(name).asString() : QString();
+    // The readings and the driver's names are added columns of the extended table.
+    const auto value = [&record](const QString& name) {
+        return record.fieldIndex(name) >= 0 ? record.value(name) : QVariant();
     };
-    trip.route = text(field::Trasa);
-    trip.purpose = text(field::Cel_Wyj);
-    trip.firstName = text(field::Imie);
-    trip.surname = text(field::Nazwisko);
-    trip.remarks = text(field::Uwagi);
-    trip.startReading = record.value(field::StanLicznikaPrzed);
-    trip.endReading = record.value(field::StanLicznikaPo);
-    trip.kilometres = record.value(field::Kilometry);
+    trip.route = value(field::Trasa).toString();
+    trip.purpose = value(field::Cel_Wyj).toString();
+    trip.firstName = value(field::Imie).toString();
+    trip.surname = value(field::Nazwisko).toString();
+    trip.remarks = value(field::Uwagi).toString();
+    trip.startReading = value(field::StanLicznikaPrzed);
+    trip.endReading = value(field::StanLicznikaPo);
+    trip.kilometres = value(field::Kilometry);
     return trip;
 }
 
