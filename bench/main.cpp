@@ -77,14 +77,21 @@ int lastYear(const bench::GeneratedFolder& folder) {
 // A new trip of December, typed as the user types it after "Nowy przejazd". Its length changes
 // from one save to the next, so that each moves the vehicle's odometer and the month's totals
 // as a new trip does.
-void typeTrip(db::Table& trips, int km) {
+reg::TripValues typeTrip(db::Table& trips, const reg::TripPeriod& december, int km) {
     trips.last();
     const int start = trips.field(QStringLiteral("StanLicznikaPo")).asInteger();
     trips.append();
-    trips.setValue(QStringLiteral("Trasa"), kMeasured);
-    trips.setValue(QStringLiteral("Cel_Wyj"), QStringLiteral("Spotkanie z klientem"));
-    trips.setValue(QStringLiteral("StanLicznikaPrzed"), start);
-    trips.setValue(QStringLiteral("StanLicznikaPo"), start + km);
+    reg::TripValues trip;
+    trip.date = QDate(december.year, 12, 28);
+    trip.route = kMeasured;
+    trip.purpose = QStringLiteral("Spotkanie z klientem");
+    trip.startReading = start;
+    trip.endReading = start + km;
+    trip.rateText = QStringLiteral("0,8358");
+    trip.newTripStarted = true;
+    trip.period = december;
+    trip.extended = true;
+    return trip;
 }
 
 // Each iteration saves one new trip; between iterations the trip is deleted again, untimed, so
@@ -94,19 +101,13 @@ void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     reg::TEwidencja_przejazdow& window = scene.window();
     doc::RegisterData& data = window.data();
     reg::TripStore store(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
-                         [&data](bool widen) { data.setFromJanuary(widen); });
+                         doc::tripBounds(data.period(), true));
     const reg::TripPeriod december{lastYear(folder), 12};
-    reg::TripEntryInput input;
-    input.date = QDate(december.year, 12, 28);
-    input.rateText = QStringLiteral("0,8358");
-    input.newTripStarted = true;
-    input.period = december;
-    input.extended = true;
     db::Table& trips = data.TablePrzejazdy();
     int km = 35;
-    typeTrip(trips, km);
+    reg::TripValues trip = typeTrip(trips, december, km);
     for (auto _ : state) {
-        if (std::holds_alternative<reg::TripRefusal>(store.save(input)))
+        if (std::holds_alternative<reg::TripRefusal>(store.save(trip)))
             state.SkipWithError("the trip save refused the trip");
         state.PauseTiming();
         trips.refresh();
@@ -114,20 +115,18 @@ void tripSave(bench::GeneratedFolder& folder, benchmark::State& state) {
         store.removeCurrent(december, true);
         trips.refresh();
         km = km == 35 ? 36 : 35;
-        typeTrip(trips, km);
+        trip = typeTrip(trips, december, km);
         state.ResumeTiming();
     }
     trips.cancel();
 }
 
-// A new fuel invoice of December, typed as the user types it after "Nowy koszt".
-void typeCost(db::Table& costs) {
+// A new fuel invoice of December after "Nowy koszt", its expense kind (VAT rate and fuel flag)
+// handed over from the dictionary.
+void startCost(db::Table& costs) {
     costs.append();
-    costs.setValue(QStringLiteral("Nr_Rachunku"), kMeasured);
-    costs.setValue(QStringLiteral("Wartosc"), 150.0);
     costs.setValue(QStringLiteral("Pom3"), 22);
     costs.setValue(QStringLiteral("CzyPaliwo"), true);
-    costs.setValue(QStringLiteral("IloscPaliwa"), 36.5);
 }
 
 // Each iteration saves one new cost; between iterations the cost is deleted again, untimed.
@@ -135,15 +134,18 @@ void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
     RegisterScene scene(folder, &reg::TEwidencja_przejazdow::costsPage);
     reg::TEwidencja_przejazdow& window = scene.window();
     doc::RegisterData& data = window.data();
-    reg::CostStore store(data.TableKoszty(), data.TablePojazdy(),
-                         [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
+    reg::CostStore store(data.TableKoszty(), data.TablePojazdy(), doc::costBounds(data.period(), true));
+    // The fuel invoice as the user types it.
     reg::CostEntry entry;
     entry.started = true;
     entry.date = QDate(lastYear(folder), 12, 28);
+    entry.documentNumber = kMeasured;
     entry.expenseName = QStringLiteral("Paliwo");
+    entry.value = 150.0;
+    entry.litres = 36.5;
     entry.extended = true;
     db::Table& costs = data.TableKoszty();
-    typeCost(costs);
+    startCost(costs);
     for (auto _ : state) {
         if (std::holds_alternative<reg::CostRefused>(store.save(entry)))
             state.SkipWithError("the cost save refused the cost");
@@ -152,7 +154,7 @@ void costSave(bench::GeneratedFolder& folder, benchmark::State& state) {
         costs.locate(QStringLiteral("Nr_Rachunku"), {kMeasured});
         store.remove();
         costs.refresh();
-        typeCost(costs);
+        startCost(costs);
         state.ResumeTiming();
     }
     costs.cancel();

@@ -127,6 +127,7 @@ inline const QString WartBrutto = QStringLiteral("WartBrutto");
 inline const QString Wartosc = QStringLiteral("Wartosc");
 inline const QString WartoscSuma = QStringLiteral("WartoscSuma");
 inline const QString Wartosc_Narastajaca = QStringLiteral("Wartosc_Narastajaca");
+inline const QString Wartosc_Zaliczona = QStringLiteral("Wartosc_Zaliczona");
 inline const QString Wartosc_NarastajacaRok = QStringLiteral("Wartosc_NarastajacaRok");
 inline const QString Wartosc_Narastajaco = QStringLiteral("Wartosc_Narastajaco");
 inline const QString Wartosc_NarastajacoRok = QStringLiteral("Wartosc_NarastajacoRok");

@@ -149,34 +149,27 @@ void TParametry1::setParametryFlags(const QStringList& fields) {
     m_parametry->post();
 }
 
-void TParametry1::showStep(QPushButton* button, const QString& parametryField, bool TableFlags::*flag) {
-    const bool done = m_parametry->field(parametryField).asBoolean();
-    button->setVisible(!done);
-    m_flags.*flag = done;
-}
-
 void TParametry1::SprawdzTablice() {
-    m_flags = TableFlags();
     const QString dataFolder = folder();
-    m_flags.terminyExists = m_context.engine.tableExists(dataFolder, QStringLiteral("Terminy.db"));
-    if (!m_context.engine.tableExists(dataFolder, QStringLiteral("Parametry.db"))) {
-        m_utworzParametry->show();
+    if (m_context.engine.tableExists(dataFolder, QStringLiteral("Parametry.db"))) {
+        m_parametry->close();
+        openParametry();
+        if (m_context.engine.tableExists(dataFolder, QStringLiteral("Terminy.db")))
+            setParametryFlags({field::JestTabTerminy});
+    }
+    m_flags = readTableFlags(m_context.engine, dataFolder);
+    m_utworzParametry->setVisible(!m_flags.parametryExists);
+    if (!m_flags.parametryExists) {
         for (auto* button : {m_rozszerzPrzejazdy, m_rozszerzKoszty, m_rozszerzPojazdy, m_utworzKierowcy})
             button->hide();
         return;
     }
-    m_flags.parametryExists = true;
-    m_utworzParametry->hide();
-    m_parametry->close();
-    openParametry();
-    showStep(m_rozszerzPrzejazdy, field::RozszerzonoTabPrzejazdy, &TableFlags::tripsExtended);
-    showStep(m_rozszerzKoszty, field::RozszerzonoTabKoszty, &TableFlags::costsExtended);
-    showStep(m_rozszerzPojazdy, field::RozszerzonoTabPojazdy, &TableFlags::vehiclesExtended);
-    showStep(m_utworzKierowcy, field::JestTabKierowcy, &TableFlags::driversTableExists);
-    showStep(m_utworzWlasciciel, field::JestTabWlasciciel, &TableFlags::ownerTableExists);
-    if (m_flags.terminyExists)
-        setParametryFlags({field::JestTabTerminy});
-    showStep(m_rozszerzTerminy, field::RozszerzonoTabTerminy, &TableFlags::deadlinesExtended);
+    const std::pair<QPushButton*, bool> steps[] = {
+        {m_rozszerzPrzejazdy, m_flags.tripsExtended},   {m_rozszerzKoszty, m_flags.costsExtended},
+        {m_rozszerzPojazdy, m_flags.vehiclesExtended},  {m_utworzKierowcy, m_flags.driversTableExists},
+        {m_utworzWlasciciel, m_flags.ownerTableExists}, {m_rozszerzTerminy, m_flags.deadlinesExtended}};
+    for (const auto& [button, done] : steps)
+        button->setVisible(!done);
     PowiazZnacznikiParametrow();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ParametryFlags.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -18,18 +20,6 @@ struct Context;
 }
 
 namespace kilostan::data {
-
-// What the start-up table check found; all false until it has run.
-struct TableFlags {
-    bool parametryExists = false;
-    bool terminyExists = false;
-    bool tripsExtended = false;
-    bool costsExtended = false;
-    bool vehiclesExtended = false;
-    bool driversTableExists = false;
-    bool ownerTableExists = false;
-    bool deadlinesExtended = false;
-};
 
 // The tables the table steps open, create and flag; the register's data owns them.
 struct ParametryTables {
@@ -71,7 +61,6 @@ private:
     QString folder() const;
     void openParametry();
     void setParametryFlags(const QStringList& fields);
-    void showStep(QPushButton* button, const QString& parametryField, bool TableFlags::*flag);
     void PowiazZnacznikiParametrow();
     void extend(const Extension& step);
     void create(const Creation& step);

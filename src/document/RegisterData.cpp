@@ -51,6 +51,30 @@ PeriodBounds costBounds(const RegisterPeriod& period, bool fromJanuary) {
     return boundsFor(PeriodView::Costs, period, fromJanuary);
 }
 
+bool withinBounds(db::Table& record, const PeriodBounds& bounds) {
+    if (bounds.all)
+        return true;
+    const int month = record.field(field::Miesiac).asInteger();
+    return record.field(field::Rok).asInteger() == bounds.year && bounds.firstMonth <= month &&
+           month <= bounds.lastMonth;
+}
+
+QList<db::Table::KeyRange> boundsRanges(const PeriodBounds& bounds) {
+    if (bounds.all)
+        return {};
+    return {{field::Rok, bounds.year, bounds.year}, {field::Miesiac, bounds.firstMonth, bounds.lastMonth}};
+}
+
+void openWithin(db::Table& view, const db::Table& page, const PeriodBounds& bounds,
+                const QStringList& fields) {
+    view.selectLike(page);
+    view.limitFields(fields);
+    view.setFilterFunction([bounds](db::Table& record) { return withinBounds(record, bounds); });
+    view.setRangeFunction([bounds] { return boundsRanges(bounds); });
+    view.setFiltered(true);
+    view.open();
+}
+
 std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate& today) {
     if (period.month < 1 || period.month > 12)
         return std::nullopt;
@@ -81,16 +105,16 @@ RegisterData::RegisterData(db::Engine& engine, QObject* parent) : QObject(parent
     const QString index = QStringLiteral("NrKol_Pojazdu_DataInd");
     m_przejazdy->setMaster(m_pojazdy.get(), link, index);
     m_koszty->setMaster(m_pojazdy.get(), link, index);
-    m_przejazdy->setFilterFunction([this](db::Table& trip) { return acceptsPeriod(trip, m_tripsRead); });
-    m_koszty->setFilterFunction([this](db::Table& cost) { return acceptsPeriod(cost, m_costsRead); });
+    m_przejazdy->setFilterFunction([this](db::Table& trip) { return withinBounds(trip, m_tripsRead); });
+    m_koszty->setFilterFunction([this](db::Table& cost) { return withinBounds(cost, m_costsRead); });
     // The period filters name their period, so only its records are read from the files.
     m_przejazdy->setRangeFunction([this] {
-        m_tripsRead = tripBounds(m_period, m_fromJanuary);
-        return periodRanges(m_tripsRead);
+        m_tripsRead = tripBounds(m_period, false);
+        return boundsRanges(m_tripsRead);
     });
     m_koszty->setRangeFunction([this] {
-        m_costsRead = costBounds(m_period, m_fromJanuary);
-        return periodRanges(m_costsRead);
+        m_costsRead = costBounds(m_period, false);
+        return boundsRanges(m_costsRead);
     });
     m_przejazdy->setFiltered(true);
     m_koszty->setFiltered(true);
@@ -174,8 +198,8 @@ void RegisterData::choosePeriod(const RegisterPeriod& period) {
         return;
     const RegisterPeriod before = m_period;
     m_period = period;
-    rereadIfChanged(*m_przejazdy, tripBounds(before, m_fromJanuary), tripBounds(period, m_fromJanuary));
-    rereadIfChanged(*m_koszty, costBounds(before, m_fromJanuary), costBounds(period, m_fromJanuary));
+    rereadIfChanged(*m_przejazdy, tripBounds(before, false), tripBounds(period, false));
+    rereadIfChanged(*m_koszty, costBounds(before, false), costBounds(period, false));
     emit periodChanged();
 }
 
@@ -183,20 +207,6 @@ void RegisterData::rereadIfChanged(db::Table& view, const PeriodBounds& before, 
     // A pending change is never stored unchecked by a new period: its page's own save does that.
     if (before != after && view.isOpen() && !view.isEditing())
         view.refresh();
-}
-
-bool RegisterData::acceptsPeriod(db::Table& record, const PeriodBounds& bounds) {
-    if (bounds.all)
-        return true;
-    const int month = record.field(field::Miesiac).asInteger();
-    return record.field(field::Rok).asInteger() == bounds.year && bounds.firstMonth <= month &&
-           month <= bounds.lastMonth;
-}
-
-QList<db::Table::KeyRange> RegisterData::periodRanges(const PeriodBounds& bounds) {
-    if (bounds.all)
-        return {};
-    return {{field::Rok, bounds.year, bounds.year}, {field::Miesiac, bounds.firstMonth, bounds.lastMonth}};
 }
 
 void RegisterData::handOverRoute(const QVariant& route, const QVariant& kilometres) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <memory>
@@ -42,9 +43,19 @@ struct PeriodBounds {
     bool operator==(const PeriodBounds&) const = default;
 };
 
-// The bounds of the trip and cost views for a period; fromJanuary widens a month to January..month.
+// The bounds of the trip and cost views for a period; fromJanuary widens a month to January..month
+// (the bounds of the year's running sums).
 PeriodBounds tripBounds(const RegisterPeriod& period, bool fromJanuary);
 PeriodBounds costBounds(const RegisterPeriod& period, bool fromJanuary);
+
+// Whether a trip or cost record lies within the bounds.
+bool withinBounds(db::Table& record, const PeriodBounds& bounds);
+// The key ranges that hold the records within the bounds, so that a view reads only those.
+QList<db::Table::KeyRange> boundsRanges(const PeriodBounds& bounds);
+// Opens a view of the same table file as the page's view, linked to the same vehicle, on the
+// records within the bounds and with the given fields only; the page's view is not touched.
+void openWithin(db::Table& view, const db::Table& page, const PeriodBounds& bounds,
+                const QStringList& fields);
 
 // The date a new trip or cost proposes: today's day in the chosen month and year, the month's last
 // day when the month is shorter (the 31st in a month of 30 days); none for the whole year.
@@ -96,9 +107,6 @@ public:
     // Takes a new period; the trip and cost views whose records it changes are read again
     // (a view with a pending change keeps it).
     void choosePeriod(const RegisterPeriod& period);
-    // While set, the trip and cost filters take the months from January up to the chosen one.
-    void setFromJanuary(bool fromJanuary) { m_fromJanuary = fromJanuary; }
-    bool fromJanuary() const { return m_fromJanuary; }
     // The dictionaries hand their chosen entry to the trip or cost being entered, which goes into
     // edit state unless it is already; the register's own save stores it.
     void handOverRoute(const QVariant& route, const QVariant& kilometres);
@@ -112,9 +120,15 @@ public:
     void showExpenseKind(bool fuel) { emit expenseKindShown(fuel); }
     // The purposes dictionary closes on the KOSZTY page.
     void askForCostsPage() { emit costsPageAsked(); }
+    // A trip or cost page has stored its entry with every recomputation: whoever shows figures of
+    // the period updates them.
+    void announceTripSaved() { emit tripSaved(); }
+    void announceCostSaved() { emit costSaved(); }
 
 signals:
     void periodChanged();
+    void tripSaved();
+    void costSaved();
     void vehicleActivated();
     // A vehicle record was stored through the vehicle view.
     void vehiclePosted();
@@ -126,14 +140,11 @@ signals:
 private:
     std::array<db::Table*, 8> coreViews();
     std::array<db::Table*, 11> allViews();
-    static bool acceptsPeriod(db::Table& record, const PeriodBounds& bounds);
-    static QList<db::Table::KeyRange> periodRanges(const PeriodBounds& bounds);
     void rereadIfChanged(db::Table& view, const PeriodBounds& before, const PeriodBounds& after);
 
     std::unique_ptr<db::Table> m_koszty, m_okresy, m_przejazdy, m_stawki, m_wydatki, m_trasy, m_pojazdy,
         m_celWyjazdu, m_kierowcy, m_wlasciciel, m_parametry;
     RegisterPeriod m_period;
-    bool m_fromJanuary = false;
     // The period of the read under way, worked out once as it starts (the views' range functions)
     // rather than for every record the filters see.
     PeriodBounds m_tripsRead, m_costsRead;

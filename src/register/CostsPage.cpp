@@ -1,7 +1,9 @@
 #include "register/CostsPage.h"
 
 #include "common/PageTexts.h"
+#include "data/DataLocation.h"
 #include "data/Fields.h"
+#include "data/ParametryFlags.h"
 #include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
@@ -16,7 +18,6 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
 #include "register/FieldFocus.h"
-#include "register/ParametryFlag.h"
 #include "register/core/CostStore.h"
 #include "register/core/FuelRules.h"
 #include "register/core/TotalsRules.h"
@@ -38,34 +39,11 @@ namespace {
 const QString kWartoscNettoZl = QStringLiteral("Wartość netto[zł]");
 
 CostStore costStore(doc::RegisterData& data) {
-    return CostStore(data.TableKoszty(), data.TablePojazdy(),
-                     [&data](bool fromJanuary) { data.setFromJanuary(fromJanuary); });
+    return CostStore(data.TableKoszty(), data.TablePojazdy(), doc::costBounds(data.period(), true));
 }
 
 int chosenYear(const doc::RegisterData& data) {
     return data.period().year;
-}
-
-// What the save takes from the page's controls besides the record.
-CostEntry costEntry(const CostsPage& k) {
-    CostEntry entry;
-    entry.started = k.NowyKosztRozpoczety;
-    entry.date = k.DataKosztu->date();
-    entry.expenseName = k.DBNazwaWydatku->text();
-    entry.vatMode = k.RadioGroupPrzeliczanieVat->itemIndex() == 0 ? VatMode::Automatic : VatMode::Manual;
-    entry.shareChoice = k.RadioGroupVatZaliczony->itemIndex();
-    entry.typedSharePercent = k.DBEditVatZalProcent->text();
-    entry.fuelEntry = k.RadioGroupCoPodajemy->itemIndex() == 0 ? FuelEntry::Odometer : FuelEntry::Kilometres;
-    entry.endReadingText = k.DBEditStanLicznika->text();
-    entry.kilometresText = k.DBIloscPrzejechanychKm->text();
-    return entry;
-}
-
-void showSavedVat(CostsPage& k, const CostVat& vat, int sharePercent, VatMode mode) {
-    if (mode == VatMode::Automatic)
-        k.LabelWartoscKosztu->setText(sharePercent == 100 ? common::kWartoscZl : kWartoscNettoZl);
-    k.EditVatNiezaliczony->setText(text::floatToText(vat.notCountedVat));
-    k.EditWartoscZaliczona->setText(text::floatToText(vat.booked));
 }
 
 void fillTotals(QTableWidget* grid, const std::array<QString, 3>& rows) {
@@ -81,11 +59,25 @@ CostsPage::CostsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     m_source = new bind::DataSource(&data.TableKoszty(), this);
     m_source->setPrompter(&context.prompter);
     buildPage();
+    connect(&data, &doc::RegisterData::costSaved, this, &CostsPage::showSavedCostFigures);
+}
+
+void CostsPage::showSavedCostFigures() {
+    const int month = m_data.period().month;
+    SumyKosztow(month);
+    SumyVat(month);
+    SpalanieSrednie();
 }
 
 void CostsPage::buildPage() {
     CostsPage& k = *this;
     ui::PageBuilder page(this, m_source);
+    // The labels the page changes are named, as its other controls are.
+    const auto lastLabel = [&page](const char* name) {
+        QLabel* label = page.lastLabel();
+        label->setObjectName(QString::fromLatin1(name));
+        return label;
+    };
     k.DataKosztu = page.datePicker("DataKosztu", QStringLiteral("Data:"), 0, 0);
     k.DBNrDokKosztu = page.edit("DBNrDokKosztu", field::Nr_Rachunku, QStringLiteral("Nr dokumentu:"), 1, 0);
     k.DBNazwaWydatku = page.edit("DBNazwaWydatku", field::Rodzaj_Wyd, QStringLiteral("Nazwa wydatku:"), 2, 0);
@@ -102,40 +94,40 @@ void CostsPage::buildPage() {
     k.RadioGroupVatZaliczony->setItemIndex(1);
     k.DBEditVatZalProcent =
         page.edit("DBEditVatZalProcent", field::VatZaliczonyProcent, QStringLiteral("% Vat zal."), 4, 0);
-    k.LabelVatZalProcent = page.lastLabel();
+    k.LabelVatZalProcent = lastLabel("LabelVatZalProcent");
     k.DBWartoscKosztu = page.edit("DBWartoscKosztu", field::Wartosc, QStringLiteral("Wartość(zł):"), 5, 0);
     k.DBWartoscKosztu->setToolTip(QStringLiteral("Wartość netto zaliczona w koszty"));
-    k.LabelWartoscKosztu = page.lastLabel();
+    k.LabelWartoscKosztu = lastLabel("LabelWartoscKosztu");
     k.EditWartoscZaliczona =
         page.plainEdit("EditWartoscZaliczona", QStringLiteral("Wartość zaliczona"), 5, 2);
     k.EditVatNiezaliczony =
         page.plainEdit("EditVatNiezaliczony", QStringLiteral("VAT niezaliczony[zł]:"), 6, 0);
     k.EditVatNiezaliczony->setToolTip(QStringLiteral("Część Vat-u lub całość niezaliczona w koszty"));
-    k.LabelVatNiezaliczony = page.lastLabel();
+    k.LabelVatNiezaliczony = lastLabel("LabelVatNiezaliczony");
     k.DBEditVat = page.edit("DBEditVat", field::Pom2, QStringLiteral("VAT zalicz."), 6, 2);
     k.DBEditVat->setReadOnly(true);
-    k.LabelWartoscVat = page.lastLabel();
+    k.LabelWartoscVat = lastLabel("LabelWartoscVat");
     k.LabelWartoscVat->setToolTip(QStringLiteral("Część Vat-u lub całość zaliczona w koszty"));
     k.DBEditWartoscBrutto =
         page.edit("DBEditWartoscBrutto", field::WartBrutto, QStringLiteral("Wartość brutto[zł]:"), 7, 0);
     k.DBEditWartoscBrutto->setReadOnly(true);
-    k.LabelWartoscBrutto = page.lastLabel();
+    k.LabelWartoscBrutto = lastLabel("LabelWartoscBrutto");
     k.LabelWartoscBrutto->setToolTip(QStringLiteral("Całkowita wartość zaliczona w koszty"));
     k.DBIloscPaliwa =
         page.edit("DBIloscPaliwa", field::IloscPaliwa, QStringLiteral("Ilość paliwa[dm3]:"), 8, 0);
-    k.LabelIloscPaliwa = page.lastLabel();
+    k.LabelIloscPaliwa = lastLabel("LabelIloscPaliwa");
     k.RadioGroupCoPodajemy =
         page.radioGroup("RadioGroupCoPodajemy", QStringLiteral("Co podajemy"),
                         {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2, 3);
     k.DBIloscPrzejechanychKm =
         page.edit("DBIloscPrzejechanychKm", field::Pom1, QStringLiteral("Ilość przejechanych km:"), 9, 0);
-    k.LabelIloscPrzejechanychKm = page.lastLabel();
+    k.LabelIloscPrzejechanychKm = lastLabel("LabelIloscPrzejechanychKm");
     k.DBEditStanLicznikaPrzed = page.edit("DBEditStanLicznikaPrzed", field::StanLicznikaPrzed,
                                           QStringLiteral("Stan licznika pocz.[km]:"), 10, 0);
-    k.LabelStanLicznikaPrzed = page.lastLabel();
+    k.LabelStanLicznikaPrzed = lastLabel("LabelStanLicznikaPrzed");
     k.DBEditStanLicznika =
         page.edit("DBEditStanLicznika", field::Uwagi, QStringLiteral("Stan licznika końcowy [km]:"), 11, 0);
-    k.LabelStanLicznika = page.lastLabel();
+    k.LabelStanLicznika = lastLabel("LabelStanLicznika");
     k.EditSpalanie = page.plainEdit("EditSpalanie", QStringLiteral("SPALANIE     aktualne"), 12, 0);
     k.EditSpalanie->setToolTip(QStringLiteral("Spalamie pojazdu dm3 na 100 km"));
     k.Edit1SrednieSpalanie = page.plainEdit("Edit1SrednieSpalanie", QStringLiteral("średnie"), 12, 2);
@@ -182,6 +174,7 @@ void CostsPage::buildPage() {
             [this] { ui::guarded(m_context.prompter, [this] { emit expenseKindsAsked(true); }); });
     connect(k.Pomoc_koszty, &QPushButton::clicked, this,
             [this] { m_context.help.showTopic(ui::kHelpFile, 2); });
+    connect(k.DrukujKoszty, &QPushButton::clicked, this, &CostsPage::printAsked);
     connect(k.RadioGroupCoPodajemy, &ui::RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
     connect(k.RadioGroupPrzeliczanieVat, &ui::RadioGroup::clicked, this,
             [this] { RadioGroupPrzeliczanieVatClick(); });
@@ -269,13 +262,48 @@ void CostsPage::AnulujKosztClick() {
     NowyKosztRozpoczety = false;
 }
 
+// The cost as the page holds it, with what is still being typed.
+CostEntry CostsPage::typedCost() {
+    const CostsPage& k = *this;
+    db::Table& record = m_data.TableKoszty();
+    CostEntry entry;
+    entry.started = k.NowyKosztRozpoczety;
+    entry.date = k.DataKosztu->date();
+    entry.expenseName = k.DBNazwaWydatku->text();
+    entry.vatMode = k.RadioGroupPrzeliczanieVat->itemIndex() == 0 ? VatMode::Automatic : VatMode::Manual;
+    entry.shareChoice = k.RadioGroupVatZaliczony->itemIndex();
+    entry.typedSharePercent = k.DBEditVatZalProcent->text();
+    entry.fuelEntry = k.RadioGroupCoPodajemy->itemIndex() == 0 ? FuelEntry::Odometer : FuelEntry::Kilometres;
+    entry.endReadingText = k.DBEditStanLicznika->text();
+    entry.kilometresText = k.DBIloscPrzejechanychKm->text();
+    // A change not started with the page's buttons is dropped unread.
+    if (!entry.started || !record.isEditing())
+        return entry;
+    record.updateRecord();
+    entry.documentNumber = record.field(field::Nr_Rachunku).asString();
+    entry.value = record.value(field::Wartosc);
+    entry.litres = record.value(field::IloscPaliwa);
+    if (record.fieldIndex(field::StanLicznikaPrzed) >= 0)
+        entry.startReading = record.value(field::StanLicznikaPrzed);
+    return entry;
+}
+
+void CostsPage::showSavedVat(const CostVat& vat, int sharePercent, VatMode mode) {
+    CostsPage& k = *this;
+    if (mode == VatMode::Automatic)
+        k.LabelWartoscKosztu->setText(sharePercent == 100 ? common::kWartoscZl : kWartoscNettoZl);
+    k.EditVatNiezaliczony->setText(text::floatToText(vat.notCountedVat));
+    k.EditWartoscZaliczona->setText(text::floatToText(vat.booked));
+}
+
 void CostsPage::ZapiszKosztClick() {
     saveEntry();
 }
 
 bool CostsPage::saveEntry() {
-    CostEntry entry = costEntry(*this);
-    entry.extended = parametryFlag(m_context, field::RozszerzonoTabKoszty);
+    CostEntry entry = typedCost();
+    entry.extended =
+        data::readTableFlags(m_context.engine, data::dataFolder(m_context.drivePrefix)).costsExtended;
     const auto outcome = costStore(m_data).save(entry);
     // Kept while the cost waits for a correction: a number that cannot be read ends the handler
     // above, and a refused cost stays pending, for the user to correct and save again.
@@ -292,11 +320,8 @@ bool CostsPage::saveEntry() {
     for (const QString& notice : saved.notices)
         m_context.prompter.information(notice);
     if (saved.vat)
-        showSavedVat(*this, *saved.vat, saved.sharePercent, entry.vatMode);
-    const int month = m_data.period().month;
-    SumyKosztow(month);
-    SumyVat(month);
-    SpalanieSrednie();
+        showSavedVat(*saved.vat, saved.sharePercent, entry.vatMode);
+    m_data.announceCostSaved();
     return true;
 }
 
@@ -421,6 +446,71 @@ void CostsPage::PokazKontrolkiVat() {
 void CostsPage::showFuelControlsOfCurrentCost() {
     if (m_data.TableKoszty().isOpen())
         UstawKontrolkiPaliwa(m_data.TableKoszty().field(field::CzyPaliwo).asBoolean());
+}
+
+void CostsPage::showDate(const QDate& date) {
+    DataKosztu->setDate(date);
+}
+
+void CostsPage::showBookedValue(const QString& text) {
+    EditWartoscZaliczona->setText(text);
+}
+
+void CostsPage::clearBookedValue() {
+    EditWartoscZaliczona->clear();
+}
+
+void CostsPage::resetValueLabel() {
+    LabelWartoscKosztu->setText(common::kWartoscZl);
+}
+
+void CostsPage::prepareEntryModes(const data::TableFlags& flags) {
+    if (flags.parametryExists)
+        for (QWidget* control : std::initializer_list<QWidget*>{RadioGroupCoPodajemy, LabelStanLicznikaPrzed,
+                                                                DBEditStanLicznikaPrzed})
+            control->setVisible(flags.costsExtended);
+    RadioGroupCoPodajemyClick();
+    RadioGroupPrzeliczanieVat->setItemIndex(0);
+    RadioGroupPrzeliczanieVatClick();
+}
+
+void CostsPage::followMonth(int month) {
+    db::Table& costs = m_data.TableKoszty();
+    if (const QDate date = costs.field(field::Data).asDate(); date.isValid())
+        showDate(date);
+    showTotals(month);
+    SpalanieSrednie();
+    SpalanieAktualne();
+    costs.first();
+    PokazKontrolkiVat();
+    costs.refresh();
+    costs.first();
+    showBookedValue(costs.field(field::Wartosc).asString());
+}
+
+void CostsPage::showAsPage(int month, bool tablesOpen) {
+    resetValueLabel();
+    if (tablesOpen) {
+        m_data.TableKoszty().refresh();
+        showTotals(month);
+    } else {
+        enableEntry(month != 0);
+    }
+}
+
+void CostsPage::showFirstCost() {
+    db::Table& costs = m_data.TableKoszty();
+    SpalanieSrednie();
+    SpalanieAktualne();
+    costs.first();
+    costs.refresh();
+    PokazKontrolkiVat();
+}
+
+void CostsPage::showMonthFigures(int month) {
+    OpisySumKosztow(month);
+    SumyKosztow(month);
+    SumyVat(month);
 }
 
 void CostsPage::enableEntry(bool enabled) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+class QDate;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,9 @@ class BoundLineEdit;
 class DataSource;
 class DBGrid;
 } // namespace kilostan::bind
+namespace kilostan::data {
+struct TableFlags;
+}
 namespace kilostan::ui {
 struct Context;
 class ExportButton;
@@ -24,6 +28,10 @@ class RadioGroup;
 } // namespace kilostan::ui
 
 namespace kilostan::reg {
+
+struct CostEntry;
+struct CostVat;
+enum class VatMode;
 
 // The KOSZTY page of the register: the costs of the active vehicle in the chosen period with their
 // VAT and fuel, their entry, save and delete, and the month and year totals. Cost rules live in
@@ -70,9 +78,37 @@ public:
     // No cost is being entered: the flag and the computed VAT boxes are cleared.
     void resetEntry();
 
+    // The date picker shows the date.
+    void showDate(const QDate& date);
+    // Another month was chosen while the page shows: its date, totals and consumption, and the
+    // first cost of the month.
+    void followMonth(int month);
+    // The page was chosen: its totals for the month, or only its entry buttons while the tables
+    // are closed.
+    void showAsPage(int month, bool tablesOpen);
+    // The consumption and VAT controls of the first cost, as the window opens.
+    void showFirstCost();
+    // The captions and totals of the month and its VAT.
+    void showMonthFigures(int month);
+    // The booked value of the cost the page stands on, or nothing.
+    void showBookedValue(const QString& text);
+    void clearBookedValue();
+    // The value label reads "Wartość[zł]" again.
+    void resetValueLabel();
+    // The entry modes as the table steps left the tables: the fuel readings only where Koszty.db
+    // has its added columns, the VAT worked out from the shares.
+    void prepareEntryModes(const data::TableFlags& flags);
+    ui::ExportButton& exportButton() { return *EksportKosztow; }
+
+signals:
+    // "Drukuj".
+    void printAsked();
+    // The expense kinds, with their button that hands the choice over to the cost being entered.
+    void expenseKindsAsked(bool handOver);
+
+private:
     // "Nowy koszt" was pressed and the new cost is not yet saved.
     bool NowyKosztRozpoczety = false;
-
     QDateEdit* DataKosztu = nullptr;
     bind::BoundLineEdit* DBNrDokKosztu = nullptr;
     bind::BoundLineEdit* DBNazwaWydatku = nullptr;
@@ -110,12 +146,12 @@ public:
     QTableWidget* StringGridVat = nullptr;
     QLabel *LabelKosztyDoMiesiaca = nullptr, *LabelKosztyZaMiesiac = nullptr, *LabelKosztyRazem = nullptr;
 
-signals:
-    // The expense kinds, with their button that hands the choice over to the cost being entered.
-    void expenseKindsAsked(bool handOver);
-
-private:
     void buildPage();
+    // The totals, VAT and consumption after a saved cost.
+    void showSavedCostFigures();
+    // The cost as the page holds it, with what is still being typed.
+    CostEntry typedCost();
+    void showSavedVat(const CostVat& vat, int sharePercent, VatMode mode);
     void connectPage();
     // The page follows the cost that a click or a key in the cost grid has made current.
     void showChosenCost(bool byKey);

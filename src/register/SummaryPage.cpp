@@ -147,6 +147,20 @@ void SummaryPage::computeWithNotice(bool withWaitingNotice) {
     hideWaitingNotice();
 }
 
+void SummaryPage::showAsPage(bool tablesOpen) {
+    showWaitingNotice();
+    if (tablesOpen) {
+        m_data.TablePrzejazdy().refresh();
+        m_data.TableKoszty().refresh();
+        NaglowkiZestawienia();
+        if (!m_data.TablePojazdy().isEmpty()) {
+            LiczZestawienie();
+            m_data.TablePojazdy().refresh();
+        }
+    }
+    hideWaitingNotice();
+}
+
 void SummaryPage::showWaitingNotice() {
     m_proszeCzekac->show();
     m_proszeCzekac->repaint();

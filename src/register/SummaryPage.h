@@ -33,8 +33,9 @@ public:
     void LiczZestawienie();
     // The summary, with the notice "Proszę czekać" over the grid while it is computed.
     void computeWithNotice(bool withWaitingNotice);
-    void showWaitingNotice();
-    void hideWaitingNotice();
+    // The page was chosen: the headings and the year's summary under the notice "Proszę czekać"
+    // (only the notice while the tables are closed).
+    void showAsPage(bool tablesOpen);
     // The twelve month rows of the grid as shown, January first, fourteen texts each.
     QList<QStringList> monthRows() const;
     // The summary's figures as numbers, computed from what the grid shows them from.
@@ -46,6 +47,9 @@ signals:
     void printAsked();
 
 private:
+    void showWaitingNotice();
+    void hideWaitingNotice();
+
     doc::RegisterData& m_data;
     CostsPage& m_costs;
     const QCheckBox& m_withConsumption;

@@ -13,7 +13,7 @@
 #include "common/core/Periods.h"
 #include "common/core/Routines.h"
 #include "data/DataLocation.h"
-#include "data/TParametry1.h"
+#include "data/ParametryFlags.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
@@ -208,8 +208,8 @@ void TEwidencja_przejazdow::connectPages() {
     connect(m_trips, &TripsPage::purposesAsked, this, &TEwidencja_przejazdow::purposesAsked);
     connect(m_trips, &TripsPage::driversAsked, this, &TEwidencja_przejazdow::driversAsked);
     connect(m_costs, &CostsPage::expenseKindsAsked, this, &TEwidencja_przejazdow::expenseKindsAsked);
-    connect(m_trips->DrukujPrzejazdy, &QPushButton::clicked, this, &TEwidencja_przejazdow::tripsPrintAsked);
-    connect(m_costs->DrukujKoszty, &QPushButton::clicked, this, &TEwidencja_przejazdow::costsPrintAsked);
+    connect(m_trips, &TripsPage::printAsked, this, &TEwidencja_przejazdow::tripsPrintAsked);
+    connect(m_costs, &CostsPage::printAsked, this, &TEwidencja_przejazdow::costsPrintAsked);
     connect(m_summary, &SummaryPage::printAsked, this, &TEwidencja_przejazdow::summaryPrintAsked);
     connectExports();
     connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
@@ -236,11 +236,11 @@ void TEwidencja_przejazdow::connectExports() {
             ui::guarded(m_context.prompter, [&] { emit exportAsked(sheet(), format); });
         });
     };
-    exportFrom(m_trips->EksportPrzejazdow, [this] {
+    exportFrom(&m_trips->exportButton(), [this] {
         return doc::tripSheet(m_data.TablePrzejazdy(),
                               sheetName(QStringLiteral("Przejazdy"), m_data.period().month));
     });
-    exportFrom(m_costs->EksportKosztow, [this] {
+    exportFrom(&m_costs->exportButton(), [this] {
         return doc::costSheet(m_data.TableKoszty(),
                               sheetName(QStringLiteral("Koszty"), m_data.period().month));
     });
@@ -250,8 +250,8 @@ void TEwidencja_przejazdow::connectExports() {
         button->offerPdf();
         connect(button, &ui::ExportButton::pdfChosen, this, asked);
     };
-    pdfFrom(m_trips->EksportPrzejazdow, &TEwidencja_przejazdow::tripsPdfAsked);
-    pdfFrom(m_costs->EksportKosztow, &TEwidencja_przejazdow::costsPdfAsked);
+    pdfFrom(&m_trips->exportButton(), &TEwidencja_przejazdow::tripsPdfAsked);
+    pdfFrom(&m_costs->exportButton(), &TEwidencja_przejazdow::costsPdfAsked);
     pdfFrom(&m_summary->EksportZestawienia(), &TEwidencja_przejazdow::summaryPdfAsked);
 }
 
@@ -378,8 +378,8 @@ void TEwidencja_przejazdow::setDatePickersToMonth() {
     if (!month || *month == 0)
         return;
     const QDate first(m_comboBoxRok->currentText().toInt(), *month, 1);
-    m_costs->DataKosztu->setDate(first);
-    m_trips->DataPrzejazdu->setDate(first);
+    m_costs->showDate(first);
+    m_trips->showDate(first);
 }
 
 void TEwidencja_przejazdow::ComboBoxRokChange() {
@@ -425,28 +425,10 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
 
 void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
     const int month = NumerMiesiaca().value_or(m_context.today().month());
-    db::Table& trips = m_data.TablePrzejazdy();
-    db::Table& costs = m_data.TableKoszty();
-    if (m_pageControl->currentWidget() == m_costs) {
-        if (const QDate date = costs.field(field::Data).asDate(); date.isValid())
-            m_costs->DataKosztu->setDate(date);
-        m_costs->showTotals(month);
-        m_costs->SpalanieSrednie();
-        m_costs->SpalanieAktualne();
-        costs.first();
-        m_costs->PokazKontrolkiVat();
-        costs.refresh();
-        costs.first();
-        m_costs->EditWartoscZaliczona->setText(costs.field(field::Wartosc).asString());
-    } else if (m_pageControl->currentWidget() == m_trips) {
-        if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
-            m_trips->DataPrzejazdu->setDate(date);
-        m_trips->showTotals(month);
-        m_trips->OpisySumPrzejazdow(month);
-        m_trips->SumyPrzejazdow(month);
-        trips.first();
-        trips.refresh();
-    }
+    if (m_pageControl->currentWidget() == m_costs)
+        m_costs->followMonth(month);
+    else if (m_pageControl->currentWidget() == m_trips)
+        m_trips->followMonth(month);
 }
 
 bool TEwidencja_przejazdow::settlePendingEntries(Leaving leaving) {
@@ -457,11 +439,7 @@ bool TEwidencja_przejazdow::settlePendingEntries(Leaving leaving) {
         std::function<void()> drop;
     } entries[] = {
         {m_data.TablePrzejazdy(), QStringLiteral("Przejazd nie został zapisany - czy zapisać go "),
-         [this] { return m_trips->saveEntry(); },
-         [this] {
-             m_data.TablePrzejazdy().cancel();
-             m_trips->NowyPrzejazdRozpoczety = false;
-         }},
+         [this] { return m_trips->saveEntry(); }, [this] { m_trips->dropEntry(); }},
         {m_data.TableKoszty(), QStringLiteral("Koszt nie został zapisany - czy zapisać go "),
          [this] { return m_costs->saveEntry(); }, [this] { m_costs->AnulujKosztClick(); }},
     };
@@ -532,47 +510,14 @@ void TEwidencja_przejazdow::PageControl1Change() {
     QWidget* page = m_pageControl->currentWidget();
     const int month = NumerMiesiaca().value_or(m_context.today().month());
     m_comboBoxMiesiac->setEnabled(page != m_summary);
-    db::Table& trips = m_data.TablePrzejazdy();
-    db::Table& costs = m_data.TableKoszty();
-    db::Table& periods = m_data.TableOkresy();
-    db::Table& vehicles = m_data.TablePojazdy();
-    const bool open = trips.isOpen() && costs.isOpen() && periods.isOpen() && vehicles.isOpen();
-    if (page == m_costs) {
-        m_costs->LabelWartoscKosztu->setText(common::kWartoscZl);
-        if (open) {
-            costs.refresh();
-            m_costs->showTotals(month);
-        } else {
-            m_costs->enableEntry(month != 0);
-        }
-    } else if (page == m_trips) {
-        if (open) {
-            trips.refresh();
-            m_trips->showTotals(month);
-            if (!trips.isEmpty())
-                m_trips->WybierzStawke();
-            m_trips->OpisySumPrzejazdow(month);
-            m_trips->SumyPrzejazdow(month);
-            if (const QDate date = periods.field(field::Data).asDate();
-                date.isValid() && date > common::kEarliestPeriodDate)
-                m_trips->DataPrzejazdu->setDate(date);
-        } else {
-            m_trips->enableEntry(month != 0);
-        }
-        m_trips->NowyPrzejazdRozpoczety = false;
-    } else {
-        m_summary->showWaitingNotice();
-        if (open) {
-            trips.refresh();
-            costs.refresh();
-            m_summary->NaglowkiZestawienia();
-            if (!vehicles.isEmpty()) {
-                m_summary->LiczZestawienie();
-                vehicles.refresh();
-            }
-        }
-        m_summary->hideWaitingNotice();
-    }
+    const bool open = m_data.TablePrzejazdy().isOpen() && m_data.TableKoszty().isOpen() &&
+                      m_data.TableOkresy().isOpen() && m_data.TablePojazdy().isOpen();
+    if (page == m_costs)
+        m_costs->showAsPage(month, open);
+    else if (page == m_trips)
+        m_trips->showAsPage(month, open);
+    else
+        m_summary->showAsPage(open);
 }
 
 // ---- Opening ----
@@ -581,28 +526,18 @@ void TEwidencja_przejazdow::openForWork() {
     const QDate today = m_context.today();
     m_data.openTables();
     m_comboBoxMiesiac->setCurrentIndex(today.month() < m_comboBoxMiesiac->count() ? today.month() : -1);
-    m_costs->DataKosztu->setDate(today);
+    m_costs->showDate(today);
     m_pageControl->setCurrentWidget(m_costs);
     fillPeriodSelectors(today.year());
     // Today's month stays when the selector shows "Wszystko" or nothing.
     const int month = NumerMiesiaca().value_or(0);
     const int shownMonth = month > 0 ? month : today.month();
-    m_costs->OpisySumKosztow(shownMonth);
-    m_costs->SumyKosztow(shownMonth);
-    m_costs->SumyVat(shownMonth);
+    m_costs->showMonthFigures(shownMonth);
 }
 
 void TEwidencja_przejazdow::prepareEntryModes(const data::TableFlags& flags) {
-    CostsPage& koszty = *m_costs;
-    if (flags.parametryExists)
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 koszty.RadioGroupCoPodajemy, koszty.LabelStanLicznikaPrzed, koszty.DBEditStanLicznikaPrzed})
-            control->setVisible(flags.costsExtended);
-    koszty.RadioGroupCoPodajemyClick();
-    koszty.RadioGroupPrzeliczanieVat->setItemIndex(0);
-    koszty.RadioGroupPrzeliczanieVatClick();
-    m_trips->RadioGroup1CoPodajemy->setItemIndex(0);
-    m_trips->RadioGroup1CoPodajemyClick();
+    m_costs->prepareEntryModes(flags);
+    m_trips->enterReadings();
 }
 
 void TEwidencja_przejazdow::showForWork() {
@@ -614,14 +549,9 @@ void TEwidencja_przejazdow::showForWork() {
     periods.last();
     const QDate lastPeriod = periods.field(field::Data).asDate();
     if (lastPeriod.isValid() && lastPeriod > common::kEarliestPeriodDate)
-        m_costs->DataKosztu->setDate(lastPeriod);
-    if (!costs.isEmpty()) {
-        m_costs->SpalanieSrednie();
-        m_costs->SpalanieAktualne();
-        costs.first();
-        costs.refresh();
-        m_costs->PokazKontrolkiVat();
-    }
+        m_costs->showDate(lastPeriod);
+    if (!costs.isEmpty())
+        m_costs->showFirstCost();
 }
 
 void TEwidencja_przejazdow::resetCostEntry() {
@@ -669,8 +599,8 @@ void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
     m_data.TableKoszty().refresh();
     m_data.TablePrzejazdy().refresh();
     const QDate date(year, month, 15);
-    m_trips->DataPrzejazdu->setDate(date);
-    m_costs->DataKosztu->setDate(date);
+    m_trips->showDate(date);
+    m_costs->showDate(date);
     m_trips->OpisySumPrzejazdow(month);
     m_costs->OpisySumKosztow(month);
     m_costs->SumyKosztow(month);
@@ -678,13 +608,13 @@ void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
 }
 
 void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year, const QDate& date) {
-    m_trips->DataPrzejazdu->setDate(date);
+    m_trips->showDate(date);
     m_data.openTables();
     m_comboBoxMiesiac->addItem(monthText);
     m_comboBoxMiesiac->setCurrentText(monthText);
     m_comboBoxRok->addItem(QString::number(year));
     m_comboBoxRok->setCurrentText(QString::number(year));
-    m_costs->DataKosztu->setDate(m_context.today());
+    m_costs->showDate(m_context.today());
     m_pageControl->setCurrentWidget(m_costs);
     show();
     if (m_data.TableKoszty().isOpen())
@@ -692,7 +622,7 @@ void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year
 }
 
 void TEwidencja_przejazdow::NowyOkresClick() {
-    m_costs->EditWartoscZaliczona->clear();
+    m_costs->clearBookedValue();
     emit newPeriodAsked();
 }
 

@@ -2,7 +2,9 @@
 
 #include "common/PageTexts.h"
 #include "common/core/Routines.h"
+#include "data/DataLocation.h"
 #include "data/Fields.h"
+#include "data/ParametryFlags.h"
 #include "document/RegisterData.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
@@ -21,7 +23,6 @@
 #include "reference/core/RateChoice.h"
 #include "reference/core/StatutoryRates.h"
 #include "register/FieldFocus.h"
-#include "register/ParametryFlag.h"
 #include "register/core/CostRules.h"
 #include "register/core/TotalsRules.h"
 #include "register/core/TripStore.h"
@@ -46,7 +47,7 @@ const QString kSaveFirst = QStringLiteral("Prosze najpierw zapisać przejazd - p
 
 TripStore tripStore(doc::RegisterData& data) {
     return TripStore(data.TablePrzejazdy(), data.TableKoszty(), data.TablePojazdy(),
-                     [&data](bool widen) { data.setFromJanuary(widen); });
+                     doc::tripBounds(data.period(), true));
 }
 
 TripPeriod chosenPeriod(const doc::RegisterData& data) {
@@ -87,6 +88,7 @@ TripsPage::TripsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     m_source = new bind::DataSource(&data.TablePrzejazdy(), this);
     m_source->setPrompter(&context.prompter);
     buildPage();
+    connect(&data, &doc::RegisterData::tripSaved, this, [this] { SumyPrzejazdow(m_data.period().month); });
 }
 
 TripsPage::~TripsPage() {
@@ -186,6 +188,7 @@ void TripsPage::buildPage() {
     connect(p.Kartoteka_Celow, &QPushButton::clicked, this, choose(&TripsPage::purposesAsked));
     connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(&TripsPage::driversAsked));
     connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
+    connect(p.DrukujPrzejazdy, &QPushButton::clicked, this, &TripsPage::printAsked);
 }
 
 void TripsPage::connectPage() {
@@ -270,14 +273,36 @@ void TripsPage::ZapiszPrzejazdClick() {
     saveEntry();
 }
 
+TripValues TripsPage::typedTrip() {
+    TripValues trip;
+    trip.period = chosenPeriod(m_data);
+    trip.date = DataPrzejazdu->date();
+    trip.rateText = DBStawka_km->text();
+    trip.entry = RadioGroup1CoPodajemy->itemIndex() == 0 ? TripEntry::Odometer : TripEntry::Kilometres;
+    trip.newTripStarted = NowyPrzejazdRozpoczety;
+    trip.extended = tripsExtended();
+    db::Table& record = m_data.TablePrzejazdy();
+    if (!record.isEditing())
+        return trip;
+    // What is still being typed in the boxes goes into the trip first.
+    record.updateRecord();
+    // The readings and the driver's names are added columns of the extended table.
+    const auto value = [&record](const QString& name) {
+        return record.fieldIndex(name) >= 0 ? record.value(name) : QVariant();
+    };
+    trip.route = value(field::Trasa).toString();
+    trip.purpose = value(field::Cel_Wyj).toString();
+    trip.firstName = value(field::Imie).toString();
+    trip.surname = value(field::Nazwisko).toString();
+    trip.remarks = value(field::Uwagi).toString();
+    trip.startReading = value(field::StanLicznikaPrzed);
+    trip.endReading = value(field::StanLicznikaPo);
+    trip.kilometres = value(field::Kilometry);
+    return trip;
+}
+
 bool TripsPage::saveEntry() {
-    TripEntryInput input;
-    input.period = chosenPeriod(m_data);
-    input.date = DataPrzejazdu->date();
-    input.rateText = DBStawka_km->text();
-    input.entry = RadioGroup1CoPodajemy->itemIndex() == 0 ? TripEntry::Odometer : TripEntry::Kilometres;
-    input.newTripStarted = NowyPrzejazdRozpoczety;
-    input.extended = tripsExtended();
+    const TripValues input = typedTrip();
     const auto outcome = tripStore(m_data).save(input);
     if (const auto* refusal = std::get_if<TripRefusal>(&outcome)) {
         showRefusal(m_context.prompter, *refusal);
@@ -285,13 +310,13 @@ bool TripsPage::saveEntry() {
             focusField(this, refusal->fieldToCorrect, DataPrzejazdu);
         return false;
     }
-    SumyPrzejazdow(chosenPeriod(m_data).month);
+    m_data.announceTripSaved();
     NowyPrzejazdRozpoczety = false;
     emit statusNotice(statutoryRateNotice(input));
     return true;
 }
 
-QString TripsPage::statutoryRateNotice(const TripEntryInput& input) {
+QString TripsPage::statutoryRateNotice(const TripValues& input) {
     bool isRate = false;
     const double rate = text::textToFloat(input.rateText, &isRate);
     const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
@@ -354,7 +379,7 @@ void TripsPage::OpisySumPrzejazdow(int month) {
 }
 
 bool TripsPage::tripsExtended() const {
-    return parametryFlag(m_context, field::RozszerzonoTabPrzejazdy);
+    return data::readTableFlags(m_context.engine, data::dataFolder(m_context.drivePrefix)).tripsExtended;
 }
 
 void TripsPage::showTripDate() {
@@ -419,6 +444,53 @@ void TripsPage::WybierzStawke() {
     const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
     const double rate = m_data.TableStawki().field(ref::rateFieldFor(capacity)).asFloat();
     DBStawka_km->setText(text::rateText(rate));
+}
+
+void TripsPage::dropEntry() {
+    m_data.TablePrzejazdy().cancel();
+    forgetNewTrip();
+}
+
+void TripsPage::forgetNewTrip() {
+    NowyPrzejazdRozpoczety = false;
+}
+
+void TripsPage::showDate(const QDate& date) {
+    DataPrzejazdu->setDate(date);
+}
+
+void TripsPage::enterReadings() {
+    RadioGroup1CoPodajemy->setItemIndex(0);
+    RadioGroup1CoPodajemyClick();
+}
+
+void TripsPage::followMonth(int month) {
+    db::Table& trips = m_data.TablePrzejazdy();
+    if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
+        showDate(date);
+    showTotals(month);
+    OpisySumPrzejazdow(month);
+    SumyPrzejazdow(month);
+    trips.first();
+    trips.refresh();
+}
+
+void TripsPage::showAsPage(int month, bool tablesOpen) {
+    db::Table& trips = m_data.TablePrzejazdy();
+    if (tablesOpen) {
+        trips.refresh();
+        showTotals(month);
+        if (!trips.isEmpty())
+            WybierzStawke();
+        OpisySumPrzejazdow(month);
+        SumyPrzejazdow(month);
+        if (const QDate date = m_data.TableOkresy().field(field::Data).asDate();
+            date.isValid() && date > common::kEarliestPeriodDate)
+            showDate(date);
+    } else {
+        enableEntry(month != 0);
+    }
+    forgetNewTrip();
 }
 
 void TripsPage::enableEntry(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QDate;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -23,7 +24,7 @@ class RadioGroup;
 
 namespace kilostan::reg {
 
-struct TripEntryInput;
+struct TripValues;
 
 // The PRZEJAZDY page of the register: the trips of the active vehicle in the chosen period, their
 // entry, save and delete, and the month and year totals. Trip rules live in TripRules and TripStore.
@@ -56,8 +57,38 @@ public:
     // The page's entry buttons for the month; "Wszystko" recomputes the year.
     void showTotals(int month);
 
-    bool NowyPrzejazdRozpoczety = false;
+    // "Nowy przejazd" began the trip being entered.
+    bool newTripStarted() const { return NowyPrzejazdRozpoczety; }
+    // The trip being entered is dropped, and with it the start of a new trip.
+    void dropEntry();
+    // The page's choices no longer follow a new trip started earlier.
+    void forgetNewTrip();
+    // The date picker shows the date.
+    void showDate(const QDate& date);
+    // Another month was chosen while the page shows: the date and totals of its trips.
+    void followMonth(int month);
+    // The page was chosen: its rate, captions, totals and the latest period's date for the month,
+    // or only its entry buttons while the tables are closed.
+    void showAsPage(int month, bool tablesOpen);
+    // "Co podajemy" goes back to the odometer readings.
+    void enterReadings();
+    ui::ExportButton& exportButton() { return *EksportPrzejazdow; }
 
+signals:
+    // "Drukuj".
+    void printAsked();
+    // The dictionaries, with their button that hands the choice over to the trip being entered.
+    void routesAsked(bool handOver);
+    void purposesAsked(bool handOver);
+    void driversAsked(bool handOver);
+    // A click in the trip grid.
+    void tripClicked();
+    // What the main window's status line should say after a trip was saved: a warning that its
+    // rate is above the statutory one, or nothing (an empty text) to clear an earlier warning.
+    void statusNotice(const QString& text);
+
+private:
+    bool NowyPrzejazdRozpoczety = false;
     QDateEdit* DataPrzejazdu = nullptr;
     bind::BoundLineEdit* DBTrasa = nullptr;
     QPushButton* Kartoteka_Tras = nullptr;
@@ -82,18 +113,6 @@ public:
     QTableWidget* StringGridPrzejazdy = nullptr;
     QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
 
-signals:
-    // The dictionaries, with their button that hands the choice over to the trip being entered.
-    void routesAsked(bool handOver);
-    void purposesAsked(bool handOver);
-    void driversAsked(bool handOver);
-    // A click in the trip grid.
-    void tripClicked();
-    // What the main window's status line should say after a trip was saved: a warning that its
-    // rate is above the statutory one, or nothing (an empty text) to clear an earlier warning.
-    void statusNotice(const QString& text);
-
-private:
     void buildPage();
     void connectPage();
     // The start reading of a new trip: the end reading of the last trip in view, or the vehicle's
@@ -111,7 +130,9 @@ private:
     // the save writes back: saved unchanged, it keeps its date.
     void tripStateChanged();
     // The warning of a saved trip's rate above the statutory rate for its day and the vehicle.
-    QString statutoryRateNotice(const TripEntryInput& input);
+    QString statutoryRateNotice(const TripValues& input);
+    // The trip as the page holds it, with what is still being typed.
+    TripValues typedTrip();
     // The value edit shows rate × kilometres as typed, before the save rounds and stores it.
     void previewTripValue();
     void kilometresLeft();

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "support/DataFolder.h"
+#include "support/FailingColumn.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,16 @@ using reg::VatMode;
 namespace {
 
 // The register's cost view without the window: the costs of one vehicle in the chosen month of
-// 2006, or from January to it while the store widens the view.
+// 2006; the year's figures run from January to it.
 struct CostStoreTest : ::testing::Test {
     test::DataFolder app;
     db::Table vehicles{app.env.engine};
     db::Table costs{app.env.engine};
     int month = 3;
-    bool fromJanuary = false;
-    reg::CostStore store{costs, vehicles, [this](bool widened) { fromJanuary = widened; }};
+    // As the page makes it for each action, over the chosen month.
+    reg::CostStore store() {
+        return reg::CostStore(costs, vehicles, doc::PeriodBounds{false, 2006, 1, month});
+    }
 
     void open(bool extended) {
         if (extended)
@@ -34,9 +37,7 @@ struct CostStoreTest : ::testing::Test {
         vehicles.post();
         costs.setMaster(&vehicles, "NrKol_Pojazdu", "NrKol_Pojazdu_DataInd");
         costs.setFilterFunction([this](db::Table& cost) {
-            const int costMonth = cost.field("Miesiac").asInteger();
-            return cost.field("Rok").asInteger() == 2006 && (fromJanuary ? 1 : month) <= costMonth &&
-                   costMonth <= month;
+            return cost.field("Rok").asInteger() == 2006 && cost.field("Miesiac").asInteger() == month;
         });
         costs.setFiltered(true);
         openFile(costs, "Koszty.db");
@@ -53,18 +54,18 @@ struct CostStoreTest : ::testing::Test {
     // A new cost typed on the page of the chosen month, not yet saved.
     CostEntry typed(const QString& number, double net, const QVariant& rate, bool extended) {
         costs.append();
-        costs.setValue("Nr_Rachunku", number);
-        costs.setValue("Wartosc", net);
-        costs.setValue("Pom3", rate);
+        costs.setValue("Pom3", rate); // handed over with the expense kind
         CostEntry entry;
         entry.started = true;
         entry.date = QDate(2006, month, 10);
+        entry.documentNumber = number;
+        entry.value = net;
         entry.expenseName = "Paliwo";
         entry.extended = extended;
         return entry;
     }
     reg::CostSaved save(const CostEntry& entry) {
-        const auto outcome = store.save(entry);
+        const auto outcome = store().save(entry);
         if (const auto* refused = std::get_if<reg::CostRefused>(&outcome))
             throw std::runtime_error("refused: " + refused->text.toStdString());
         return std::get<reg::CostSaved>(outcome);
@@ -91,6 +92,34 @@ TEST_F(CostStoreTest, WithoutTheAddedColumnsTheSaveKeepsToTheTablesOwnFields) {
     EXPECT_DOUBLE_EQ(cost->field("WartoscSuma").asFloat(), 111.50);
 }
 
+TEST_F(CostStoreTest, ACostLackingWhatItNeedsIsRefusedAndWaitsForTheCorrection) {
+    open(false);
+    const struct {
+        const char* what;
+        std::function<void(CostEntry&)> change;
+        const char* fieldToCorrect;
+    } cases[] = {
+        {"no date", [](CostEntry& e) { e.date = QDate(); }, "Data"},
+        {"no document", [](CostEntry& e) { e.documentNumber.clear(); }, "Nr_Rachunku"},
+        {"no expense", [](CostEntry& e) { e.expenseName.clear(); }, "Rodzaj_Wyd"},
+        {"no value", [](CostEntry& e) { e.value = QVariant(); }, "Wartosc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CostEntry entry = typed("F/1", 100, 23, false);
+        entry.endReadingText = "12500";
+        c.change(entry);
+        const auto outcome = store().save(entry);
+        const auto* refused = std::get_if<reg::CostRefused>(&outcome);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->fieldToCorrect, c.fieldToCorrect);
+        EXPECT_EQ(costs.state(), db::TableState::Insert) << "the cost waits for the correction";
+        EXPECT_EQ(costs.field("Uwagi").asString(), "12500") << "with the values as given";
+        costs.cancel();
+    }
+    EXPECT_THROW(stored("F/1"), std::runtime_error) << "nothing reached the file";
+}
+
 TEST_F(CostStoreTest, ANumberThatCannotBeReadLeavesThePendingCostAsTyped) {
     open(true);
     const struct {
@@ -114,7 +143,7 @@ TEST_F(CostStoreTest, ANumberThatCannotBeReadLeavesThePendingCostAsTyped) {
         SCOPED_TRACE(c.name);
         CostEntry entry = typed("F/1", 100, 23, true);
         c.type(entry);
-        EXPECT_THROW(store.save(entry), db::ConversionError);
+        EXPECT_THROW(store().save(entry), db::ConversionError);
         EXPECT_EQ(costs.state(), db::TableState::Insert);
         EXPECT_DOUBLE_EQ(costs.field("Wartosc").asFloat(), 100);
         EXPECT_TRUE(costs.field("WartBrutto").isNull());
@@ -132,7 +161,6 @@ TEST_F(CostStoreTest, YearSumsRunFromJanuaryAndTheViewReturnsToTheMonth) {
         chooseMonth(chosen);
         save(typed(number, net, 0, false));
     }
-    EXPECT_FALSE(fromJanuary);
     EXPECT_EQ(costs.recordCount(), 2) << "the view holds the chosen month again";
     EXPECT_EQ(costs.field("Nr_Rachunku").asString(), "M/2") << "the saved cost stays current";
     const std::tuple<const char*, double, double, double> expected[] = {
@@ -145,7 +173,7 @@ TEST_F(CostStoreTest, YearSumsRunFromJanuaryAndTheViewReturnsToTheMonth) {
         EXPECT_DOUBLE_EQ(cost->field("Wartosc_NarastajacaRok").asFloat(), year);
     }
     const std::array<double, 12> totals = {100, 50, 50};
-    EXPECT_EQ(store.monthTotals(2006), totals);
+    EXPECT_EQ(store().monthTotals(2006), totals);
 }
 
 TEST_F(CostStoreTest, AFailureWhileRecomputingLeavesTheFileAsItWas) {
@@ -153,15 +181,10 @@ TEST_F(CostStoreTest, AFailureWhileRecomputingLeavesTheFileAsItWas) {
     chooseMonth(1);
     save(typed("S/1", 100, 0, false));
     chooseMonth(3);
-    // The disk gives out when the year's recomputation reads January, after the cost itself and
+    // The disk gives out when the year's recomputation writes its sums, after the cost itself and
     // its month have been written.
-    costs.setFilterFunction([this](db::Table& cost) {
-        if (fromJanuary && cost.field("Miesiac").asInteger() == 1)
-            throw db::DbError("Błąd odczytu z dysku");
-        return cost.field("Miesiac").asInteger() == month;
-    });
+    test::failChangesOf(app.env.engine.tableFile(app.env.folder, "Koszty"), "Wartosc_NarastajacaRok");
     EXPECT_THROW(save(typed("M/1", 30, 0, false)), db::DbError);
-    EXPECT_FALSE(fromJanuary);
     EXPECT_THROW(stored("M/1"), std::runtime_error) << "the cost is not stored";
     EXPECT_EQ(costs.recordCount(), 0) << "the view holds the chosen month as stored";
     EXPECT_DOUBLE_EQ(stored("S/1")->field("Wartosc_NarastajacaRok").asFloat(), 100);
@@ -173,10 +196,10 @@ TEST_F(CostStoreTest, ADeleteRecomputesTheFiguresTheCostTookPartIn) {
     for (const auto& [number, net, litres] : refuellings) {
         CostEntry entry = typed(number, net, 0, false);
         costs.setValue("CzyPaliwo", true);
-        costs.setValue("IloscPaliwa", litres);
+        entry.litres = litres;
         save(entry);
     }
-    store.remove();
+    store().remove();
     const auto left = stored("P/1");
     EXPECT_DOUBLE_EQ(left->field("WartoscSuma").asFloat(), 150);
     EXPECT_DOUBLE_EQ(left->field("Wartosc_NarastajacaRok").asFloat(), 150);

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
+#include "support/FailingColumn.h"
 #include "support/TempEngine.h"
 
 #include <QFileInfo>
@@ -15,13 +16,12 @@ using reg::TripEntry;
 namespace {
 
 // The register's three views without its window: trips and costs follow the vehicle, the trips
-// filtered to the chosen month of 2006 (or January up to it while widened).
+// filtered to the chosen month of 2006; the year's sums run from January to it.
 struct TripStoreTest : ::testing::Test {
     test::TempEngine env;
     db::Table vehicles{env.engine}, trips{env.engine}, costs{env.engine};
     reg::TripPeriod period{2006, 3};
-    bool widened = false;
-    reg::TripStore store{trips, costs, vehicles, [this](bool widen) { widened = widen; }};
+    reg::TripStore store{trips, costs, vehicles, doc::PeriodBounds{false, 2006, 1, 3}};
 
     TripStoreTest() {
         for (const char* name : {"Pojazdy", "Przejazdy", "Koszty"}) {
@@ -39,9 +39,8 @@ struct TripStoreTest : ::testing::Test {
         for (db::Table* detail : {&trips, &costs})
             detail->setMaster(&vehicles, "NrKol_Pojazdu", "NrKol_Pojazdu_DataInd");
         trips.setFilterFunction([this](db::Table& trip) {
-            const int month = trip.field("Miesiac").asInteger();
-            return trip.field("Rok").asInteger() == period.year && month <= period.month &&
-                   (widened || month == period.month);
+            return trip.field("Rok").asInteger() == period.year &&
+                   trip.field("Miesiac").asInteger() == period.month;
         });
         trips.setFiltered(true);
         open(trips, "Przejazdy");
@@ -70,14 +69,29 @@ struct TripStoreTest : ::testing::Test {
         costs.refresh();
     }
 
-    std::variant<reg::TripSaved, reg::TripRefusal> save(const QDate& date, TripEntry entry, int start,
-                                                        int reading, const QString& rate = "0,8358") {
+    // A trip typed on the page: the values a new trip of the chosen month holds.
+    static reg::TripValues typed(const QDate& date, TripEntry entry, int start, int reading,
+                                 const QString& rate = "0,8358") {
+        reg::TripValues trip;
+        trip.date = date;
+        trip.route = "Kraków - Tarnów";
+        trip.purpose = "Klient";
+        trip.startReading = start;
+        (entry == TripEntry::Odometer ? trip.endReading : trip.kilometres) = reading;
+        trip.rateText = rate;
+        trip.entry = entry;
+        trip.newTripStarted = true;
+        trip.period = {2006, 3};
+        trip.extended = true;
+        return trip;
+    }
+    std::variant<reg::TripSaved, reg::TripRefusal> save(const reg::TripValues& trip) {
         trips.append();
-        trips.setValue("Trasa", "Kraków - Tarnów");
-        trips.setValue("Cel_Wyj", "Klient");
-        trips.setValue("StanLicznikaPrzed", start);
-        trips.setValue(entry == TripEntry::Odometer ? "StanLicznikaPo" : "Kilometry", reading);
-        return store.save({date, rate, entry, true, period, true});
+        return store.save(trip);
+    }
+    std::variant<reg::TripSaved, reg::TripRefusal> save(const QDate& date, TripEntry entry, int start,
+                                                        int reading) {
+        return save(typed(date, entry, start, reading));
     }
     reg::TripSaved saved(const QDate& date, TripEntry entry, int start, int reading) {
         auto outcome = save(date, entry, start, reading);
@@ -136,6 +150,49 @@ TEST_F(TripStoreTest, ATripFromAHigherToALowerReadingIsRefusedAndNothingIsStored
     EXPECT_EQ(vehicles.value("StanAktLicznika"), QVariant());
 }
 
+TEST_F(TripStoreTest, ValuesLackingWhatATripNeedsAreRefusedAndWaitForTheCorrection) {
+    const struct {
+        const char* what;
+        std::function<void(reg::TripValues&)> change;
+        const char* fieldToCorrect;
+    } cases[] = {
+        {"no route", [](reg::TripValues& t) { t.route.clear(); }, "Trasa"},
+        {"no purpose", [](reg::TripValues& t) { t.purpose.clear(); }, "Cel_Wyj"},
+        {"no start reading", [](reg::TripValues& t) { t.startReading = QVariant(); }, "StanLicznikaPrzed"},
+        {"no end reading", [](reg::TripValues& t) { t.endReading = 0; }, "StanLicznikaPo"},
+        {"no rate", [](reg::TripValues& t) { t.rateText.clear(); }, "Stawka"},
+        {"a date of April", [](reg::TripValues& t) { t.date = QDate(2006, 4, 2); }, "Data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reg::TripValues trip = typed(QDate(2006, 3, 10), TripEntry::Odometer, 10000, 10120);
+        trip.remarks = "Do poprawy";
+        c.change(trip);
+        const auto outcome = save(trip);
+        const auto* refusal = std::get_if<reg::TripRefusal>(&outcome);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->fieldToCorrect, c.fieldToCorrect);
+        EXPECT_EQ(trips.state(), db::TableState::Insert) << "the trip waits for the correction";
+        EXPECT_EQ(trips.value("Uwagi"), "Do poprawy") << "with the values as given";
+        trips.cancel();
+    }
+    EXPECT_TRUE(column("Przejazdy", "Kilometry").isEmpty());
+}
+
+TEST_F(TripStoreTest, TheSavedTripHoldsTheValuesGivenAndTheRecordsOwnAreReplaced) {
+    reg::TripValues trip = typed(QDate(2006, 3, 10), TripEntry::Odometer, 10000, 10120);
+    trip.firstName = "Jan";
+    trip.surname = "Kowalski";
+    trip.remarks = "Serwis";
+    trips.append();
+    trips.setValue("Trasa", "Trasa sprzed poprawy");
+    ASSERT_TRUE(std::holds_alternative<reg::TripSaved>(store.save(trip)));
+    EXPECT_EQ(column("Przejazdy", "Trasa"), QVariantList({"Kraków - Tarnów"}));
+    EXPECT_EQ(column("Przejazdy", "Imie"), QVariantList({"Jan"}));
+    EXPECT_EQ(column("Przejazdy", "Nazwisko"), QVariantList({"Kowalski"}));
+    EXPECT_EQ(column("Przejazdy", "Uwagi"), QVariantList({"Serwis"}));
+}
+
 TEST_F(TripStoreTest, ASaveRecomputesItsMonthAndTheYearFromJanuaryUpToTheChosenMonthOnly) {
     stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
     stored("Przejazdy", 1, QDate(2006, 4, 10), {{"Kilometry", 40}, {"Kilometry_NarastajacaRok", 999}});
@@ -143,7 +200,6 @@ TEST_F(TripStoreTest, ASaveRecomputesItsMonthAndTheYearFromJanuaryUpToTheChosenM
     saved(QDate(2006, 3, 10), TripEntry::Kilometres, 10, 20);
     const reg::TripSaved last = saved(QDate(2006, 3, 20), TripEntry::Kilometres, 30, 30);
 
-    EXPECT_FALSE(widened);
     ASSERT_EQ(trips.recordCount(), 3) << "the view holds the chosen month again";
     EXPECT_EQ(last.month.totals.km, 60);
     // Records in the order added: January, April, then the three March trips.
@@ -193,17 +249,12 @@ INSTANTIATE_TEST_SUITE_P(Costs, DeductibleTest,
 TEST_F(TripStoreTest, AFailureWhileRecomputingLeavesTheFilesAsTheyWere) {
     stored("Przejazdy", 1, QDate(2006, 1, 10), {{"Kilometry", 100}, {"Wartosc", 50.0}});
     stored("Koszty", 1, QDate(2006, 3, 5), {{"WartoscSuma", 80.0}, {"Wartosc_Zaliczona", 7.0}});
-    // The disk gives out when the year's recomputation reads January, after the trip itself, its
+    // The disk gives out when the year's recomputation writes its sums, after the trip itself, its
     // month and the month's costs have been written.
-    trips.setFilterFunction([this](db::Table& trip) {
-        if (widened && trip.field("Miesiac").asInteger() == 1)
-            throw db::DbError("Błąd odczytu z dysku");
-        return trip.field("Miesiac").asInteger() == period.month;
-    });
+    test::failChangesOf(env.engine.tableFile(env.folder, "Przejazdy"), "Kilometry_NarastajacaRok");
 
     EXPECT_THROW(save(QDate(2006, 3, 10), TripEntry::Kilometres, 10000, 120), db::DbError);
 
-    EXPECT_FALSE(widened);
     EXPECT_EQ(column("Przejazdy", "Kilometry"), QVariantList({100})) << "the trip is not stored";
     EXPECT_EQ(column("Przejazdy", "Kilometry_NarastajacaRok"), QVariantList({QVariant()}));
     EXPECT_EQ(column("Koszty", "Wartosc_Zaliczona"), QVariantList({7.0}));

@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
     const QString folder = app.arguments().at(1);
     db::Engine engine{QString(), QString()};
     db::Table vehicles(engine), trips(engine), costs(engine);
-    bool widened = false;
     for (auto [view, name] : {std::pair{&vehicles, "Pojazdy"}, {&trips, "Przejazdy"}, {&costs, "Koszty"}}) {
         view->setDatabaseName(folder);
         view->setTableName(QString::fromLatin1(name));
@@ -25,25 +24,29 @@ int main(int argc, char* argv[]) {
     for (db::Table* detail : {&trips, &costs})
         detail->setMaster(&vehicles, QStringLiteral("NrKol_Pojazdu"),
                           QStringLiteral("NrKol_Pojazdu_DataInd"));
-    trips.setFilterFunction([&widened](db::Table& trip) {
-        const int month = trip.field(QStringLiteral("Miesiac")).asInteger();
-        return trip.field(QStringLiteral("Rok")).asInteger() == 2006 && month <= 3 && (widened || month == 3);
+    trips.setFilterFunction([](db::Table& trip) {
+        return trip.field(QStringLiteral("Rok")).asInteger() == 2006 &&
+               trip.field(QStringLiteral("Miesiac")).asInteger() == 3;
     });
     trips.setFiltered(true);
     for (db::Table* view : {&vehicles, &trips, &costs})
         view->open();
-    reg::TripStore store(trips, costs, vehicles, [&widened](bool widen) { widened = widen; });
+    reg::TripStore store(trips, costs, vehicles, doc::PeriodBounds{false, 2006, 1, 3});
     for (int i = trips.recordCount();; ++i) {
         trips.last();
         const int start = trips.isEmpty() ? 1000 : trips.field(QStringLiteral("StanLicznikaPo")).asInteger();
         trips.append();
-        trips.setValue(QStringLiteral("Trasa"), QStringLiteral("Kraków - Tarnów"));
-        trips.setValue(QStringLiteral("Cel_Wyj"), QStringLiteral("Klient"));
-        trips.setValue(QStringLiteral("StanLicznikaPrzed"), start);
-        trips.setValue(QStringLiteral("StanLicznikaPo"), start + 10 * (i % 7 + 1));
-        const QDate date(2006, 3, 1 + i % 28);
-        if (!std::holds_alternative<reg::TripSaved>(store.save(
-                {date, QStringLiteral("0,8358"), reg::TripEntry::Odometer, true, {2006, 3}, true})))
+        reg::TripValues trip;
+        trip.date = QDate(2006, 3, 1 + i % 28);
+        trip.route = QStringLiteral("Kraków - Tarnów");
+        trip.purpose = QStringLiteral("Klient");
+        trip.startReading = start;
+        trip.endReading = start + 10 * (i % 7 + 1);
+        trip.rateText = QStringLiteral("0,8358");
+        trip.newTripStarted = true;
+        trip.period = {2006, 3};
+        trip.extended = true;
+        if (!std::holds_alternative<reg::TripSaved>(store.save(trip)))
             return 1;
         std::fputs("saved\n", stdout);
         std::fflush(stdout);

@@ -4,6 +4,7 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
 #include "reference/TJaki_Wydatek.h"
+#include "support/Named.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -113,8 +114,8 @@ TEST(WydatkiTest, HandOverToThePendingCost) {
                           {{"Wydatek", "Paliwo"}, {"CzyPaliwo", c.czyPaliwo}, {"Pom3", c.pom3}}});
         session.add(session.koszty, {{{"Rodzaj_Wyd", "Inne"}, {"CzyPaliwo", true}, {"Pom3", 22}}});
         session.ewidencja->costsPage().UstawKontrolkiPaliwa(!c.czyPaliwo.toBool());
-        page.LabelWartoscKosztu->setText("Wartość netto[zł]");
-        page.DBEditWartoscBrutto->hide();
+        test::named<QLabel>(page, "LabelWartoscKosztu")->setText("Wartość netto[zł]");
+        test::named<bind::BoundLineEdit>(page, "DBEditWartoscBrutto")->hide();
         session.window.showHandOver(true);
 
         if (c.byDoubleClick) {
@@ -132,9 +133,9 @@ TEST(WydatkiTest, HandOverToThePendingCost) {
             EXPECT_EQ(session.koszty.value("VatProcent"), c.pom3);
         }
         EXPECT_EQ(session.stored("Koszty.db")->value("Rodzaj_Wyd"), "Inne") << "the register stores it";
-        EXPECT_EQ(page.LabelWartoscKosztu->text(), "Wartość[zł]");
-        EXPECT_FALSE(page.DBEditWartoscBrutto->isHidden());
-        EXPECT_EQ(page.DBIloscPaliwa->isHidden(), !c.fuelControlsShown);
+        EXPECT_EQ(test::named<QLabel>(page, "LabelWartoscKosztu")->text(), "Wartość[zł]");
+        EXPECT_FALSE(test::named<bind::BoundLineEdit>(page, "DBEditWartoscBrutto")->isHidden());
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBIloscPaliwa")->isHidden(), !c.fuelControlsShown);
     }
 }
 

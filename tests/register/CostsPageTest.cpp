@@ -5,6 +5,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "register/core/CostRules.h"
 #include "register/core/CostStore.h"
+#include "support/Named.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -120,10 +121,10 @@ TEST_F(CostsPageTest, TheShareOfTheVatCountedIntoCostsDecidesTheBookedValue) {
         SCOPED_TRACE(number.toStdString());
         type({number, c.net, c.rate});
         if (c.share) {
-            choose(page.RadioGroupPrzeliczanieVat, "automatyczne");
-            choose(page.RadioGroupVatZaliczony, c.share);
+            choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "automatyczne");
+            choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), c.share);
         } else {
-            choose(page.RadioGroupPrzeliczanieVat, "ręczne");
+            choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "ręczne");
             enter(ewidencja, "DBEditVatZalProcent", c.typedPercent);
         }
         click(ewidencja, "ZapiszKoszt");
@@ -140,10 +141,10 @@ TEST_F(CostsPageTest, TheShareOfTheVatCountedIntoCostsDecidesTheBookedValue) {
         EXPECT_EQ(cost->field("VatProcent").asInteger(), c.rate);
         EXPECT_EQ(cost->field("Miesiac").asInteger(), 3);
         EXPECT_EQ(cost->field("Pojazd").asString(), "Auto 1");
-        EXPECT_EQ(page.EditVatNiezaliczony->text(), c.notCountedText);
-        EXPECT_EQ(page.EditWartoscZaliczona->text(), c.bookedText);
+        EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), c.notCountedText);
+        EXPECT_EQ(test::named<QLineEdit>(page, "EditWartoscZaliczona")->text(), c.bookedText);
         if (c.label) {
-            EXPECT_EQ(page.LabelWartoscKosztu->text(), *c.label);
+            EXPECT_EQ(test::named<QLabel>(page, "LabelWartoscKosztu")->text(), *c.label);
         }
     }
 }
@@ -159,7 +160,8 @@ TEST_F(CostsPageTest, ASaveNotStartedOrIncompleteStoresNothing) {
         db::TableState after; // the change is discarded, or stays to be saved properly
     } cases[] = {
         {"nothing typed", [] {}, "ZapiszKoszt", reg::kCostBrowsing, "KILOSTAN", db::TableState::Browse},
-        {"typed over a stored cost without a button", [&] { QTest::keyClicks(page.DBNrDokKosztu, "X"); },
+        {"typed over a stored cost without a button",
+         [&] { QTest::keyClicks(test::named<bind::BoundLineEdit>(page, "DBNrDokKosztu"), "X"); },
          "ZapiszKoszt", reg::kCostNotStarted, "KILOSTAN", db::TableState::Browse},
         {"no document number", [&] { type({""}); }, "ZapiszKoszt", reg::kCostIncomplete, "Błąd",
          db::TableState::Insert},
@@ -176,7 +178,7 @@ TEST_F(CostsPageTest, ASaveNotStartedOrIncompleteStoresNothing) {
         EXPECT_EQ(prompter.shown().last().caption, c.caption);
         EXPECT_EQ(koszty.state(), c.after);
         if (c.after == db::TableState::Browse) {
-            EXPECT_EQ(page.DBNrDokKosztu->text(), "F/1");
+            EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBNrDokKosztu")->text(), "F/1");
         }
         EXPECT_EQ(storedCount(), 1);
         click(ewidencja, "AnulujKoszt");
@@ -200,7 +202,7 @@ TEST_F(CostsPageTest, ANewCostProposesTodaysDayOrTheLastDayOfAShorterMonth) {
         prompter.clear();
         click(ewidencja, "DodajKoszt");
         EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join('\n').toStdString();
-        EXPECT_EQ(page.DataKosztu->date(), c.proposed);
+        EXPECT_EQ(test::named<QDateEdit>(page, "DataKosztu")->date(), c.proposed);
         EXPECT_EQ(koszty.state(), db::TableState::Insert);
         click(ewidencja, "AnulujKoszt");
     }
@@ -237,7 +239,7 @@ TEST_F(CostsPageTest, EditingAStoredCostChangesItInPlace) {
     EXPECT_EQ(storedCount(), 2);
     EXPECT_DOUBLE_EQ(stored("A1")->field("Wartosc").asFloat(), 223.0);
     EXPECT_DOUBLE_EQ(stored("B2")->field("Wartosc").asFloat(), 55.75);
-    EXPECT_EQ(totals(page.StringGridKoszty).at(1), "278,75");
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")).at(1), "278,75");
 }
 
 // "Edytuj koszt" shows the cost as it was typed (its net value, its share of the VAT, its date), so
@@ -267,20 +269,20 @@ TEST_F(CostsPageTest, AStoredCostEditedAndSavedUnchangedKeepsItsAmounts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         type(c.cost);
-        page.DataKosztu->setDate({2006, 3, 5});
+        test::named<QDateEdit>(page, "DataKosztu")->setDate({2006, 3, 5});
         if (c.share) {
-            choose(page.RadioGroupPrzeliczanieVat, "automatyczne");
-            choose(page.RadioGroupVatZaliczony, c.share);
+            choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "automatyczne");
+            choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), c.share);
         } else {
-            choose(page.RadioGroupPrzeliczanieVat, "ręczne");
+            choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "ręczne");
             enter(ewidencja, "DBEditVatZalProcent", c.typedPercent);
         }
         click(ewidencja, "ZapiszKoszt");
         const auto saved = stored(c.cost.number);
         // The page meanwhile shows another share and another day.
-        choose(page.RadioGroupPrzeliczanieVat, "automatyczne");
-        choose(page.RadioGroupVatZaliczony, "100%");
-        page.DataKosztu->setDate({2006, 3, 20});
+        choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "automatyczne");
+        choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), "100%");
+        test::named<QDateEdit>(page, "DataKosztu")->setDate({2006, 3, 20});
 
         ASSERT_TRUE(koszty.locate("Nr_Rachunku", {c.cost.number}));
         click(ewidencja, "EdytujKoszt");
@@ -314,8 +316,8 @@ TEST_F(CostsPageTest, AnIncompleteCostStaysAsTypedWithTheFocusOnWhatIsMissing) {
         click(ewidencja, "ZapiszKoszt");
         EXPECT_EQ(prompter.texts(), QStringList({reg::kCostIncomplete}));
         EXPECT_EQ(koszty.state(), db::TableState::Insert) << "the cost waits for the correction";
-        EXPECT_EQ(page.DBNrDokKosztu->text(), c.cost.number);
-        EXPECT_EQ(page.DBNazwaWydatku->text(), c.cost.name);
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBNrDokKosztu")->text(), c.cost.number);
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBNazwaWydatku")->text(), c.cost.name);
         EXPECT_TRUE(child<QWidget>(ewidencja, c.missing).hasFocus()) << c.missing;
         EXPECT_EQ(storedCount(), 0);
         click(ewidencja, "AnulujKoszt");
@@ -345,7 +347,8 @@ TEST_F(CostsPageTest, DeleteAsksFirstAndNoKeepsTheCost) {
     const auto left = stored("F/1");
     EXPECT_DOUBLE_EQ(left->field("WartoscSuma").asFloat(), 100) << "the month is recomputed without it";
     EXPECT_DOUBLE_EQ(left->field("Wartosc_NarastajacaRok").asFloat(), 100);
-    EXPECT_EQ(totals(page.StringGridKoszty), QStringList({"0,00", "100,00", "100,00"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")),
+              QStringList({"0,00", "100,00", "100,00"}));
 
     click(ewidencja, "UsunKoszt");
     prompter.clear();
@@ -369,7 +372,7 @@ TEST_F(CostsPageTest, FuelReadingsInBothEntryModesGiveTheConsumption) {
         SCOPED_TRACE(c.mode);
         type({number, "200", 8, true});
         enter(ewidencja, "DBIloscPaliwa", "45");
-        choose(page.RadioGroupCoPodajemy, c.mode);
+        choose(test::named<ui::RadioGroup>(page, "RadioGroupCoPodajemy"), c.mode);
         for (const auto& [box, text] : c.typed)
             enter(ewidencja, box, text);
         click(ewidencja, "ZapiszKoszt");
@@ -381,8 +384,8 @@ TEST_F(CostsPageTest, FuelReadingsInBothEntryModesGiveTheConsumption) {
         EXPECT_EQ(cost->field("IloscPrzejKilometrow").asInteger(), 600);
         EXPECT_EQ(cost->field("Pom1").asString(), "600");
         EXPECT_EQ(cost->field("Uwagi").asString(), "12600");
-        EXPECT_EQ(page.EditSpalanie->text(), "7,5");
-        EXPECT_EQ(page.Edit1SrednieSpalanie->text(), "7,5");
+        EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "7,5");
+        EXPECT_EQ(test::named<QLineEdit>(page, "Edit1SrednieSpalanie")->text(), "7,5");
     }
     // Both refuellings are the month's fuel, in every cost of the month.
     for (const char* number : {"P/1", "P/2"}) {
@@ -414,38 +417,52 @@ TEST_F(CostsPageTest, AnEndReadingThatIsNoIntegerStopsOnlyASaveThatWorksOutTheVa
 
 TEST_F(CostsPageTest, MovingInTheGridShowsTheChosenCost) {
     type({"P/1", "200", 8, true});
-    page.DataKosztu->setDate(QDate(2006, 3, 5));
+    test::named<QDateEdit>(page, "DataKosztu")->setDate(QDate(2006, 3, 5));
     enter(ewidencja, "DBIloscPaliwa", "45");
     enter(ewidencja, "DBEditStanLicznikaPrzed", "12000");
     enter(ewidencja, "DBEditStanLicznika", "12600");
     click(ewidencja, "ZapiszKoszt");
     type({"F/1", "100", 23});
-    choose(page.RadioGroupVatZaliczony, "100%");
+    choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), "100%");
     click(ewidencja, "ZapiszKoszt");
     // The share chosen now does not change what a stored cost shows.
-    choose(page.RadioGroupVatZaliczony, "0%");
+    choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), "0%");
 
-    bind::DBGrid& grid = *page.DBGridKoszty;
+    bind::DBGrid& grid = *test::named<bind::DBGrid>(page, "DBGridKoszty");
     test::clickRow(grid, 1);
-    EXPECT_FALSE(page.DBIloscPaliwa->isVisible());
-    EXPECT_EQ(page.LabelWartoscKosztu->text(), kValueLabel);
-    EXPECT_EQ(page.EditWartoscZaliczona->text(), "123");
-    EXPECT_EQ(page.EditVatNiezaliczony->text(), "0");
+    EXPECT_FALSE(test::named<bind::BoundLineEdit>(page, "DBIloscPaliwa")->isVisible());
+    EXPECT_EQ(test::named<QLabel>(page, "LabelWartoscKosztu")->text(), kValueLabel);
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditWartoscZaliczona")->text(), "123");
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "0");
     EXPECT_DOUBLE_EQ(koszty.field("WartoscBrutto").asFloat(), 123);
-    EXPECT_EQ(page.EditSpalanie->text(), "");
-    EXPECT_EQ(page.DataKosztu->date(), QDate(2006, 3, 17));
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "");
+    EXPECT_EQ(test::named<QDateEdit>(page, "DataKosztu")->date(), QDate(2006, 3, 17));
 
     test::clickRow(grid, 0);
-    EXPECT_TRUE(page.DBIloscPaliwa->isVisible());
-    EXPECT_EQ(page.EditSpalanie->text(), "7,5");
-    EXPECT_EQ(page.EditVatNiezaliczony->text(), "8");
-    EXPECT_EQ(page.DataKosztu->date(), QDate(2006, 3, 5));
+    EXPECT_TRUE(test::named<bind::BoundLineEdit>(page, "DBIloscPaliwa")->isVisible());
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "7,5");
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "8");
+    EXPECT_EQ(test::named<QDateEdit>(page, "DataKosztu")->date(), QDate(2006, 3, 5));
 
     // A key in the grid applies the entry mode chosen meanwhile.
-    page.RadioGroupCoPodajemy->setItemIndex(1);
+    test::named<ui::RadioGroup>(page, "RadioGroupCoPodajemy")->setItemIndex(1);
     QTest::keyClick(&grid, Qt::Key_Down);
-    EXPECT_FALSE(page.DBIloscPrzejechanychKm->isReadOnly());
+    EXPECT_FALSE(test::named<bind::BoundLineEdit>(page, "DBIloscPrzejechanychKm")->isReadOnly());
     EXPECT_EQ(koszty.state(), db::TableState::Browse) << "looking at a cost does not start editing it";
+}
+
+TEST_F(CostsPageTest, ThePageShowsTheTotalsOnceTheDocumentAnnouncesASavedCost) {
+    session.addTo("Koszty", {{{"NrKol_Pojazdu", 1},
+                              {"Rok", 2006},
+                              {"Miesiac", 3},
+                              {"Data", QDate(2006, 3, 5)},
+                              {"Nr_Rachunku", "F/1"},
+                              {"Wartosc", 50.0},
+                              {"WartoscSuma", 50.0}}});
+    auto* grid = test::named<QTableWidget>(page, "StringGridKoszty");
+    EXPECT_NE(totals(grid).at(1), "50,00") << "not yet told";
+    data.announceCostSaved();
+    EXPECT_EQ(totals(grid).at(1), "50,00");
 }
 
 TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
@@ -455,8 +472,10 @@ TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
         chooseMonth(month);
         save({month, net});
     }
-    EXPECT_EQ(totals(page.StringGridKoszty), QStringList({"167,25", "33,45", "200,70"}));
-    EXPECT_EQ(totals(page.StringGridVat), QStringList({"17,25", "3,45", "20,70"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")),
+              QStringList({"167,25", "33,45", "200,70"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridVat")),
+              QStringList({"17,25", "3,45", "20,70"}));
     const std::array<double, 13> vat = {0, 11.50, 5.75, 3.45};
     for (int month = 1; month <= 12; ++month)
         EXPECT_DOUBLE_EQ(ewidencja.costsPage().VatMiesiace[month], vat[month]) << "month " << month;
@@ -464,15 +483,15 @@ TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
     EXPECT_DOUBLE_EQ(stored("Styczeń")->field("Wartosc_NarastajacaRok").asFloat(), 111.50);
 
     ewidencja.costsPage().OpisySumKosztow(3);
-    EXPECT_EQ(page.LabelKosztyDoMiesiaca->text(), "Suma do Marca");
-    EXPECT_EQ(page.LabelKosztyZaMiesiac->text(), "Suma za Marzec");
-    EXPECT_EQ(page.LabelKosztyRazem->text(), "Razem");
+    EXPECT_EQ(test::named<QLabel>(page, "LabelKosztyDoMiesiaca")->text(), "Suma do Marca");
+    EXPECT_EQ(test::named<QLabel>(page, "LabelKosztyZaMiesiac")->text(), "Suma za Marzec");
+    EXPECT_EQ(test::named<QLabel>(page, "LabelKosztyRazem")->text(), "Razem");
 
     chooseMonth("Wszystko");
     ewidencja.costsPage().SumyKosztow(0);
     ewidencja.costsPage().SumyVat(0);
-    EXPECT_EQ(totals(page.StringGridKoszty), QStringList({"0", "200,7", "0"}));
-    EXPECT_EQ(totals(page.StringGridVat), QStringList({"0", "20,7", "0"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")), QStringList({"0", "200,7", "0"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridVat")), QStringList({"0", "20,7", "0"}));
 }
 
 } // namespace

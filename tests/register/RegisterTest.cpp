@@ -7,6 +7,7 @@
 #include "register/TEwidencja_przejazdow.h"
 #include "register/TripsPage.h"
 #include "support/AppFixture.h"
+#include "support/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +98,9 @@ TEST_F(RegisterTest, RateFollowsTheEngineCapacity) {
     const QString expected[] = {"0,5214", "1,1500", "0,5214", "0,5214", "1,1500"};
     for (int row = 0; row < 5; ++row) {
         activate(row);
-        EXPECT_EQ(ewidencja.tripsPage().DBStawka_km->text(), expected[row]) << "row " << row;
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(ewidencja.tripsPage(), "DBStawka_km")->text(),
+                  expected[row])
+            << "row " << row;
     }
 }
 
@@ -156,12 +159,17 @@ TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     ewidencja.ComboBoxMiesiac().setCurrentText("Wszystko");
     ewidencja.ComboBoxMiesiacChange();
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    EXPECT_FALSE(ewidencja.tripsPage().DodajPrzejazd->isEnabled());
+    EXPECT_FALSE(test::named<QPushButton>(ewidencja.tripsPage(), "DodajPrzejazd")->isEnabled());
 
     ewidencja.ComboBoxMiesiac().setCurrentText("Luty");
-    data.setFromJanuary(true);
-    EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"}));
-    data.setFromJanuary(false);
+    db::Table year(data.TablePrzejazdy().engine());
+    doc::openWithin(year, data.TablePrzejazdy(), doc::tripBounds(data.period(), true),
+                    {"NrKol_Pojazdu", "Rok", "Miesiac", "Trasa"});
+    QStringList yearRoutes;
+    for (int row = 0; row < year.recordCount(); ++row)
+        yearRoutes << year.rowValue(row, year.fieldIndex("Trasa")).toString();
+    EXPECT_EQ(yearRoutes, QStringList({"styczeń", "luty"})) << "the year's sums run from January";
+    EXPECT_EQ(visibleTrips(), QStringList({"luty"})) << "while the page keeps its month";
 
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
     EXPECT_EQ(visibleTrips(), QStringList({"styczeń", "luty"})) << "the summary takes the whole year";

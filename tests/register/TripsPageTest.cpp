@@ -10,6 +10,7 @@
 #include "register/TEwidencja_przejazdow.h"
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
+#include "support/Named.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,21 +118,26 @@ struct TripsPageTest : ::testing::Test {
         QTest::keyClicks(edit, text);
     }
     void chooseEntry(int item) {
-        page.RadioGroup1CoPodajemy->findChildren<QRadioButton*>().at(item)->click();
+        test::named<ui::RadioGroup>(page, "RadioGroup1CoPodajemy")
+            ->findChildren<QRadioButton*>()
+            .at(item)
+            ->click();
     }
     // "Nowy przejazd" with a route and a purpose; the reading typed into the edit of the entry mode.
     void newTrip(const QString& reading) {
-        page.DodajPrzejazd->click();
-        type(page.DBTrasa, "Krakow - Tarnow");
-        type(page.DBCelWyjazdu, "Klient");
-        type(page.RadioGroup1CoPodajemy->itemIndex() == 0 ? page.DBEditStanLicznikaKoncowy : page.DBIloscKm,
+        test::named<QPushButton>(page, "DodajPrzejazd")->click();
+        type(test::named<bind::BoundLineEdit>(page, "DBTrasa"), "Krakow - Tarnow");
+        type(test::named<bind::BoundLineEdit>(page, "DBCelWyjazdu"), "Klient");
+        type(test::named<ui::RadioGroup>(page, "RadioGroup1CoPodajemy")->itemIndex() == 0
+                 ? test::named<bind::BoundLineEdit>(page, "DBEditStanLicznikaKoncowy")
+                 : test::named<bind::BoundLineEdit>(page, "DBIloscKm"),
              reading);
     }
     QVariant tripValue(int row, const char* field) { return trips.rowValue(row, trips.fieldIndex(field)); }
     QStringList totalsColumn(int column) {
         QStringList texts;
         for (int row = 0; row < 3; ++row)
-            texts << page.StringGridPrzejazdy->item(row, column)->text();
+            texts << test::named<QTableWidget>(page, "StringGridPrzejazdy")->item(row, column)->text();
         return texts;
     }
 };
@@ -162,12 +168,12 @@ TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehic
     chooseEntry(GetParam().item);
 
     newTrip(GetParam().first);
-    page.ZapiszPrzejazd->click();
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
     newTrip(GetParam().second);
-    page.ZapiszPrzejazd->click();
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
 
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
-    EXPECT_FALSE(ewidencja.tripsPage().NowyPrzejazdRozpoczety);
+    EXPECT_FALSE(ewidencja.tripsPage().newTripStarted());
     ASSERT_EQ(trips.recordCount(), 2);
     const struct {
         const char* field;
@@ -218,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, TripsSaveTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A saved trip shows its rate with four decimals and its value with two, in the edits and the grid.
+TEST_F(TripsPageTest, ThePageShowsTheTotalsOnceTheDocumentAnnouncesASavedTrip) {
+    stored("Przejazdy.db", 1, {2006, 3, 10},
+           {{"Kilometry", 35}, {"KilometrySuma", 35}, {"WartoscSuma", 29.25}});
+    EXPECT_EQ(totalsColumn(0), QStringList({"0", "0", "0"})) << "not yet told";
+    data.announceTripSaved();
+    EXPECT_EQ(totalsColumn(0), QStringList({"0", "35", "35"}));
+    EXPECT_EQ(totalsColumn(1), QStringList({"0,00", "29,25", "29,25"}));
+}
+
 TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
     stored("Przejazdy.db", 1, {2006, 3, 2}, {{"Kilometry", 30}, {"Stawka", 1.15}, {"Wartosc", 34.5}});
     stored("Przejazdy.db", 1, {2006, 3, 3}, {{"Kilometry", 1000}, {"Stawka", 1.2345}, {"Wartosc", 1234.5}});
@@ -226,10 +241,10 @@ TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
     data.TableStawki().post();
     chooseEntry(1);
     newTrip("120");
-    page.ZapiszPrzejazd->click();
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
     ASSERT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
 
-    QAbstractItemModel& grid = *page.DBGridPrzejazdy->model();
+    QAbstractItemModel& grid = *test::named<bind::DBGrid>(page, "DBGridPrzejazdy")->model();
     const auto column = [&grid](const QString& title) {
         int column = 0;
         while (grid.headerData(column, Qt::Horizontal).toString() != title)
@@ -247,8 +262,8 @@ TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
                  {2, "1,1500", "138,00", "1407,00"}};
     for (const auto& c : cases) {
         trips.moveTo(c.row);
-        EXPECT_EQ(page.DBStawka_km->text(), c.rate) << c.row;
-        EXPECT_EQ(page.DBWartoscPrzejazdu->text(), c.value) << c.row;
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBStawka_km")->text(), c.rate) << c.row;
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), c.value) << c.row;
         for (const char* running : {"Wart. nar. mc", "Wart. nar. rok"})
             EXPECT_EQ(grid.index(c.row, column(running)).data().toString(), c.running) << c.row << running;
         EXPECT_EQ(grid.index(c.row, valueColumn).data().toString(), c.value) << c.row;
@@ -270,10 +285,10 @@ TEST_F(TripsPageTest, ATripSavedAboveTheStatutoryRateIsNamedAndTheNextOneClearsI
     QObject::connect(&page, &reg::TripsPage::statusNotice, [&](const QString& text) { notices << text; });
 
     newTrip("10120");
-    type(page.DBStawka_km, "0,9");
-    page.ZapiszPrzejazd->click();
+    type(test::named<bind::BoundLineEdit>(page, "DBStawka_km"), "0,9");
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
     newTrip("10155");
-    page.ZapiszPrzejazd->click();
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
 
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
     ASSERT_EQ(trips.recordCount(), 2) << "a rate above the statutory one does not stop the save";
@@ -298,7 +313,7 @@ TEST_F(TripsPageTest, ATripSavedAfterTheCostsPageShowedAnotherMonthWritesTheChos
     choose("Marzec");
     chooseEntry(1);
     newTrip("120");
-    page.ZapiszPrzejazd->click();
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
 
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
     db::Table costs(app.env.engine);
@@ -329,7 +344,7 @@ TEST_F(TripsPageTest, LeavingAPendingTripAsksWhetherToSaveIt) {
 
     pages.setCurrentWidget(&ewidencja.tripsPage());
     newTrip("10100");
-    type(page.DBTrasa, "");
+    type(test::named<bind::BoundLineEdit>(page, "DBTrasa"), "");
     app.prompter.clear();
     app.prompter.answer(true);
     pages.setCurrentWidget(&ewidencja.costsPage());
@@ -337,7 +352,7 @@ TEST_F(TripsPageTest, LeavingAPendingTripAsksWhetherToSaveIt) {
     EXPECT_EQ(pages.currentWidget(), &ewidencja.tripsPage()) << "a refused save keeps the user on the page";
     EXPECT_EQ(trips.state(), db::TableState::Insert) << "with the trip as typed";
     EXPECT_EQ(storedTrips(), before);
-    page.AnulujPrzejazd->click();
+    test::named<QPushButton>(page, "AnulujPrzejazd")->click();
 
     newTrip("10100");
     app.prompter.clear();
@@ -384,8 +399,8 @@ TEST_P(TripsRefusalTest, ARefusedSaveStoresNothingAndKeepsWhatWasTypedForTheCorr
     const int before = storedTrips();
 
     GetParam().act(*this);
-    const QString route = page.DBTrasa->text();
-    page.ZapiszPrzejazd->click();
+    const QString route = test::named<bind::BoundLineEdit>(page, "DBTrasa")->text();
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
 
     ASSERT_EQ(app.prompter.shown().size(), 1) << app.prompter.texts().join('\n').toStdString();
     EXPECT_EQ(app.prompter.shown().first().text, GetParam().text);
@@ -393,10 +408,10 @@ TEST_P(TripsRefusalTest, ARefusedSaveStoresNothingAndKeepsWhatWasTypedForTheCorr
     EXPECT_EQ(storedTrips(), before);
     if (GetParam().correct) {
         EXPECT_EQ(trips.state(), db::TableState::Insert) << "the trip waits for the correction";
-        EXPECT_EQ(page.DBTrasa->text(), route);
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBTrasa")->text(), route);
         EXPECT_TRUE(ewidencja.findChild<QWidget*>(GetParam().correct)->hasFocus()) << GetParam().correct;
-        EXPECT_TRUE(page.NowyPrzejazdRozpoczety);
-        page.AnulujPrzejazd->click();
+        EXPECT_TRUE(page.newTripStarted());
+        test::named<QPushButton>(page, "AnulujPrzejazd")->click();
     } else {
         EXPECT_EQ(trips.state(), db::TableState::Browse) << "the pending change is dropped";
     }
@@ -410,9 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"WithoutNewOrEdit", [](TripsPageTest&) {}, kBrowsing, "KILOSTAN", nullptr},
                       Refusal{"RateClearedOnAnEditedTrip",
                               [](TripsPageTest& t) {
-                                  t.page.EdytujPrzejazd->click();
-                                  t.type(t.page.DBTrasa, "Tarnow");
-                                  t.type(t.page.DBStawka_km, "");
+                                  test::named<QPushButton>(t.page, "EdytujPrzejazd")->click();
+                                  t.type(test::named<bind::BoundLineEdit>(t.page, "DBTrasa"), "Tarnow");
+                                  t.type(test::named<bind::BoundLineEdit>(t.page, "DBStawka_km"), "");
                               },
                               kNotStarted, "KILOSTAN", nullptr},
                       Refusal{"EndReadingZero", [](TripsPageTest& t) { t.newTrip("0"); }, kIncomplete, "Błąd",
@@ -431,25 +446,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"NoRoute",
                               [](TripsPageTest& t) {
                                   t.newTrip("10100");
-                                  t.type(t.page.DBTrasa, "");
+                                  t.type(test::named<bind::BoundLineEdit>(t.page, "DBTrasa"), "");
                               },
                               kIncomplete, "Błąd", "DBTrasa"},
                       Refusal{"NoPurpose",
                               [](TripsPageTest& t) {
                                   t.newTrip("10100");
-                                  t.type(t.page.DBCelWyjazdu, "");
+                                  t.type(test::named<bind::BoundLineEdit>(t.page, "DBCelWyjazdu"), "");
                               },
                               kIncomplete, "Błąd", "DBCelWyjazdu"},
                       Refusal{"DateInAnotherMonth",
                               [](TripsPageTest& t) {
                                   t.newTrip("10100");
-                                  t.page.DataPrzejazdu->setDate({2006, 2, 17});
+                                  test::named<QDateEdit>(t.page, "DataPrzejazdu")->setDate({2006, 2, 17});
                               },
                               kWrongMonth, "KILOSTAN", "DataPrzejazdu"},
                       Refusal{"DateInAnotherYear",
                               [](TripsPageTest& t) {
                                   t.newTrip("10100");
-                                  t.page.DataPrzejazdu->setDate({2005, 3, 17});
+                                  test::named<QDateEdit>(t.page, "DataPrzejazdu")->setDate({2005, 3, 17});
                               },
                               kWrongYear, "KILOSTAN", "DataPrzejazdu"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -457,31 +472,32 @@ INSTANTIATE_TEST_SUITE_P(
 // A stored trip opened again shows its own date, whatever the picker held before: saved unchanged,
 // it keeps the date, the kilometres and the value it had.
 TEST_F(TripsPageTest, AStoredTripEditedAndSavedUnchangedKeepsItsDateAndFigures) {
-    page.DataPrzejazdu->setDate({2006, 3, 10});
+    test::named<QDateEdit>(page, "DataPrzejazdu")->setDate({2006, 3, 10});
     newTrip("10100");
-    page.DataPrzejazdu->setDate({2006, 3, 10});
-    page.ZapiszPrzejazd->click();
+    test::named<QDateEdit>(page, "DataPrzejazdu")->setDate({2006, 3, 10});
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
     newTrip("10150");
-    page.DataPrzejazdu->setDate({2006, 3, 5});
-    page.ZapiszPrzejazd->click();
+    test::named<QDateEdit>(page, "DataPrzejazdu")->setDate({2006, 3, 5});
+    test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
     ASSERT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
     // The save leaves the view on the month's last trip, the one of the 10th, while the picker
     // still shows the day typed for the trip saved.
     const QVariantList before = {trips.value("Data"), trips.value("Kilometry"), trips.value("Wartosc")};
     ASSERT_EQ(before.first(), QDate(2006, 3, 10));
-    ASSERT_EQ(page.DataPrzejazdu->date(), QDate(2006, 3, 5));
+    ASSERT_EQ(test::named<QDateEdit>(page, "DataPrzejazdu")->date(), QDate(2006, 3, 5));
 
     const std::pair<const char*, std::function<void()>> openings[] = {
-        {"Edytuj przejazd", [this] { page.EdytujPrzejazd->click(); }},
-        {"typing a remark", [this] { type(page.DBUwagi_do_Przejazdu, "bez zmian"); }},
+        {"Edytuj przejazd", [this] { test::named<QPushButton>(page, "EdytujPrzejazd")->click(); }},
+        {"typing a remark",
+         [this] { type(test::named<bind::BoundLineEdit>(page, "DBUwagi_do_Przejazdu"), "bez zmian"); }},
     };
     for (const auto& [how, open] : openings) {
         SCOPED_TRACE(how);
-        page.DataPrzejazdu->setDate({2006, 3, 5});
+        test::named<QDateEdit>(page, "DataPrzejazdu")->setDate({2006, 3, 5});
         trips.last();
         open();
-        EXPECT_EQ(page.DataPrzejazdu->date(), QDate(2006, 3, 10));
-        page.ZapiszPrzejazd->click();
+        EXPECT_EQ(test::named<QDateEdit>(page, "DataPrzejazdu")->date(), QDate(2006, 3, 10));
+        test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
         EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
         trips.last();
         EXPECT_EQ(QVariantList({trips.value("Data"), trips.value("Kilometry"), trips.value("Wartosc")}),
@@ -505,12 +521,12 @@ TEST_F(TripsPageTest, ANewTripProposesTodaysDayOrTheLastDayOfAShorterMonth) {
         SCOPED_TRACE(c.month);
         app.today = c.today;
         ewidencja.ComboBoxMiesiac().setCurrentText(c.month);
-        page.DodajPrzejazd->click();
+        test::named<QPushButton>(page, "DodajPrzejazd")->click();
         EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
-        EXPECT_EQ(page.DataPrzejazdu->date(), c.proposed);
+        EXPECT_EQ(test::named<QDateEdit>(page, "DataPrzejazdu")->date(), c.proposed);
         EXPECT_EQ(trips.state(), db::TableState::Insert);
         EXPECT_EQ(tripValue(trips.currentRow(), "StanLicznikaPrzed"), 10000);
-        page.AnulujPrzejazd->click();
+        test::named<QPushButton>(page, "AnulujPrzejazd")->click();
     }
 }
 
@@ -518,19 +534,19 @@ TEST_F(TripsPageTest, DeletingAsksFirstAndRecomputesTheMonthOfTheTripsLeft) {
     chooseEntry(1);
     for (const char* km : {"120", "35"}) {
         newTrip(km);
-        page.ZapiszPrzejazd->click();
+        test::named<QPushButton>(page, "ZapiszPrzejazd")->click();
     }
     app.prompter.clear();
     trips.first();
 
     app.prompter.answer(false);
-    page.UsunPrzejazd->click();
+    test::named<QPushButton>(page, "UsunPrzejazd")->click();
     EXPECT_EQ(app.prompter.shown().last().text, "Czy usunąć wybraną pozycję");
     EXPECT_EQ(app.prompter.shown().last().caption, "WYBIERZ");
     EXPECT_EQ(storedTrips(), 2) << "No keeps the trip";
 
     app.prompter.answer(true);
-    page.UsunPrzejazd->click();
+    test::named<QPushButton>(page, "UsunPrzejazd")->click();
     ASSERT_EQ(trips.recordCount(), 1);
     EXPECT_EQ(tripValue(0, "Kilometry"), 35);
     EXPECT_EQ(tripValue(0, "Kilometry_Narastajaca"), 35);
@@ -538,9 +554,9 @@ TEST_F(TripsPageTest, DeletingAsksFirstAndRecomputesTheMonthOfTheTripsLeft) {
     EXPECT_EQ(totalsColumn(0), QStringList({"0", "35", "35"}));
 
     app.prompter.answer(true);
-    page.UsunPrzejazd->click();
+    test::named<QPushButton>(page, "UsunPrzejazd")->click();
     app.prompter.clear();
-    page.UsunPrzejazd->click();
+    test::named<QPushButton>(page, "UsunPrzejazd")->click();
     ASSERT_EQ(app.prompter.shown().size(), 1);
     EXPECT_EQ(app.prompter.shown().first().text, "Brak Przejazdu do USUNIĘCIA");
     EXPECT_EQ(app.prompter.shown().first().caption, "Informacja");
@@ -555,7 +571,7 @@ TEST_F(TripsPageTest, RemovingDamagedRecordsCountsTheTripsOfEveryVehicleWithoutA
     for (bool yes : {false, true}) {
         app.prompter.clear();
         app.prompter.answer(yes);
-        page.UsunNiepoprwaneRekordy->click();
+        test::named<QPushButton>(page, "UsunNiepoprwaneRekordy")->click();
         ASSERT_EQ(app.prompter.texts(),
                   QStringList({question, QString("Liczba usunętych Zapisów %1").arg(yes ? 2 : 0)}));
         EXPECT_EQ(app.prompter.shown().first().caption, "WYBIERZ");
@@ -579,25 +595,25 @@ TEST_F(TripsPageTest, TheTotalsCaptionsNameTheChosenMonth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
         ewidencja.tripsPage().OpisySumPrzejazdow(c.month);
-        EXPECT_EQ(page.LabelDoMiesiaca->isVisible(), c.before);
+        EXPECT_EQ(test::named<QLabel>(page, "LabelDoMiesiaca")->isVisible(), c.before);
         if (c.before) {
-            EXPECT_EQ(page.LabelDoMiesiaca->text(), c.beforeText);
-            EXPECT_EQ(page.LabelRazem->text(), "Razem");
+            EXPECT_EQ(test::named<QLabel>(page, "LabelDoMiesiaca")->text(), c.beforeText);
+            EXPECT_EQ(test::named<QLabel>(page, "LabelRazem")->text(), "Razem");
         }
-        EXPECT_EQ(page.LabelZaMiesiac->text(), c.during);
+        EXPECT_EQ(test::named<QLabel>(page, "LabelZaMiesiac")->text(), c.during);
     }
 }
 
 TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheUnroundedValueAndLeavingAddsThemToTheRunningFigure) {
     chooseEntry(1);
     newTrip("35");
-    QTest::mouseClick(page.DBIloscKm, Qt::LeftButton);
-    EXPECT_EQ(page.DBWartoscPrzejazdu->text(), "29,253");
+    QTest::mouseClick(test::named<bind::BoundLineEdit>(page, "DBIloscKm"), Qt::LeftButton);
+    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), "29,253");
 
-    page.DBWartoscPrzejazdu->clear();
-    page.DBUwagi_do_Przejazdu->setFocus();
+    test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->clear();
+    test::named<bind::BoundLineEdit>(page, "DBUwagi_do_Przejazdu")->setFocus();
     EXPECT_EQ(trips.value("Kilometry_Narastajaca"), 35);
-    EXPECT_EQ(page.DBWartoscPrzejazdu->text(), "29,253");
+    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), "29,253");
 }
 
 // A trip typed for one vehicle is never stored past the save's checks by choosing another.
@@ -614,7 +630,7 @@ TEST_F(TripsPageOnScreenTest, ChoosingAnotherVehicleWithAPendingTripAsksWhetherT
     chooseEntry(1);
 
     newTrip("120");
-    type(page.DBTrasa, "");
+    type(test::named<bind::BoundLineEdit>(page, "DBTrasa"), "");
     app.prompter.clear();
     app.prompter.answer(true);
     clickVehicle(1);
@@ -624,7 +640,7 @@ TEST_F(TripsPageOnScreenTest, ChoosingAnotherVehicleWithAPendingTripAsksWhetherT
     EXPECT_EQ(vehicles->currentIndex().row(), 0);
     EXPECT_EQ(trips.state(), db::TableState::Insert) << "and the trip as typed";
     EXPECT_EQ(storedTrips(), before);
-    page.AnulujPrzejazd->click();
+    test::named<QPushButton>(page, "AnulujPrzejazd")->click();
 
     newTrip("120");
     app.prompter.clear();
@@ -638,14 +654,17 @@ TEST_F(TripsPageOnScreenTest, ChoosingAnotherVehicleWithAPendingTripAsksWhetherT
 TEST_F(TripsPageOnScreenTest, TheGridSetsTheDateAndOnlyTheUsersOwnDateChangeOpensTheTrip) {
     for (int day : {2, 9})
         stored("Przejazdy.db", 1, {2006, 3, day}, {{"Trasa", "Bochnia"}});
-    const QRect cell = page.DBGridPrzejazdy->visualRect(page.DBGridPrzejazdy->model()->index(1, 1));
-    QTest::mouseClick(page.DBGridPrzejazdy->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(page.DataPrzejazdu->date(), QDate(2006, 3, 9));
+    const QRect cell =
+        test::named<bind::DBGrid>(page, "DBGridPrzejazdy")
+            ->visualRect(test::named<bind::DBGrid>(page, "DBGridPrzejazdy")->model()->index(1, 1));
+    QTest::mouseClick(test::named<bind::DBGrid>(page, "DBGridPrzejazdy")->viewport(), Qt::LeftButton, {},
+                      cell.center());
+    EXPECT_EQ(test::named<QDateEdit>(page, "DataPrzejazdu")->date(), QDate(2006, 3, 9));
     EXPECT_EQ(trips.state(), db::TableState::Browse) << "the program's own change leaves the trip alone";
 
-    page.DataPrzejazdu->setFocus();
-    QTest::keyClick(page.DataPrzejazdu, Qt::Key_Up);
-    EXPECT_NE(page.DataPrzejazdu->date(), QDate(2006, 3, 9));
+    test::named<QDateEdit>(page, "DataPrzejazdu")->setFocus();
+    QTest::keyClick(test::named<QDateEdit>(page, "DataPrzejazdu"), Qt::Key_Up);
+    EXPECT_NE(test::named<QDateEdit>(page, "DataPrzejazdu")->date(), QDate(2006, 3, 9));
     EXPECT_EQ(trips.state(), db::TableState::Edit);
 }
 

@@ -23,6 +23,7 @@
 #include "shell/TWybor_okresu.h"
 #include "shell/Windows.h"
 #include "support/AppFixture.h"
+#include "support/Named.h"
 #include "support/PrintoutChecks.h"
 
 #include <QAction>
@@ -522,7 +523,7 @@ TEST_F(MainWindowTest, ExitWithATripBeingTypedAsksAboutItAndThenClosesEveryWindo
         showPage("Przejazdy");
         reg::TripsPage& page = windows.ewidencja->tripsPage();
         click(windows.ewidencja.get(), "DodajPrzejazd");
-        QTest::keyClicks(page.DBTrasa, "Krakow - Tarnow");
+        QTest::keyClicks(test::named<bind::BoundLineEdit>(page, "DBTrasa"), "Krakow - Tarnow");
 
         app.prompter.clear();
         app.prompter.answer(ui::SaveAnswer::Stay);
@@ -530,7 +531,7 @@ TEST_F(MainWindowTest, ExitWithATripBeingTypedAsksAboutItAndThenClosesEveryWindo
         EXPECT_EQ(app.prompter.texts(), QStringList({question}));
         EXPECT_TRUE(windows.meniProgramu->isVisible());
         EXPECT_TRUE(windows.ewidencja->isVisible());
-        EXPECT_EQ(page.DBTrasa->text(), "Krakow - Tarnow");
+        EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBTrasa")->text(), "Krakow - Tarnow");
 
         app.prompter.clear();
         app.prompter.answer(ui::SaveAnswer::Save);
@@ -539,8 +540,8 @@ TEST_F(MainWindowTest, ExitWithATripBeingTypedAsksAboutItAndThenClosesEveryWindo
         EXPECT_TRUE(windows.meniProgramu->isVisible());
         EXPECT_EQ(data.TablePrzejazdy().state(), db::TableState::Insert);
 
-        QTest::keyClicks(page.DBCelWyjazdu, "Klient");
-        QTest::keyClicks(page.DBEditStanLicznikaKoncowy, "120");
+        QTest::keyClicks(test::named<bind::BoundLineEdit>(page, "DBCelWyjazdu"), "Klient");
+        QTest::keyClicks(test::named<bind::BoundLineEdit>(page, "DBEditStanLicznikaKoncowy"), "120");
         app.prompter.clear();
         app.prompter.answer(ending.answer);
         exitProgram();
@@ -608,7 +609,8 @@ TEST_F(MainWindowTest, FirstPeriodOpensTheRegisterAndTheNextOpeningEnablesTheBut
         EXPECT_TRUE(speed(name)->isEnabled()) << name;
     EXPECT_EQ(items(windows.ewidencja->ComboBoxMiesiac()), QStringList({"Wszystko", "Kwiecień"}));
     EXPECT_EQ(items(windows.ewidencja->ComboBoxRok()), QStringList({"2006"}));
-    EXPECT_EQ(windows.ewidencja->costsPage().DataKosztu->date(), QDate(2006, 4, 17));
+    EXPECT_EQ(test::named<QDateEdit>(windows.ewidencja->costsPage(), "DataKosztu")->date(),
+              QDate(2006, 4, 17));
 }
 
 TEST_F(MainWindowTest, FirstPeriodInputs) {

@@ -44,8 +44,8 @@ FuelReadings readingsOrError(FuelEntry entry, const FuelTyped& typed) {
 
 } // namespace
 
-CostStore::CostStore(db::Table& costs, db::Table& vehicles, std::function<void(bool)> widenToJanuary)
-    : m_costs(costs), m_vehicles(vehicles), m_widenToJanuary(std::move(widenToJanuary)) {}
+CostStore::CostStore(db::Table& costs, db::Table& vehicles, const doc::PeriodBounds& yearBounds)
+    : m_costs(costs), m_vehicles(vehicles), m_yearBounds(yearBounds) {}
 
 std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
     if (!m_costs.isEditing())
@@ -54,7 +54,7 @@ std::variant<CostSaved, CostRefused> CostStore::save(const CostEntry& entry) {
         m_costs.cancel();
         return CostRefused{kCostNotStarted, {}, {}};
     }
-    m_costs.updateRecord();
+    writeValues(entry);
     FuelTyped typed = typedReadings(entry);
     const db::Field rate = m_costs.field(field::Pom3);
     const db::Field net = m_costs.field(field::Wartosc);
@@ -101,11 +101,22 @@ std::optional<int> CostStore::edit() {
     return typed.sharePercent;
 }
 
+void CostStore::writeValues(const CostEntry& entry) {
+    writeExisting(m_costs, {
+                               {field::Nr_Rachunku, entry.documentNumber},
+                               {field::Rodzaj_Wyd, entry.expenseName},
+                               {field::Wartosc, entry.value},
+                               {field::IloscPaliwa, entry.litres},
+                               {field::Uwagi, entry.endReadingText},
+                               {field::Pom1, entry.kilometresText},
+                               {field::StanLicznikaPrzed, entry.startReading},
+                           });
+}
+
 FuelTyped CostStore::typedReadings(const CostEntry& entry) {
     FuelTyped typed{std::nullopt, entry.endReadingText, entry.kilometresText};
-    // The start reading has a field of its own only in the extended table.
-    if (entry.extended && !m_costs.field(field::StanLicznikaPrzed).isNull())
-        typed.start = m_costs.field(field::StanLicznikaPrzed).asInteger();
+    if (entry.extended && !entry.startReading.isNull())
+        typed.start = entry.startReading.toInt();
     return typed;
 }
 
@@ -122,7 +133,7 @@ std::optional<QString> CostStore::missingField(const CostEntry& entry, double va
     // In the order of the page, so the first one the user meets is the one to correct.
     const std::pair<QString, bool> fields[] = {
         {field::Data, !entry.date.isValid()},
-        {field::Nr_Rachunku, m_costs.field(field::Nr_Rachunku).asString().isEmpty()},
+        {field::Nr_Rachunku, entry.documentNumber.isEmpty()},
         {field::Rodzaj_Wyd, entry.expenseName.isEmpty()},
         {field::Wartosc, value == 0},
     };
@@ -161,7 +172,6 @@ void CostStore::fillRecord(const CostEntry& entry) {
     if (m_costs.state() == db::TableState::Insert) {
         m_costs.setValue(field::NrKol_Pojazdu, m_vehicles.value(field::NrKol_Pojazdu));
         m_costs.setValue(field::Pojazd, m_vehicles.value(field::Nazwa_Poj));
-        m_costs.setValue(field::Rodzaj_Wyd, entry.expenseName);
     }
     m_costs.setValue(field::Data, entry.date);
     m_costs.setValue(field::Rok, entry.date.year());
@@ -170,16 +180,16 @@ void CostStore::fillRecord(const CostEntry& entry) {
 
 QStringList CostStore::replaceNonIntegers(const FuelTyped& typed) {
     const struct {
-        const char* field;
+        const QString& field;
         const QString& text;
         const QString& message;
-    } checks[] = {{"Uwagi", typed.endText, kEndReadingNotInteger},
-                  {"Pom1", typed.kmText, kKilometresNotInteger}};
+    } checks[] = {{field::Uwagi, typed.endText, kEndReadingNotInteger},
+                  {field::Pom1, typed.kmText, kKilometresNotInteger}};
     QStringList notices;
     for (const auto& check : checks) {
         if (check.text.isEmpty() || integerOfText(check.text))
             continue;
-        m_costs.setValue(QString::fromLatin1(check.field), QStringLiteral("0"));
+        m_costs.setValue(check.field, QStringLiteral("0"));
         notices << check.message;
     }
     return notices;
@@ -238,10 +248,9 @@ void CostStore::recomputeYear() {
 void CostStore::fromJanuary(const std::function<void(db::Table&)>& work) {
     // The year's figures need only a few fields of each cost, read past the page's view.
     db::Table year(m_costs.engine());
-    openFromJanuary(year, m_costs,
+    doc::openWithin(year, m_costs, m_yearBounds,
                     {field::NrKol_Pojazdu, field::Rok, field::Miesiac, field::Data, field::Wartosc,
-                     field::Pom2, field::WartoscSuma, field::Wartosc_NarastajacaRok},
-                    m_widenToJanuary);
+                     field::Pom2, field::WartoscSuma, field::Wartosc_NarastajacaRok});
     work(year);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "document/RegisterData.h"
 #include "register/core/CostRules.h"
 #include "register/core/ViewWalk.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <optional>
@@ -20,11 +22,16 @@ namespace kilostan::reg {
 
 enum class VatMode { Automatic, Manual };
 
-// What the cost save reads from the page besides the cost record itself.
+// A cost as the page holds it, which the save checks, completes and stores into the pending cost
+// (whose expense kind and VAT rate the expense dictionary has handed over).
 struct CostEntry {
-    bool started = false; // "Nowy koszt" or "Edytuj koszt" began the change being saved
-    QDate date;           // the cost's date picker
-    QString expenseName;  // the text of the expense-name edit
+    bool started = false;   // "Nowy koszt" or "Edytuj koszt" began the change being saved
+    QDate date;             // the cost's date picker
+    QString documentNumber; // Nr_Rachunku
+    QString expenseName;    // the text of the expense-name edit
+    QVariant value;         // Wartosc as typed: the net value; null when empty
+    QVariant litres;        // IloscPaliwa
+    QVariant startReading;  // StanLicznikaPrzed, a field of the extended table only
     VatMode vatMode = VatMode::Automatic;
     int shareChoice = 1;       // automatic: 0 "0%", 1 "50 %", 2 "100%"
     QString typedSharePercent; // manual: the text of the percent edit
@@ -60,17 +67,16 @@ inline const QString kCostIncomplete =
 // The costs of one vehicle below the window: saving and deleting a cost with the recomputation of
 // the month-cumulative, year-cumulative and fuel figures, and the figures the totals read. It
 // works on the register's cost view (a detail of the vehicle view, filtered to the chosen period);
-// widenToJanuary switches that filter between January..month and the month alone while a view of
-// the year's figures is read. Each save or
-// delete is committed to the cost file at once, recomputations included.
+// the year's figures are read in a view of their own over yearBounds (January up to the chosen
+// month). Each save or delete is committed to the cost file at once, recomputations included.
 class CostStore {
 public:
-    CostStore(db::Table& costs, db::Table& vehicles, std::function<void(bool)> widenToJanuary);
+    CostStore(db::Table& costs, db::Table& vehicles, const doc::PeriodBounds& yearBounds);
 
-    // Validates, derives, posts the pending cost and recomputes its month and year. An incomplete
-    // cost stays pending as typed; a change not started with "Nowy koszt" or "Edytuj koszt" is
-    // dropped. Conversion errors of the typed numbers raise db::ConversionError and leave the cost
-    // pending, unchanged.
+    // Puts the entry into the pending cost, validates and derives it, posts it and recomputes its
+    // month and year. An incomplete cost stays pending as typed; a change not started with "Nowy
+    // koszt" or "Edytuj koszt" is dropped. Conversion errors of the typed numbers raise
+    // db::ConversionError and leave the cost pending as typed, nothing derived.
     std::variant<CostSaved, CostRefused> save(const CostEntry& entry);
     // Puts the current cost into editing as it was typed: its net value back in Wartosc, so that
     // the save books its VAT once. Returns the share of the VAT it was booked with, when known.
@@ -102,6 +108,7 @@ private:
     // Runs work on a view of the costs from January to the chosen month.
     void fromJanuary(const std::function<void(db::Table&)>& work);
     void recomputeAll();
+    void writeValues(const CostEntry& entry);
     FuelTyped typedReadings(const CostEntry& entry);
     int sharePercent(const CostEntry& entry) const;
     // The first field that a complete cost needs and the pending one lacks.
@@ -113,7 +120,7 @@ private:
 
     db::Table& m_costs;
     db::Table& m_vehicles;
-    std::function<void(bool)> m_widenToJanuary;
+    doc::PeriodBounds m_yearBounds;
 };
 
 } // namespace kilostan::reg

@@ -1,10 +1,13 @@
 #include "register/core/SummaryRead.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "register/core/CostStore.h"
 #include "register/core/FuelRules.h"
 
 #include <functional>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -12,11 +15,11 @@ namespace {
 // Calls monthStart with the row of each month's first record of the vehicle's year in the view.
 void forEachMonthStart(const db::Table& view, int vehicle, int year,
                        const std::function<void(int month, int row)>& monthStart) {
-    const int vehicleField = view.fieldIndex(QStringLiteral("NrKol_Pojazdu"));
-    const int yearField = view.fieldIndex(QStringLiteral("Rok"));
-    const int monthField = view.fieldIndex(QStringLiteral("Miesiac"));
-    const auto holds = [&view](int row, int field, int wanted) {
-        const QVariant value = view.rowValue(row, field);
+    const int vehicleField = view.fieldIndex(field::NrKol_Pojazdu);
+    const int yearField = view.fieldIndex(field::Rok);
+    const int monthField = view.fieldIndex(field::Miesiac);
+    const auto holds = [&view](int row, int column, int wanted) {
+        const QVariant value = view.rowValue(row, column);
         return !value.isNull() && value.toInt() == wanted;
     };
     std::array<bool, 12> seen{};
@@ -31,8 +34,8 @@ void forEachMonthStart(const db::Table& view, int vehicle, int year,
 }
 
 // An empty stored figure counts as 0.
-QVariant stored(const db::Table& view, int row, const char* field) {
-    return view.rowValue(row, view.fieldIndex(QString::fromLatin1(field)));
+QVariant stored(const db::Table& view, int row, const QString& name) {
+    return view.rowValue(row, view.fieldIndex(name));
 }
 
 } // namespace
@@ -41,13 +44,13 @@ SummaryInput readSummaryInput(const db::Table& trips, const db::Table& costs, in
                               bool consumption) {
     SummaryInput input;
     forEachMonthStart(trips, vehicle, year, [&](int month, int row) {
-        input.months[month - 1].trips = TripTotals{stored(trips, row, "KilometrySuma").toInt(),
-                                                   stored(trips, row, "WartoscSuma").toDouble()};
+        input.months[month - 1].trips = TripTotals{stored(trips, row, field::KilometrySuma).toInt(),
+                                                   stored(trips, row, field::WartoscSuma).toDouble()};
     });
     forEachMonthStart(costs, vehicle, year, [&](int month, int row) {
-        input.months[month - 1].costs = CostTotals{stored(costs, row, "WartoscSuma").toDouble(),
-                                                   stored(costs, row, "SumaWartPaliwo").toDouble(),
-                                                   stored(costs, row, "SumaIloscPaliwo").toDouble()};
+        input.months[month - 1].costs = CostTotals{stored(costs, row, field::WartoscSuma).toDouble(),
+                                                   stored(costs, row, field::SumaWartPaliwo).toDouble(),
+                                                   stored(costs, row, field::SumaIloscPaliwo).toDouble()};
     });
     if (consumption) {
         const std::vector<CostRow> rows = CostStore::rowsOf(costs);

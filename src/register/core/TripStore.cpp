@@ -1,5 +1,6 @@
 #include "register/core/TripStore.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "register/core/ViewWalk.h"
 
@@ -8,6 +9,8 @@
 #include <QVariant>
 #include <utility>
 #include <vector>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reg {
 namespace {
@@ -21,12 +24,11 @@ const QString kIncomplete = QStringLiteral(
     "- Użyj przycisku \"Nowy przejazd\"");
 const QString kWrongMonth = QStringLiteral("Miesiąc daty nie zgadza się z miesiącem okresu");
 const QString kWrongYear = QStringLiteral("Rok daty nie zgadza się z rokiem okresu");
-const QString kVehicleNumber = QStringLiteral("NrKol_Pojazdu");
 
 std::vector<TripRow> tripRows(const db::Table& trips) {
-    const int date = trips.fieldIndex(QStringLiteral("Data"));
-    const int km = trips.fieldIndex(QStringLiteral("Kilometry"));
-    const int value = trips.fieldIndex(QStringLiteral("Wartosc"));
+    const int date = trips.fieldIndex(field::Data);
+    const int km = trips.fieldIndex(field::Kilometry);
+    const int value = trips.fieldIndex(field::Wartosc);
     std::vector<TripRow> rows;
     rows.reserve(trips.recordCount());
     for (int row = 0; row < trips.recordCount(); ++row)
@@ -35,15 +37,28 @@ std::vector<TripRow> tripRows(const db::Table& trips) {
     return rows;
 }
 
-TripReadings typedReadings(db::Table& trip) {
-    return {trip.field(QStringLiteral("StanLicznikaPrzed")).asInteger(),
-            trip.field(QStringLiteral("StanLicznikaPo")).asInteger(),
-            trip.field(QStringLiteral("Kilometry")).asInteger()};
+TripReadings typedReadings(const TripValues& trip) {
+    return {trip.startReading.toInt(), trip.endReading.toInt(), trip.kilometres.toInt()};
+}
+
+// The first field that a complete trip needs and the values lack.
+std::optional<QString> missingField(const TripValues& trip, const QString& readingField) {
+    const QVariant& reading = trip.entry == TripEntry::Odometer ? trip.endReading : trip.kilometres;
+    // In the order of the page, so the first one the user meets is the one to correct.
+    const std::pair<QString, bool> fields[] = {
+        {field::Data, !trip.date.isValid()},      {field::Trasa, trip.route.isEmpty()},
+        {field::Cel_Wyj, trip.purpose.isEmpty()}, {field::StanLicznikaPrzed, trip.startReading.isNull()},
+        {readingField, reading.toInt() == 0},     {field::Stawka, trip.rateText.isEmpty()},
+    };
+    for (const auto& [name, missing] : fields)
+        if (missing)
+            return name;
+    return std::nullopt;
 }
 
 QList<int> rowsOfMonth(const db::Table& costs, const TripPeriod& period) {
-    const int year = costs.fieldIndex(QStringLiteral("Rok"));
-    const int month = costs.fieldIndex(QStringLiteral("Miesiac"));
+    const int year = costs.fieldIndex(field::Rok);
+    const int month = costs.fieldIndex(field::Miesiac);
     // An empty field reads as 0, which is no period's year or month.
     const auto holds = [&costs](int row, int field, int wanted) {
         return costs.rowValue(row, field).toInt() == wanted;
@@ -56,9 +71,8 @@ QList<int> rowsOfMonth(const db::Table& costs, const TripPeriod& period) {
 }
 
 bool isDamaged(const db::Table& trips, int row) {
-    return valueAt(trips, row, QStringLiteral("Rok")).isNull() ||
-           valueAt(trips, row, QStringLiteral("Miesiac")).isNull() ||
-           valueAt(trips, row, QStringLiteral("Data")).isNull();
+    return valueAt(trips, row, field::Rok).isNull() || valueAt(trips, row, field::Miesiac).isNull() ||
+           valueAt(trips, row, field::Data).isNull();
 }
 
 // A second view of the same table file, for work that must not move or re-read the page's view.
@@ -70,13 +84,13 @@ void sameTable(db::Table& view, const db::Table& original) {
 } // namespace
 
 TripStore::TripStore(db::Table& trips, db::Table& costs, db::Table& vehicles,
-                     std::function<void(bool)> widenToJanuary)
-    : m_trips(trips), m_costs(costs), m_vehicles(vehicles), m_widenToJanuary(std::move(widenToJanuary)) {}
+                     const doc::PeriodBounds& yearBounds)
+    : m_trips(trips), m_costs(costs), m_vehicles(vehicles), m_yearBounds(yearBounds) {}
 
-std::variant<TripSaved, TripRefusal> TripStore::save(const TripEntryInput& input) {
+std::variant<TripSaved, TripRefusal> TripStore::save(const TripValues& input) {
     if (!m_trips.isEditing())
         return TripRefusal{kBrowsing, {}, {}};
-    m_trips.updateRecord();
+    writeValues(input);
     if (const std::optional<TripRefusal> refusal = check(input)) {
         if (refusal->fieldToCorrect.isEmpty())
             m_trips.cancel();
@@ -90,57 +104,52 @@ std::variant<TripSaved, TripRefusal> TripStore::save(const TripEntryInput& input
     return post(input);
 }
 
-std::optional<TripRefusal> TripStore::check(const TripEntryInput& input) {
+void TripStore::writeValues(const TripValues& trip) {
+    writeExisting(m_trips, {
+                               {field::Trasa, trip.route},
+                               {field::Cel_Wyj, trip.purpose},
+                               {field::StanLicznikaPrzed, trip.startReading},
+                               {field::StanLicznikaPo, trip.endReading},
+                               {field::Kilometry, trip.kilometres},
+                               {field::Uwagi, trip.remarks},
+                               {field::Imie, trip.firstName},
+                               {field::Nazwisko, trip.surname},
+                           });
+}
+
+std::optional<TripRefusal> TripStore::check(const TripValues& input) {
     const bool started = input.newTripStarted && m_trips.state() == db::TableState::Insert;
     if (input.rateText.isEmpty() && !started)
         return TripRefusal{kNotStarted, {}, {}};
-    const TripReadings typed = typedReadings(m_trips);
+    const TripReadings typed = typedReadings(input);
     const QString readingField =
-        input.entry == TripEntry::Odometer ? QStringLiteral("StanLicznikaPo") : QStringLiteral("Kilometry");
+        input.entry == TripEntry::Odometer ? field::StanLicznikaPo : field::Kilometry;
     if (const std::optional<QString> missing = missingField(input, readingField))
         return TripRefusal{kIncomplete, QStringLiteral("Błąd"), *missing};
     if (const std::optional<QString> refusal = readingsRefusal(input.entry, typed))
         return TripRefusal{*refusal, QStringLiteral("Błąd"), readingField};
     if (input.date.month() != input.period.month)
-        return TripRefusal{kWrongMonth, {}, QStringLiteral("Data")};
+        return TripRefusal{kWrongMonth, {}, field::Data};
     if (input.date.year() != input.period.year)
-        return TripRefusal{kWrongYear, {}, QStringLiteral("Data")};
+        return TripRefusal{kWrongYear, {}, field::Data};
     return std::nullopt;
 }
 
-std::optional<QString> TripStore::missingField(const TripEntryInput& input, const QString& readingField) {
-    const auto empty = [this](const QString& name) { return m_trips.field(name).asString().isEmpty(); };
-    // In the order of the page, so the first one the user meets is the one to correct.
-    const std::pair<QString, bool> fields[] = {
-        {QStringLiteral("Data"), !input.date.isValid()},
-        {QStringLiteral("Trasa"), empty(QStringLiteral("Trasa"))},
-        {QStringLiteral("Cel_Wyj"), empty(QStringLiteral("Cel_Wyj"))},
-        {QStringLiteral("StanLicznikaPrzed"), m_trips.field(QStringLiteral("StanLicznikaPrzed")).isNull()},
-        {readingField, m_trips.field(readingField).asInteger() == 0},
-        {QStringLiteral("Stawka"), input.rateText.isEmpty()},
-    };
-    for (const auto& [name, missing] : fields)
-        if (missing)
-            return name;
-    return std::nullopt;
-}
-
-void TripStore::derive(const TripEntryInput& input) {
-    m_trips.setValue(QStringLiteral("Data"), input.date);
-    m_trips.setValue(kVehicleNumber, m_vehicles.value(kVehicleNumber));
-    m_trips.setValue(QStringLiteral("Pojazd"), m_vehicles.value(QStringLiteral("Nazwa_Poj")));
-    m_trips.setValue(QStringLiteral("Miesiac"), input.date.month());
-    m_trips.setValue(QStringLiteral("Rok"), input.date.year());
-    const TripReadings readings = completedReadings(input.entry, typedReadings(m_trips));
-    m_trips.setValue(QStringLiteral("Kilometry"), readings.km);
-    m_trips.setValue(QStringLiteral("StanLicznikaPo"), readings.end);
+void TripStore::derive(const TripValues& input) {
+    m_trips.setValue(field::Data, input.date);
+    m_trips.setValue(field::NrKol_Pojazdu, m_vehicles.value(field::NrKol_Pojazdu));
+    m_trips.setValue(field::Pojazd, m_vehicles.value(field::Nazwa_Poj));
+    m_trips.setValue(field::Miesiac, input.date.month());
+    m_trips.setValue(field::Rok, input.date.year());
+    const TripReadings readings = completedReadings(input.entry, typedReadings(input));
+    m_trips.setValue(field::Kilometry, readings.km);
+    m_trips.setValue(field::StanLicznikaPo, readings.end);
     // The field reads the rate text as the engine reads numbers; a text that is no number stops here.
-    m_trips.setValue(QStringLiteral("Stawka"), input.rateText);
-    m_trips.setValue(QStringLiteral("Wartosc"),
-                     tripValue(m_trips.field(QStringLiteral("Stawka")).asFloat(), readings.km));
+    m_trips.setValue(field::Stawka, input.rateText);
+    m_trips.setValue(field::Wartosc, tripValue(m_trips.field(field::Stawka).asFloat(), readings.km));
 }
 
-TripSaved TripStore::post(const TripEntryInput& input) {
+TripSaved TripStore::post(const TripValues& input) {
     // The trip, its month and year, the month's costs and the vehicle's odometer are one save:
     // stored whole or not at all.
     db::Table::Batch batch({&m_trips, &m_costs, &m_vehicles});
@@ -174,12 +183,12 @@ TripTotals TripStore::writeMonthSums(bool extended) {
     const std::vector<TripMonthSums> sums = tripMonthSums(tripRows(m_trips));
     for (std::size_t row = 0; row < sums.size(); ++row) {
         const TripMonthSums& trip = sums[row];
-        FieldValues values{{QStringLiteral("Kilometry_Narastajaca"), trip.running.km},
-                           {QStringLiteral("Wartosc_Narastajaco"), trip.running.value},
-                           {QStringLiteral("KilometrySuma"), trip.month.km},
-                           {QStringLiteral("WartoscSuma"), trip.month.value}};
+        FieldValues values{{field::Kilometry_Narastajaca, trip.running.km},
+                           {field::Wartosc_Narastajaco, trip.running.value},
+                           {field::KilometrySuma, trip.month.km},
+                           {field::WartoscSuma, trip.month.value}};
         if (extended && row + 1 == sums.size())
-            values.append({QStringLiteral("IloscPrzejKilometrow"), trip.month.km});
+            values.append({field::IloscPrzejKilometrow, trip.month.km});
         writeRow(m_trips, static_cast<int>(row), values);
     }
     return sums.empty() ? TripTotals{} : sums.back().month;
@@ -192,10 +201,10 @@ double TripStore::writeDeductible(const TripPeriod& period, double monthTripTota
     const QList<int> rows = rowsOfMonth(m_costs, period);
     std::optional<double> costTotal;
     if (!rows.isEmpty())
-        costTotal = valueAt(m_costs, rows.first(), QStringLiteral("WartoscSuma")).toDouble();
+        costTotal = valueAt(m_costs, rows.first(), field::WartoscSuma).toDouble();
     const double deductible = deductibleValue(costTotal, monthTripTotal);
     for (int row : rows)
-        writeRow(m_costs, row, {{QStringLiteral("Wartosc_Zaliczona"), deductible}});
+        writeRow(m_costs, row, {{field::Wartosc_Zaliczona, deductible}});
     return deductible;
 }
 
@@ -203,11 +212,9 @@ void TripStore::recomputeYear() {
     // The year's running sums need only each trip's kilometres and value; the page's view is read
     // again once they are written.
     db::Table year(m_trips.engine());
-    openFromJanuary(year, m_trips,
-                    {kVehicleNumber, QStringLiteral("Rok"), QStringLiteral("Miesiac"), QStringLiteral("Data"),
-                     QStringLiteral("Kilometry"), QStringLiteral("Wartosc"),
-                     QStringLiteral("Kilometry_NarastajacaRok"), QStringLiteral("Wartosc_NarastajacoRok")},
-                    m_widenToJanuary);
+    doc::openWithin(year, m_trips, m_yearBounds,
+                    {field::NrKol_Pojazdu, field::Rok, field::Miesiac, field::Data, field::Kilometry,
+                     field::Wartosc, field::Kilometry_NarastajacaRok, field::Wartosc_NarastajacoRok});
     // The trips the page's view shows are written through it, so that it shows their new sums
     // without being read again; the earlier months through the year's view.
     QHash<qint64, int> shownRows;
@@ -218,8 +225,8 @@ void TripStore::recomputeYear() {
     db::Table::Batch batch({&year, &m_trips});
     const std::vector<TripTotals> sums = tripYearSums(tripRows(year));
     for (std::size_t row = 0; row < sums.size(); ++row) {
-        const FieldValues values{{QStringLiteral("Kilometry_NarastajacaRok"), sums[row].km},
-                                 {QStringLiteral("Wartosc_NarastajacoRok"), sums[row].value}};
+        const FieldValues values{{field::Kilometry_NarastajacaRok, sums[row].km},
+                                 {field::Wartosc_NarastajacoRok, sums[row].value}};
         const auto shown = shownRows.constFind(year.rowId(static_cast<int>(row)));
         if (shown != shownRows.cend())
             writeRow(m_trips, *shown, values);
@@ -237,9 +244,9 @@ std::optional<int> TripStore::storeOdometer() {
     m_vehicles.edit();
     m_trips.last();
     std::optional<int> reading;
-    if (const db::Field end = m_trips.field(QStringLiteral("StanLicznikaPo")); !end.isNull()) {
+    if (const db::Field end = m_trips.field(field::StanLicznikaPo); !end.isNull()) {
         reading = end.asInteger();
-        m_vehicles.setValue(QStringLiteral("StanAktLicznika"), *reading);
+        m_vehicles.setValue(field::StanAktLicznika, *reading);
     }
     m_vehicles.post();
     return reading;
@@ -250,20 +257,17 @@ TripYearTotals TripStore::yearTotals(int year) {
     // the trip it stands on (and any pending change).
     db::Table trips(m_trips.engine());
     sameTable(trips, m_trips);
-    trips.setMaster(m_trips.master(), kVehicleNumber, m_trips.indexName());
-    trips.setFilterFunction(
-        [year](db::Table& trip) { return trip.field(QStringLiteral("Rok")).asInteger() == year; });
-    trips.setRangeFunction([year] {
-        return QList<db::Table::KeyRange>{{QStringLiteral("Rok"), year, year}};
-    });
+    trips.setMaster(m_trips.master(), field::NrKol_Pojazdu, m_trips.indexName());
+    trips.setFilterFunction([year](db::Table& trip) { return trip.field(field::Rok).asInteger() == year; });
+    trips.setRangeFunction([year] { return QList<db::Table::KeyRange>{{field::Rok, year, year}}; });
     trips.setFiltered(true);
     trips.open();
     TripYearTotals totals;
     for (int month = 1; month <= 12; ++month) {
-        if (!trips.locate(QStringLiteral("Miesiac"), {month}))
+        if (!trips.locate(field::Miesiac, {month}))
             continue;
-        totals.km[month - 1] = trips.field(QStringLiteral("KilometrySuma")).asInteger();
-        totals.value[month - 1] = trips.field(QStringLiteral("WartoscSuma")).asFloat();
+        totals.km[month - 1] = trips.field(field::KilometrySuma).asInteger();
+        totals.value[month - 1] = trips.field(field::WartoscSuma).asFloat();
     }
     return totals;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "document/RegisterData.h"
 #include "register/core/TripRules.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <array>
-#include <functional>
 #include <optional>
 #include <variant>
 
@@ -21,9 +22,13 @@ struct TripPeriod {
     int month = 0;
 };
 
-// What the trip save reads from the page besides the pending trip record.
-struct TripEntryInput {
-    QDate date;                            // the trip date picker
+// A trip as the page holds it, which the save checks, completes and stores into the pending trip.
+struct TripValues {
+    QDate date;                                 // the trip date picker
+    QString route, purpose, firstName, surname; // Trasa, Cel_Wyj, Imie, Nazwisko
+    QVariant startReading, endReading,
+        kilometres;                        // StanLicznikaPrzed, StanLicznikaPo, Kilometry; null when empty
+    QString remarks;                       // Uwagi
     QString rateText;                      // the rate edit
     TripEntry entry = TripEntry::Odometer; // "Co podajemy"
     bool newTripStarted = false;           // "Nowy przejazd" began the record being saved
@@ -59,20 +64,19 @@ struct TripYearTotals {
 // The trips of one vehicle below the window: the save with its checks, the month and year
 // recomputations, the deductible value in the month's costs and the vehicle's odometer. It works
 // on the register's views: trips and costs are details of the vehicle view, the trips filtered to
-// the chosen period; widenToJanuary switches the trip filter between January..month and the month
-// alone. Every save or delete is committed as one transaction over all the table files it writes,
-// recomputations included, so a failure leaves no month half recomputed and no file ahead of
+// the chosen period; the year's running sums are worked out in a view of their own over yearBounds
+// (January up to the chosen month). Every save or delete is committed as one transaction over all the table
+// files it writes, recomputations included, so a failure leaves no month half recomputed and no file ahead of
 // another.
 class TripStore {
 public:
-    TripStore(db::Table& trips, db::Table& costs, db::Table& vehicles,
-              std::function<void(bool)> widenToJanuary);
+    TripStore(db::Table& trips, db::Table& costs, db::Table& vehicles, const doc::PeriodBounds& yearBounds);
 
-    // Checks, derives and posts the pending trip, then recomputes its month and year and stores the
-    // vehicle's odometer. A refusal leaves the trip pending as typed, except that a record not started
-    // with "Nowy przejazd" is dropped. A rate or reading that is no number raises db::ConversionError
-    // and leaves the trip pending.
-    std::variant<TripSaved, TripRefusal> save(const TripEntryInput& input);
+    // Puts the values into the pending trip, checks and derives it, posts it, then recomputes its
+    // month and year and stores the vehicle's odometer. A refusal leaves the trip pending with the
+    // values, except that a record not started with "Nowy przejazd" is dropped. A rate or reading
+    // that is no number raises db::ConversionError and leaves the trip pending.
+    std::variant<TripSaved, TripRefusal> save(const TripValues& trip);
     // Deletes the current trip and recomputes its month.
     TripMonthResult removeCurrent(const TripPeriod& period, bool extended);
 
@@ -88,11 +92,10 @@ public:
     int removeDamaged();
 
 private:
-    std::optional<TripRefusal> check(const TripEntryInput& input);
-    // The first field that a complete trip needs and the pending one lacks.
-    std::optional<QString> missingField(const TripEntryInput& input, const QString& readingField);
-    void derive(const TripEntryInput& input);
-    TripSaved post(const TripEntryInput& input);
+    void writeValues(const TripValues& trip);
+    std::optional<TripRefusal> check(const TripValues& trip);
+    void derive(const TripValues& trip);
+    TripSaved post(const TripValues& trip);
     TripTotals writeMonthSums(bool extended);
     double writeDeductible(const TripPeriod& period, double monthTripTotal);
     std::optional<int> storeOdometer();
@@ -100,7 +103,7 @@ private:
     db::Table& m_trips;
     db::Table& m_costs;
     db::Table& m_vehicles;
-    std::function<void(bool)> m_widenToJanuary;
+    doc::PeriodBounds m_yearBounds;
 };
 
 } // namespace kilostan::reg

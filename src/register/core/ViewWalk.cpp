@@ -22,22 +22,14 @@ void writeRow(db::Table& view, int row, const FieldValues& values) {
     view.post();
 }
 
-const QVariant& valueAt(const db::Table& view, int row, const QString& field) {
-    return view.rowValue(row, view.fieldIndex(field));
+void writeExisting(db::Table& view, const FieldValues& values) {
+    for (const auto& [field, value] : values)
+        if (view.fieldIndex(field) >= 0)
+            view.setValue(field, value);
 }
 
-void openFromJanuary(db::Table& view, const db::Table& page, const QStringList& fields,
-                     const std::function<void(bool)>& widenToJanuary) {
-    view.selectLike(page);
-    view.limitFields(fields);
-    widenToJanuary(true);
-    try {
-        view.open();
-    } catch (...) {
-        widenToJanuary(false);
-        throw;
-    }
-    widenToJanuary(false);
+const QVariant& valueAt(const db::Table& view, int row, const QString& field) {
+    return view.rowValue(row, view.fieldIndex(field));
 }
 
 } // namespace kilostan::reg

@@ -2,9 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <functional>
 #include <utility>
 
 namespace kilostan::db {
@@ -23,9 +21,8 @@ const QVariant& valueAt(const db::Table& view, int row, const QString& field);
 // only the records whose figures changed.
 void writeRow(db::Table& view, int row, const FieldValues& values);
 
-// Opens view on the records the page's view holds while widenToJanuary(true) makes it show
-// January up to the chosen month, reading only the given fields; the page's view is not touched.
-void openFromJanuary(db::Table& view, const db::Table& page, const QStringList& fields,
-                     const std::function<void(bool)>& widenToJanuary);
+// Stores the values into the view's current record, leaving out a field the table lacks (an added
+// column of a table the table steps have not extended).
+void writeExisting(db::Table& view, const FieldValues& values);
 
 } // namespace kilostan::reg
