@@ -11,3 +11,16 @@ set(KILOSTAN_PCH_TESTS ${KILOSTAN_PCH_WIDGETS} <QTemporaryDir> <QProcess> <gtest
 function(kilostan_precompile_qt target kind)
   target_precompile_headers(${target} PRIVATE ${KILOSTAN_PCH_${kind}})
 endfunction()
+
+# A unity build compiles a target's sources in batches, one translation unit each, so the headers
+# every source includes are parsed once per batch instead of once per source. Batches of eight keep
+# both cores busy on the big targets and a change recompiles only its batch.
+option(KILOSTAN_UNITY "Compile the big targets' sources in batches (unity build)" ON)
+set(KILOSTAN_UNITY_BATCH_SIZE 8)
+
+function(kilostan_unity target)
+  if(KILOSTAN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${KILOSTAN_UNITY_BATCH_SIZE})
+  endif()
+endfunction()

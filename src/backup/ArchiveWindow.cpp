@@ -10,6 +10,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,10 +33,6 @@ const QString kAllFiles = QStringLiteral("Wszystkie pliki (*.*)");
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    return named(new QLabel(text, parent), name);
 }
 
 // A caption above a control, naming it for assistive technology.
@@ -65,8 +62,8 @@ ArchiveWindow::ArchiveWindow(ui::Context& context, DataFolderUsers& users, files
     setModal(true);
     buildProgramPanel();
     buildArchivePanel(texts);
-    m_labelIleMiejsca = namedLabel(this, "LabelIleMiejsca");
-    m_labelKomunikat = namedLabel(this, "LabelKomunikat");
+    m_labelIleMiejsca = ui::namedLabel(this, "LabelIleMiejsca");
+    m_labelKomunikat = ui::namedLabel(this, "LabelKomunikat");
     QFont large = m_labelKomunikat->font();
     large.setBold(true);
     large.setPointSize(large.pointSize() + 4);
@@ -145,14 +142,14 @@ void ArchiveWindow::buildArchivePanel(const ArchiveWindowTexts& texts) {
 
 QWidget* ArchiveWindow::buildProgressPanel(const ArchiveWindowTexts& texts) {
     auto* panel3 = named(new QGroupBox(this), "Panel3");
-    m_labelCo = namedLabel(panel3, texts.copyingName, texts.copying);
-    m_labelCoKopiuje = namedLabel(panel3, "LabelCoKopiuje");
-    m_labelDo = namedLabel(panel3, "LabelDo", QStringLiteral("Do :"));
-    m_labelGdzieKopiuje = namedLabel(panel3, "LabelGdzieKopiuje");
-    m_labelSkopiowano = namedLabel(panel3, texts.copiedName, texts.copied);
-    m_labelProcent = namedLabel(panel3, "LabelProcent");
-    m_labelLicznik = namedLabel(panel3, "LabelLicznik");
-    m_labelWszystko = namedLabel(panel3, texts.allName, texts.all);
+    m_labelCo = ui::namedLabel(panel3, texts.copyingName, texts.copying);
+    m_labelCoKopiuje = ui::namedLabel(panel3, "LabelCoKopiuje");
+    m_labelDo = ui::namedLabel(panel3, "LabelDo", QStringLiteral("Do :"));
+    m_labelGdzieKopiuje = ui::namedLabel(panel3, "LabelGdzieKopiuje");
+    m_labelSkopiowano = ui::namedLabel(panel3, texts.copiedName, texts.copied);
+    m_labelProcent = ui::namedLabel(panel3, "LabelProcent");
+    m_labelLicznik = ui::namedLabel(panel3, "LabelLicznik");
+    m_labelWszystko = ui::namedLabel(panel3, texts.allName, texts.all);
     m_progressBar1 = named(new QProgressBar(panel3), "ProgressBar1");
     m_progressBar2 = named(new QProgressBar(panel3), "ProgressBar2");
     m_progressBar1->setAccessibleName(QStringLiteral("Postęp kopiowanego zbioru"));

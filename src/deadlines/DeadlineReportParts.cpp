@@ -23,7 +23,7 @@ struct Column {
 };
 
 // The year, then the deadlines, then the costs.
-const std::array<Column, 14> kColumns{{
+const std::array<Column, 14> kDeadlineColumns{{
     {field::Rok, "ROK", ""},
     {field::TerminOC, "TERM", "OC"},
     {field::TerminAC, "TERM. ", "AC"},
@@ -52,7 +52,7 @@ bool isCost(int column) {
 }
 
 void ruleColumns(report::Band& band, double height, int fromColumn) {
-    for (int column = fromColumn; column < int(kColumns.size()) - 1; ++column)
+    for (int column = fromColumn; column < int(kDeadlineColumns.size()) - 1; ++column)
         band.verticalLine(kEdges[column + 1], 0, height);
 }
 
@@ -62,14 +62,6 @@ report::Place cell(int column, double y, double height) {
 
 } // namespace
 
-report::TextFont serif(double size, bool bold) {
-    report::TextFont font;
-    font.family = report::TextFont::serif();
-    font.pointSize = size;
-    font.bold = bold;
-    return font;
-}
-
 void frameBand(report::Band& band, double height) {
     band.frame({0, 0, kWidth, height});
 }
@@ -77,19 +69,19 @@ void frameBand(report::Band& band, double height) {
 void columnHeadings(report::Band& band) {
     frameBand(band, kHeadingHeight);
     ruleColumns(band, kHeadingHeight, 0);
-    for (int column = 0; column < int(kColumns.size()); ++column) {
-        band.label(cell(column, 2, 15), QString::fromUtf8(kColumns[column].heading1), serif(10, true),
+    for (int column = 0; column < int(kDeadlineColumns.size()); ++column) {
+        band.label(cell(column, 2, 15), QString::fromUtf8(kDeadlineColumns[column].heading1), serif(10, true),
                    Align::Center);
-        band.label(cell(column, 18, 15), QString::fromUtf8(kColumns[column].heading2), serif(10, true),
-                   Align::Center);
+        band.label(cell(column, 18, 15), QString::fromUtf8(kDeadlineColumns[column].heading2),
+                   serif(10, true), Align::Center);
     }
 }
 
 void deadlineRow(report::Band& band) {
     frameBand(band, kRowHeight);
     ruleColumns(band, kRowHeight, 0);
-    for (int column = 0; column < int(kColumns.size()); ++column) {
-        const QString& field = kColumns[column].field;
+    for (int column = 0; column < int(kDeadlineColumns.size()); ++column) {
+        const QString& field = kDeadlineColumns[column].field;
         if (isCost(column))
             band.data(cell(column, 2, 12), field, serif(8), Align::Right, QStringLiteral("0.00"));
         else
@@ -102,8 +94,8 @@ void costTotals(report::Band& band, db::Table* source) {
     ruleColumns(band, kTotalsHeight, kDateColumns);
     band.label({2, 2, kEdges[kDateColumns + 1] - 4, 14}, QStringLiteral("KOSZTY RAZEM"), serif(9, true),
                Align::Center);
-    for (int column = kDateColumns + 1; column < int(kColumns.size()); ++column)
-        band.sum(cell(column, 2, 14), kColumns[column].field, serif(9, true), Align::Right,
+    for (int column = kDateColumns + 1; column < int(kDeadlineColumns.size()); ++column)
+        band.sum(cell(column, 2, 14), kDeadlineColumns[column].field, serif(9, true), Align::Right,
                  QStringLiteral("0.00"), source);
 }
 

@@ -10,7 +10,7 @@ namespace kilostan::deadlines {
 
 // The parts the two deadline lists share, in report pixels.
 
-report::TextFont serif(double size, bool bold = false);
+using report::serif;
 
 // The fourteen column headings in two lines, framed, each column ruled on its right.
 void columnHeadings(report::Band& band);

@@ -20,6 +20,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/PageControls.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -38,11 +39,11 @@ namespace kilostan::deadlines {
 
 using ui::button;
 using ui::connectGuarded;
+using ui::titledColumn;
 
 namespace {
 
 const QString kTerminy = QStringLiteral("Terminy");
-const QColor kDarkRed(128, 0, 0);
 
 // The costs summed into KosztyCalkowite; an empty one is stored as 0 on save.
 const QStringList kCostFields = {field::KosztAC,        field::KosztOC,    field::Pom7,
@@ -51,13 +52,6 @@ const QStringList kCostFields = {field::KosztAC,        field::KosztOC,    field
 
 const QString kBrakRoku =
     QStringLiteral("Brak danych do zapisu - Przed wprowadzeniem danych użyj przycisku \"Dodaj\"");
-
-bind::GridColumn titled(const QString& field, const QString& title) {
-    bind::GridColumn column(field, title);
-    column.titleBold = true;
-    column.titleColor = kDarkRed;
-    return column;
-}
 
 } // namespace
 
@@ -166,9 +160,9 @@ bool TOpcjeDlaTerminow::extended() const {
 }
 
 void TOpcjeDlaTerminow::PowiazPolaTerminow() {
-    QList<bind::GridColumn> columns = {titled(field::NrKol_Pojazdu, QStringLiteral("Nr"))};
+    QList<bind::GridColumn> columns = {titledColumn(field::NrKol_Pojazdu, QStringLiteral("Nr"))};
     for (const auto& [field, title] : kDeadlineGridColumns)
-        columns.append(titled(field, title));
+        columns.append(titledColumn(field, title));
     m_gridTerminy->setColumns(columns);
     m_terminy->setMaster(&m_pojazdy, field::NrKol_Pojazdu, QStringLiteral("NrKol_PojRokInd"));
     m_terminy->first();

@@ -11,6 +11,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/PageControls.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -27,12 +28,14 @@ namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
+using ui::bold;
 using ui::button;
 using ui::connectGuarded;
+using ui::namedLabel;
+using ui::titledColumn;
 
 namespace {
 
-const QColor kDarkRed(128, 0, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kLightGrey(192, 192, 192);
 
@@ -93,17 +96,6 @@ const QList<KindSpec> kKinds = {
     {"DBCheckBoxTerminyInne", "Terminy inne", {"DateTimePickerInne"}, {{"LabelInny", "Inne:"}}, {10}},
 };
 
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QFont bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
 QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -130,13 +122,6 @@ QHBoxLayout* spinRow(QSpinBox* box, const QString& before, const QString& after)
     return row;
 }
 
-bind::GridColumn titled(const QString& field, const QString& title) {
-    bind::GridColumn column(field, title);
-    column.titleBold = true;
-    column.titleColor = kDarkRed;
-    return column;
-}
-
 } // namespace
 
 void TOpcjeDlaTerminow::buildWindow() {
@@ -145,7 +130,7 @@ void TOpcjeDlaTerminow::buildWindow() {
                         [this] { TworzTabTerminyClick(); });
     m_tworzTab->setFont(bold(m_tworzTab->font()));
     QPalette palette = m_tworzTab->palette();
-    palette.setColor(QPalette::ButtonText, kDarkRed);
+    palette.setColor(QPalette::ButtonText, ui::kHeadingRed);
     m_tworzTab->setPalette(palette);
     m_tworzTab->hide();
 
@@ -166,16 +151,16 @@ QWidget* TOpcjeDlaTerminow::buildVehicleGrid() {
     m_gridPojazdy->setAccessibleName(QStringLiteral("Pojazdy"));
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setDataSource(m_pojazdySource);
-    bind::GridColumn number = titled(field::NrKol_Pojazdu, QStringLiteral("Nr"));
+    bind::GridColumn number = titledColumn(field::NrKol_Pojazdu, QStringLiteral("Nr"));
     number.color = kLightGrey;
-    m_gridPojazdy->setColumns({number, titled(field::Dane_Poj_Wszystko, QStringLiteral("Dane pojazdu")),
-                               titled(field::Wlasciciel, QStringLiteral("Właściciel")),
-                               titled(field::Inform_samochod, QStringLiteral("Sam. pracow.")),
-                               titled(field::Uzywany, QStringLiteral("Używany")),
-                               titled(field::StanAktLicznika, QStringLiteral("Akt. licz.")),
-                               titled(field::StanPoczLIcznika, QStringLiteral("Pop. licz.")),
-                               titled(field::CoIleKmSerwis, QStringLiteral("Co ile serwis")),
-                               titled(field::DataOstSerwisu, QStringLiteral("Data os. Serw."))});
+    m_gridPojazdy->setColumns({number, titledColumn(field::Dane_Poj_Wszystko, QStringLiteral("Dane pojazdu")),
+                               titledColumn(field::Wlasciciel, QStringLiteral("Właściciel")),
+                               titledColumn(field::Inform_samochod, QStringLiteral("Sam. pracow.")),
+                               titledColumn(field::Uzywany, QStringLiteral("Używany")),
+                               titledColumn(field::StanAktLicznika, QStringLiteral("Akt. licz.")),
+                               titledColumn(field::StanPoczLIcznika, QStringLiteral("Pop. licz.")),
+                               titledColumn(field::CoIleKmSerwis, QStringLiteral("Co ile serwis")),
+                               titledColumn(field::DataOstSerwisu, QStringLiteral("Data os. Serw."))});
     m_gridPojazdy->setCellStyleHook(
         [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
             const int inUse = vehicles.fieldIndex(field::Uzywany);

@@ -9,16 +9,16 @@
 namespace kilostan::lumpsum {
 namespace {
 
-constexpr int kColumns = 11;
+constexpr int kLumpSumColumns = 11;
 constexpr double kMonthWidth = 14; // tenths of an inch
 constexpr double kColumnWidth = 8;
 
-const std::array<const char*, kColumns> kHeadingRow1{"MIESIĄC", "Data",      "Ryczałt",  "Stawka",
-                                                     "Ryczałt", "Dni",       "Dni bez",  "Inne",
-                                                     "Suma",    "Należność", "Należność"};
-const std::array<const char*, kColumns> kHeadingRow2{"      ",     "oświadcz.",  "w km",       "za 1 km",
-                                                     "pieniężny",  "urlopu",     "samochodu",  "nieobecn.",
-                                                     "potrącenia", "miesięczna", "narastająco"};
+const std::array<const char*, kLumpSumColumns> kHeadingRow1{"MIESIĄC", "Data",      "Ryczałt",  "Stawka",
+                                                            "Ryczałt", "Dni",       "Dni bez",  "Inne",
+                                                            "Suma",    "Należność", "Należność"};
+const std::array<const char*, kLumpSumColumns> kHeadingRow2{
+    "      ",    "oświadcz.", "w km",       "za 1 km",    "pieniężny",  "urlopu",
+    "samochodu", "nieobecn.", "potrącenia", "miesięczna", "narastająco"};
 
 QFont rowFont(bool heading) {
     QFont font(print::printoutFontFamily());
@@ -30,14 +30,14 @@ QFont rowFont(bool heading) {
 
 QList<print::RowCell> row(const QStringList& texts) {
     QList<print::RowCell> cells;
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < kLumpSumColumns; ++column)
         cells.append(
             {column < texts.size() ? texts[column] : QString(), column == 0 ? kMonthWidth : kColumnWidth});
     return cells;
 }
 
 void headingRow(print::Canvas& canvas, print::LineState& state,
-                const std::array<const char*, kColumns>& texts) {
+                const std::array<const char*, kLumpSumColumns>& texts) {
     QStringList headings;
     for (const char* text : texts)
         headings << QString::fromUtf8(text);

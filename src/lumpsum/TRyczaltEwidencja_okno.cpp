@@ -10,6 +10,7 @@
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,30 +30,16 @@ namespace field = kilostan::data::field;
 
 namespace kilostan::lumpsum {
 
+using ui::bold;
 using ui::button;
 using ui::connectGuarded;
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-
-QFont bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-bind::GridColumn column(const QString& name, const QString& title, bool boldCells = false) {
-    bind::GridColumn result(name, title);
-    result.titleBold = true;
-    result.titleColor = kMaroon;
-    result.bold = boldCells;
+bind::GridColumn boldColumn(const QString& name, const QString& title) {
+    bind::GridColumn result = ui::titledColumn(name, title);
+    result.bold = true;
     return result;
-}
-
-QLabel* named(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
 }
 
 QLineEdit* plainEdit(QWidget* parent, const char* name) {
@@ -98,10 +85,10 @@ void TRyczaltEwidencja::buildWindow() {
     m_gridPojazdy->setAccessibleName(QStringLiteral("Pojazdy pracowników"));
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setDataSource(ui::dataSource(this, m_pojazdy, m_context.prompter));
-    m_gridPojazdy->setColumns({column(field::NrKol_Pojazdu, QStringLiteral("Nr")),
-                               column(field::Dane_Poj_Wszystko, QStringLiteral("Dane pojazdu")),
-                               column(field::Wlasciciel, QStringLiteral("Użytkownik")),
-                               column(field::UzywanyString, QStringLiteral("Używany"))});
+    m_gridPojazdy->setColumns({ui::titledColumn(field::NrKol_Pojazdu, QStringLiteral("Nr")),
+                               ui::titledColumn(field::Dane_Poj_Wszystko, QStringLiteral("Dane pojazdu")),
+                               ui::titledColumn(field::Wlasciciel, QStringLiteral("Użytkownik")),
+                               ui::titledColumn(field::UzywanyString, QStringLiteral("Używany"))});
     m_gridPojazdy->setCellStyleHook([](const db::Table& vehicles, int row, const bind::GridColumn&,
                                        bind::CellStyle& style) {
         const int inUse = vehicles.fieldIndex(field::Uzywany);
@@ -122,7 +109,7 @@ void TRyczaltEwidencja::buildWindow() {
                         [this] { TworzTabRyczaltClick(); });
     m_tworzTab->setFont(bold(m_tworzTab->font()));
     QPalette maroon = m_tworzTab->palette();
-    maroon.setColor(QPalette::ButtonText, kMaroon);
+    maroon.setColor(QPalette::ButtonText, ui::kHeadingRed);
     m_tworzTab->setPalette(maroon);
 
     auto* top = new QHBoxLayout;
@@ -180,22 +167,22 @@ QWidget* TRyczaltEwidencja::buildLumpSumPage() {
     m_grid->setAccessibleName(QStringLiteral("Ryczałty"));
     m_grid->setReadOnly(true);
     m_grid->setDataSource(m_ryczaltSource);
-    bind::GridColumn date = column(field::DataOswiadczenia, QStringLiteral("Data"), true);
+    bind::GridColumn date = boldColumn(field::DataOswiadczenia, QStringLiteral("Data"));
     date.alignment = Qt::AlignCenter;
-    m_grid->setColumns({column(field::Limit_km, QStringLiteral("Limit km"), true),
-                        column(field::Stawka_km, QStringLiteral("Stawka/km"), true),
-                        column(field::Ryczalt_zl, QStringLiteral("Ryczałt zł"), true),
-                        column(field::Dni_Urlopu, QStringLiteral("Dni url."), true),
-                        column(field::Dni_Bez_Samochodu, QStringLiteral("Dni bez sam."), true),
-                        column(field::Inne_Nieobecnosci, QStringLiteral("Inne nieob."), true),
-                        column(field::SumaPotracenia, QStringLiteral("Suma potr. [zł]"), true),
-                        column(field::Naleznosc_Mc, QStringLiteral("Należność [zł]"), true), date});
+    m_grid->setColumns({boldColumn(field::Limit_km, QStringLiteral("Limit km")),
+                        boldColumn(field::Stawka_km, QStringLiteral("Stawka/km")),
+                        boldColumn(field::Ryczalt_zl, QStringLiteral("Ryczałt zł")),
+                        boldColumn(field::Dni_Urlopu, QStringLiteral("Dni url.")),
+                        boldColumn(field::Dni_Bez_Samochodu, QStringLiteral("Dni bez sam.")),
+                        boldColumn(field::Inne_Nieobecnosci, QStringLiteral("Inne nieob.")),
+                        boldColumn(field::SumaPotracenia, QStringLiteral("Suma potr. [zł]")),
+                        boldColumn(field::Naleznosc_Mc, QStringLiteral("Należność [zł]")), date});
 
     auto* sums = new QGridLayout;
     const char* labelNames[] = {"LabelKosztyDoMiesiaca", "LabelKosztyZaMiesiac", "LabelKosztyRazem"};
     const char* editNames[] = {"EditKosztyDoMiesiaca", "EditKosztyZaMiesiac", "EditKosztyRazem"};
     for (int i = 0; i < 3; ++i) {
-        m_sumLabels.append(named(page, labelNames[i]));
+        m_sumLabels.append(ui::namedLabel(page, labelNames[i]));
         m_sumEdits.append(plainEdit(page, editNames[i]));
         m_sumEdits[i]->setReadOnly(true);
         m_sumLabels[i]->setBuddy(m_sumEdits[i]);

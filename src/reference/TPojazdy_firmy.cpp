@@ -15,6 +15,7 @@
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,7 +32,6 @@ namespace field = kilostan::data::field;
 namespace kilostan::ref {
 namespace {
 
-const QColor kMaroon(128, 0, 0);
 const QColor kRed(255, 0, 0);
 
 // Registration numbers are kept in capitals whatever the user types.
@@ -50,13 +50,6 @@ int highest(const db::Table& table, const QString& field) {
     for (int row = 0; index >= 0 && row < table.recordCount(); ++row)
         result = std::max(result, table.rowValue(row, index).toInt());
     return result;
-}
-
-bind::GridColumn column(const QString& name, const QString& title) {
-    bind::GridColumn c(name, title);
-    c.titleColor = kMaroon;
-    c.titleBold = true;
-    return c;
 }
 
 // The current row in white; the others red for a vehicle no longer used, black for one in use.
@@ -140,14 +133,14 @@ void TPojazdy_firmy::buildWindow() {
     m_grid->setPrompter(&m_context.prompter);
     m_grid->setDataSource(m_source);
     m_grid->setReadOnly(true);
-    bind::GridColumn number = column(field::NrKol_Pojazdu, QStringLiteral("Nr kol."));
+    bind::GridColumn number = ui::titledColumn(field::NrKol_Pojazdu, QStringLiteral("Nr kol."));
     number.color = QColor(Qt::lightGray);
-    bind::GridColumn employees = column(field::Inform_samochod, QStringLiteral("Sam. prac."));
+    bind::GridColumn employees = ui::titledColumn(field::Inform_samochod, QStringLiteral("Sam. prac."));
     employees.alignment = Qt::AlignCenter;
-    m_grid->setColumns({number, column(field::Nazwa_Poj, QStringLiteral("Nazwa pojazdu")),
-                        column(field::Marka_Poj, QStringLiteral("Marka pojazdu")),
-                        column(field::Nr_rej, QStringLiteral("Rejestracja")),
-                        column(field::Pojemnosc, QStringLiteral("Pojemność")), employees});
+    m_grid->setColumns({number, ui::titledColumn(field::Nazwa_Poj, QStringLiteral("Nazwa pojazdu")),
+                        ui::titledColumn(field::Marka_Poj, QStringLiteral("Marka pojazdu")),
+                        ui::titledColumn(field::Nr_rej, QStringLiteral("Rejestracja")),
+                        ui::titledColumn(field::Pojemnosc, QStringLiteral("Pojemność")), employees});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setCellStyleHook(vehicleRowStyle);
     connectGrid();

@@ -28,6 +28,7 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,13 +59,6 @@ QComboBox* boldSelector(QWidget* parent, const char* name, bool editable) {
     font.setBold(true);
     box->setFont(font);
     return box;
-}
-
-bind::GridColumn column(const QString& name, const QString& title, int width = 0) {
-    bind::GridColumn c(name, title, width);
-    c.titleBold = true;
-    c.titleColor = QColor(128, 0, 0);
-    return c;
 }
 
 } // namespace
@@ -158,15 +152,15 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_gridPojazdy->setDataSource(m_pojazdySource);
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setPrompter(&m_context.prompter);
-    bind::GridColumn number = column(field::NrKol_Pojazdu, QStringLiteral("Nr"), 25);
+    bind::GridColumn number = ui::titledColumn(field::NrKol_Pojazdu, QStringLiteral("Nr"), 25);
     number.color = QColor(Qt::lightGray);
     m_gridPojazdy->setColumns(
-        {number, column(field::Dane_Poj_Wszystko, QStringLiteral("Dane aktualnego pojazdy"), 307),
-         column(field::Inform_samochod, QStringLiteral("Poj. prac."), 56),
-         column(field::Uzywany, QStringLiteral("Używany")),
-         column(field::StanAktLicznika, QStringLiteral("Licznik"), 49),
-         column(field::DataOstSerwisu, QStringLiteral("Ost. serwis")),
-         column(field::StanLicznikaPo, QStringLiteral("Licz.po ost.serwisie"))});
+        {number, ui::titledColumn(field::Dane_Poj_Wszystko, QStringLiteral("Dane aktualnego pojazdy"), 307),
+         ui::titledColumn(field::Inform_samochod, QStringLiteral("Poj. prac."), 56),
+         ui::titledColumn(field::Uzywany, QStringLiteral("Używany")),
+         ui::titledColumn(field::StanAktLicznika, QStringLiteral("Licznik"), 49),
+         ui::titledColumn(field::DataOstSerwisu, QStringLiteral("Ost. serwis")),
+         ui::titledColumn(field::StanLicznikaPo, QStringLiteral("Licz.po ost.serwisie"))});
     m_gridPojazdy->setCellStyleHook(
         [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
             const QVariant used = vehicles.rowValue(row, vehicles.fieldIndex(field::Uzywany));

@@ -20,20 +20,6 @@ constexpr double kBandWidth = 718;
 
 } // namespace
 
-TextFont serif(double size, bool bold) {
-    TextFont font;
-    font.family = TextFont::serif();
-    font.pointSize = size;
-    font.bold = bold;
-    return font;
-}
-
-TextFont sans(double size, bool bold) {
-    TextFont font = serif(size, bold);
-    font.family = TextFont::sans();
-    return font;
-}
-
 void ownerBlock(Band& band, double fontSize) {
     const struct {
         const char* name;

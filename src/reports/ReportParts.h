@@ -15,9 +15,8 @@ struct PrintRequest;
 
 // The pieces the register's printouts share, in report pixels.
 
-// A font of the printouts: Times New Roman (serif) or Arial (sans) in their Liberation twins.
-report::TextFont serif(double size, bool bold = false);
-report::TextFont sans(double size, bool bold = false);
+using report::sans;
+using report::serif;
 
 // The owner's name and address, each over a dashed line and its caption, at the top left.
 void ownerBlock(report::Band& band, double fontSize);

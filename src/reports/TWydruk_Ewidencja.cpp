@@ -15,7 +15,7 @@ using report::BandKind;
 namespace {
 
 // The column separators of the heading box and the detail rows.
-const QList<double> kColumns{-4, 23, 84, 287, 549, 602, 654, 714};
+const QList<double> kTripColumns{-4, 23, 84, 287, 549, 602, 654, 714};
 constexpr double kNormalSize = 7;
 constexpr double kEnlargedSize = 8;
 
@@ -52,7 +52,7 @@ void TWydruk_Ewidencja::buildTitle() {
     title.label({0, 142, 330, 17}, QString(), serif(10)).name = QStringLiteral("QRLabelZaMiesiac");
     title.horizontalLine(-4, 170, 718);
     title.horizontalLine(-4, 229, 718);
-    separators(title, kColumns, 170, 59);
+    separators(title, kTripColumns, 170, 59);
     const auto heading = serif(8, true);
     columnHeading(title, -4, 23, 190, {QStringLiteral("LP")}, heading);
     columnHeading(title, 23, 84, 182, {QStringLiteral("DATA"), QStringLiteral("WYJAZDU")}, heading);
@@ -67,7 +67,7 @@ void TWydruk_Ewidencja::buildTitle() {
 void TWydruk_Ewidencja::buildDetail() {
     report::Band& detail = m_report.addBand(BandKind::Detail, 24);
     detail.horizontalLine(-4, 0, 718);
-    separators(detail, kColumns, 0, 24);
+    separators(detail, kTripColumns, 0, 24);
     const auto font = serif(kNormalSize);
     detail.runningNumber({-2, 4, 22, 12}, font, Align::Right);
     detail.data({25, 4, 58, 12}, field::Data, font, Align::Center);

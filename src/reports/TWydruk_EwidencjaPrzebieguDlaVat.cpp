@@ -16,7 +16,7 @@ using report::BandKind;
 
 namespace {
 
-const QList<double> kColumns{-4, 30, 104, 254, 404, 450, 556, 640, 714};
+const QList<double> kVatTripColumns{-4, 30, 104, 254, 404, 450, 556, 640, 714};
 
 QString optionalNumber(const std::optional<int>& value) {
     return value ? QString::number(*value) : QString();
@@ -83,7 +83,7 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildTitle() {
     title.horizontalLine(-4, 228, 718);
     title.horizontalLine(-4, 290, 718);
     title.horizontalLine(640, 259, 74);
-    separators(title, kColumns, 228, 62);
+    separators(title, kVatTripColumns, 228, 62);
     const auto heading = sans(8, true);
     columnHeading(title, -4, 30, 252, {QStringLiteral("Nr kol")}, heading);
     columnHeading(title, 30, 104, 252, {QStringLiteral("Data wyj.")}, heading);
@@ -98,7 +98,7 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildTitle() {
 
 void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
     report::Band& detail = m_report.addBand(BandKind::Detail, 27);
-    separators(detail, kColumns, 0, 27);
+    separators(detail, kVatTripColumns, 0, 27);
     detail.horizontalLine(-4, 27, 718);
     const auto font = sans(10);
     const auto small = sans(8);

@@ -14,7 +14,7 @@ using report::BandKind;
 
 namespace {
 
-const QList<double> kColumns{-4, 27, 98, 229, 441, 514, 712};
+const QList<double> kCostColumns{-4, 27, 98, 229, 441, 514, 712};
 
 } // namespace
 
@@ -47,7 +47,7 @@ void TWydruk_Koszty::buildTitle() {
     title.label({0, 150, 330, 17}, QString(), serif(10)).name = QStringLiteral("QRLabelZaMiesiac");
     title.horizontalLine(-4, 172, 718);
     title.horizontalLine(-4, 231, 718);
-    separators(title, kColumns, 172, 59);
+    separators(title, kCostColumns, 172, 59);
     const auto heading = serif(8, true);
     columnHeading(title, -4, 27, 193, {QStringLiteral("LP")}, heading);
     columnHeading(title, 27, 98, 185, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);

@@ -15,7 +15,7 @@ using report::BandKind;
 
 namespace {
 
-const QList<double> kColumns{-4, 27, 98, 196, 500, 575, 656, 713};
+const QList<double> kBillColumns{-4, 27, 98, 196, 500, 575, 656, 713};
 constexpr double kRowStep = 27;
 
 // The six computed amounts under their labels, rows 2..7 of the summary.
@@ -70,7 +70,7 @@ void TWydruk_Rachunkow::buildTitle() {
     title.label({0, 164, 330, 15}, QString(), serif(9)).name = QStringLiteral("QRLabelZaMiesiac");
     title.horizontalLine(-4, 186, 717);
     title.horizontalLine(-4, 249, 717);
-    separators(title, kColumns, 186, 63);
+    separators(title, kBillColumns, 186, 63);
     const auto heading = serif(9, true);
     columnHeading(title, -4, 27, 210, {QStringLiteral("LP")}, heading);
     columnHeading(title, 27, 98, 202, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);

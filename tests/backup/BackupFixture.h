@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/FolderList.h"
+#include "backup/core/CopyRun.h"
 #include "backup/core/DataFolderUsers.h"
 #include "data/DataLocation.h"
 #include "platform/files/Drive.h"
@@ -131,6 +132,16 @@ struct BackupScene {
     static backup::FolderList& archiveFolders(QWidget& window) {
         return child<backup::FolderList>(window, "KatalogDlaArchiwum");
     }
+};
+
+// What a backup of the program says when it copied everything.
+inline const QString kCopied = QStringLiteral("KOPIA PROGRAMU WYKONANA PRAWIDŁOWO");
+
+// A copy run watched by nobody.
+struct QuietListener : backup::CopyListener {
+    void freeSpaceMeasured(qint64) override {}
+    void fileStarted(const backup::FileCopy&) override {}
+    void blockCopied(const backup::FileCopy&, qint64, qint64, qint64) override {}
 };
 
 } // namespace kilostan::test

@@ -11,7 +11,6 @@ namespace {
 
 using Kind = ui::ScriptedPrompter::Kind;
 
-const QString kCopied = QStringLiteral("KOPIA PROGRAMU WYKONANA PRAWIDŁOWO");
 const QString kIncomplete = QStringLiteral("NIEPEŁNA KOPIA PROGRAMU");
 
 // What the progress display showed each time the bar of the whole backup moved.

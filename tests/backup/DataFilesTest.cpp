@@ -10,12 +10,6 @@
 namespace kilostan::test {
 namespace {
 
-struct QuietListener : backup::CopyListener {
-    void freeSpaceMeasured(qint64) override {}
-    void fileStarted(const backup::FileCopy&) override {}
-    void blockCopied(const backup::FileCopy&, qint64, qint64, qint64) override {}
-};
-
 // A backup copies the regular files of the data folder only: a named pipe does not hang it, a
 // dangling link does not fail it, a link to a file outside is not read; each is named. Neither
 // the lock file nor a subfolder goes along.

@@ -9,7 +9,6 @@ const QString kInsert = QStringLiteral("PROSZĘ WŁOŻYĆ DYSKIETKĘ ");
 const QString kHowMany = QStringLiteral("ILOŚĆ DYSKIETEK DO WYKONANIA KOPII BAZY MIN ");
 const QString kOnDiskettes = QStringLiteral("TWORZYMY KOPIE BAZY NA DYSKIETKACH ??");
 const QString kTooLarge = QStringLiteral("Plik przekracza pojemność dyskietki - kopia przerwana");
-const QString kCopied = QStringLiteral("KOPIA PROGRAMU WYKONANA PRAWIDŁOWO");
 
 // Answers as scripted and, whenever the user agrees to put in the next diskette, takes the
 // full one out (keeping it as "dyskietka<n>") and puts an empty one in.

@@ -9,12 +9,6 @@
 namespace kilostan::test {
 namespace {
 
-struct QuietListener : backup::CopyListener {
-    void freeSpaceMeasured(qint64) override {}
-    void fileStarted(const backup::FileCopy&) override {}
-    void blockCopied(const backup::FileCopy&, qint64, qint64, qint64) override {}
-};
-
 // A data folder of generation 1 and an archive of generation 2, side by side as the program
 // keeps them.
 struct RestoreScene {

@@ -13,7 +13,7 @@ namespace {
 const QString kRestored = QStringLiteral("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM ");
 const QString kNotArchive = QStringLiteral("TO NIE JEST KATALOG ARCHIWUM");
 const QString kNoFiles = QStringLiteral("NIE MOZNA KOPIOWAĆ KATALOGÓW - KLIKNIJ DWA RAZY WYBRANY KATALOG");
-const QString kIncomplete =
+const QString kIncompleteRestore =
     QStringLiteral("NIEPEŁNE ODTWORZENIE DANYCH\n\nDane programu nie zostały zmienione.");
 
 // The vehicles view the program keeps open: closed when the data folder is released, opened
@@ -114,11 +114,11 @@ TEST(RestoreWindowTest, WrongFoldersAndDamagedArchivesChangeNothing) {
         {"the archive folder itself", "kilostan/Archiwum.Kil", {kNoFiles}},
         {"a link into the archive",
          "skrot",
-         {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncomplete}},
+         {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncompleteRestore}},
         {"a folder of unrelated files", "kilostan/Archiwum.Kil/zdjecia", {kNotArchive}},
         {"a damaged archive",
          "kilostan/Archiwum.Kil/01_01_2006",
-         {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncomplete}},
+         {"Plik Pojazdy.db z archiwum nie jest poprawną tablicą programu", kIncompleteRestore}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,22 +12,22 @@ using namespace kilostan;
 
 namespace {
 
-struct TripRow {
+struct StoredTripTotals {
     int km, running, monthKm;
     double value, runningValue, monthValue;
     int end;
 };
 
 // The trips of the month in view order (date, then record number).
-QList<TripRow> marchTrips(test::TempEngine& env) {
+QList<StoredTripTotals> marchTrips(test::TempEngine& env) {
     db::Table trips(env.engine);
     trips.setDatabaseName(env.folder);
     trips.setTableName("Przejazdy");
     trips.setIndexName("NrKol_Pojazdu_DataInd");
     trips.open();
-    QList<TripRow> rows;
+    QList<StoredTripTotals> rows;
     for (trips.first(); !trips.atEnd(); trips.next())
-        rows << TripRow{
+        rows << StoredTripTotals{
             trips.field("Kilometry").asInteger(),         trips.field("Kilometry_Narastajaca").asInteger(),
             trips.field("KilometrySuma").asInteger(),     trips.field("Wartosc").asFloat(),
             trips.field("Wartosc_Narastajaco").asFloat(), trips.field("WartoscSuma").asFloat(),
@@ -86,17 +86,17 @@ TEST(TripCrashTest, KilledSavesLoseNoTripAndLeaveTheThreeFilesConsistent) {
         writer.waitForFinished();
         acknowledged += QString::fromLatin1(writer.readAllStandardOutput()).count(QStringLiteral("saved"));
 
-        const QList<TripRow> rows = marchTrips(env);
+        const QList<StoredTripTotals> rows = marchTrips(env);
         ASSERT_GE(rows.size(), acknowledged) << "a saved trip was lost in round " << round;
         int km = 0;
         double value = 0;
-        for (const TripRow& row : rows) {
+        for (const StoredTripTotals& row : rows) {
             km += row.km;
             value = common::ZaokraglijDoGroszy(value + row.value);
             ASSERT_EQ(row.running, km) << "round " << round;
             ASSERT_NEAR(row.runningValue, value, 0.005) << "round " << round;
         }
-        for (const TripRow& row : rows) {
+        for (const StoredTripTotals& row : rows) {
             ASSERT_EQ(row.monthKm, km) << "round " << round;
             ASSERT_NEAR(row.monthValue, value, 0.005) << "round " << round;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/bind/DBGrid.h"
 #include "platform/ui/HelpViewer.h"
+#include "support/NoBreakSpace.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,6 +13,7 @@ using namespace kilostan;
 using test::child;
 using test::click;
 using test::enter;
+using test::kNoBreakSpace;
 
 namespace {
 
@@ -19,7 +21,6 @@ const QColor kRed(255, 0, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-const QString nbsp(QChar(0x00A0));
 
 // A record of vehicle 1 for 2024 watching OC and the technical inspection.
 test::Record watchedRecord(int year = 2024) {
@@ -119,7 +120,7 @@ TEST(DeadlinesWindow, AddAndSaveStoresTheCurrentYearTheDatesAndZeroCosts) {
     for (const char* cost : {"KosztAC", "Pom7", "Pom4", "KosztPrzegTech", "KosztPrzegGwar", "KosztNapraw"})
         EXPECT_FALSE(terminy->field(cost).isNull()) << cost;
     EXPECT_DOUBLE_EQ(terminy->field("KosztyCalkowite").asFloat(), 1234.5);
-    EXPECT_EQ(session.text("EditKosztyCalkowiteOC"), "1" + nbsp + "234,50");
+    EXPECT_EQ(session.text("EditKosztyCalkowiteOC"), "1" + kNoBreakSpace + "234,50");
     EXPECT_EQ(session.text("EditKosztyCalkowiteAC"), "0,00");
 }
 
@@ -218,7 +219,7 @@ TEST(DeadlinesWindow, PickersAndGridRowsShowTheReminderColours) {
     EXPECT_EQ(session.background("DateTimePickerTech"), kWhite) << "22 days ahead, B = 14";
     EXPECT_FALSE(session.shown("DateTimePickerAC"));
     EXPECT_FALSE(session.shown("LabelUbezpieczenieAC"));
-    EXPECT_EQ(session.text("EditKosztyCalkowiteOC"), "1" + nbsp + "234,60");
+    EXPECT_EQ(session.text("EditKosztyCalkowiteOC"), "1" + kNoBreakSpace + "234,60");
     EXPECT_EQ(session.text("EditKosztyCalkowiteAC"), "0.00");
 
     // The second OC instalment lies more than K = 10 days back only after K shrinks to 8.

@@ -1,5 +1,6 @@
 #include "lumpsum/core/LumpSumRules.h"
 #include "lumpsum/core/SummaryRows.h"
+#include "support/NoBreakSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,6 @@ TEST(DeclarationDates, The28thOnOpeningAndTheLastDayOnAChange) {
     }
 }
 
-const QString nbsp(QChar(0x00A0));
-
 TEST(SummaryRows, MonthRowsWithTheRunningTotal) {
     YearRecords records;
     records[0] = LumpSumRecord{QDate(2024, 1, 31), 300, 0.8358, 250.74, 2, 0, 1, 34.19, 216.55};
@@ -98,8 +97,9 @@ TEST(SummaryRows, MonthRowsWithTheRunningTotal) {
               QStringLiteral("Styczeń|31.01.2024|300,00|0,8358|250,74|2|0|1|34,19|216,55|216,55"));
     EXPECT_EQ(rows[1].join('|'), QStringLiteral("Luty||0|0|0|0|0|0|0|0|0"));
     // An undated declaration shows no date; thousands are grouped.
-    EXPECT_EQ(rows[2].join('|'), QStringLiteral("Marzec||1") + nbsp + QStringLiteral("500,00|0,8358|1") +
-                                     nbsp + QStringLiteral("253,70|0|0|0|0,00|300,00|516,55"));
+    EXPECT_EQ(rows[2].join('|'), QStringLiteral("Marzec||1") + test::kNoBreakSpace +
+                                     QStringLiteral("500,00|0,8358|1") + test::kNoBreakSpace +
+                                     QStringLiteral("253,70|0|0|0|0,00|300,00|516,55"));
     EXPECT_EQ(rows[11].first(), QStringLiteral("Grudzień"));
 
     records[2]->declared = QDate(1990, 12, 31);

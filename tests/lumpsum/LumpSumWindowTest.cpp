@@ -7,6 +7,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "reference/ReferenceFixture.h"
 #include "support/AppFixture.h"
+#include "support/NoBreakSpace.h"
 #include "support/PrintoutChecks.h"
 
 #include <QAction>
@@ -23,11 +24,10 @@ using namespace kilostan;
 using test::child;
 using test::click;
 using test::enter;
+using test::kNoBreakSpace;
 using Record = QList<std::pair<QString, QVariant>>;
 
 namespace {
-
-const QString nbsp(QChar(0x00A0));
 
 // A data folder with periods of 2004 and 2024, the rates and three cars: an employee's car in use
 // (1600 cm³), the owner's own car and an employee's car no longer in use (900 cm³); the
@@ -306,7 +306,7 @@ TEST(LumpSumWindow, PrintShowsTheSummaryPageInThePreview) {
     ASSERT_EQ(pages.pages.size(), 1);
     const QStringList texts = test::textsOf(pages);
     for (const QString& expected : {QString("Styczeń"), QString("31.01.2024"), QString("216,55"),
-                                    QString("1" + nbsp + "500,00"), QString("516,55"),
+                                    QString("1" + kNoBreakSpace + "500,00"), QString("516,55"),
                                     QString("Właściciel: Jan Nowak     Dane pojazdu:Opel Astra   Rok "
                                             "księgowania: 2024")})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
@@ -338,7 +338,7 @@ TEST(LumpSumWindow, DeleteShowAndTheSummaryPage) {
     EXPECT_EQ(cell(2, 10), "216,55");
     EXPECT_EQ(cell(3, 10), "0");
     EXPECT_EQ(cell(4, 10), "516,55");
-    EXPECT_EQ(cell(4, 2), "1" + nbsp + "500,00");
+    EXPECT_EQ(cell(4, 2), "1" + kNoBreakSpace + "500,00");
 
     click(window, "Drukuj");
     ASSERT_EQ(session.printed.size(), 1);

@@ -14,7 +14,7 @@ using namespace kilostan;
 namespace {
 
 // January 216,55 due, February nothing, March 300,00: the summary grid's rows as shown.
-lumpsum::ZestawienieDoDruku januaryAndMarch() {
+lumpsum::ZestawienieDoDruku januaryAndMarchSummary() {
     lumpsum::ZestawienieDoDruku input;
     input.rok = "2024";
     input.wlasciciel = "Jan Nowak";
@@ -45,7 +45,7 @@ struct LumpSumPrintoutTest : ::testing::Test {
 };
 
 TEST_F(LumpSumPrintoutTest, OneLandscapePageOfHeadingsMonthsAndSignatures) {
-    ASSERT_TRUE(lumpsum::DrukujZestawienieRyczaltu(canvas, state, januaryAndMarch()));
+    ASSERT_TRUE(lumpsum::DrukujZestawienieRyczaltu(canvas, state, januaryAndMarchSummary()));
     EXPECT_TRUE(canvas.landscape());
     EXPECT_EQ(canvas.jobsBegun(), 1);
     EXPECT_EQ(canvas.jobsEnded(), 1);
@@ -90,18 +90,18 @@ TEST_F(LumpSumPrintoutTest, AYearWithoutRecordsPrintsTwelveEmptyMonths) {
 
 TEST_F(LumpSumPrintoutTest, NoJobNoDrawingAndAnAbortedJobDrawsNothingMore) {
     canvas.refuseToBegin();
-    EXPECT_FALSE(lumpsum::DrukujZestawienieRyczaltu(canvas, state, januaryAndMarch()));
+    EXPECT_FALSE(lumpsum::DrukujZestawienieRyczaltu(canvas, state, januaryAndMarchSummary()));
     EXPECT_TRUE(canvas.drawn().isEmpty());
 
     print::RecordingCanvas aborted{600};
     aborted.abort();
-    ASSERT_TRUE(lumpsum::DrukujZestawienieRyczaltu(aborted, state, januaryAndMarch()));
+    ASSERT_TRUE(lumpsum::DrukujZestawienieRyczaltu(aborted, state, januaryAndMarchSummary()));
     EXPECT_TRUE(aborted.drawn().isEmpty());
     EXPECT_EQ(aborted.jobsEnded(), 1);
 }
 
 TEST(LumpSumPrintoutPages, ThePageGoesIntoAOneLandscapePagePdf) {
-    const report::Pages pages = lumpsum::summaryPages(januaryAndMarch());
+    const report::Pages pages = lumpsum::summaryPages(januaryAndMarchSummary());
     EXPECT_EQ(pages.name, "Ryczalt_Zestawienie_2024");
     EXPECT_TRUE(pages.landscape);
     ASSERT_EQ(pages.pages.size(), 1);

@@ -20,7 +20,7 @@ struct Labelled {
     QString label;
 };
 
-struct Button {
+struct ButtonLook {
     const char* name;
     QString caption;
     QString hint;
@@ -30,7 +30,7 @@ struct Look {
     QDialog* window;
     QString caption;
     QList<Labelled> labelled;
-    QList<Button> buttons;
+    QList<ButtonLook> buttons;
 };
 
 // The label whose buddy is the control: what a screen reader names it by.
@@ -91,7 +91,7 @@ TEST(DictionaryWindowsTest, CaptionsLabelsAndButtons) {
         EXPECT_EQ(look.window->windowTitle(), look.caption);
         for (const Labelled& each : look.labelled)
             EXPECT_EQ(labelOf(*look.window, child(*look.window, each.control)), each.label) << each.control;
-        for (const Button& each : look.buttons) {
+        for (const ButtonLook& each : look.buttons) {
             auto& button = child<QAbstractButton>(*look.window, each.name);
             EXPECT_EQ(button.text(), each.caption) << each.name;
             EXPECT_EQ(button.toolTip(), each.hint) << each.name;

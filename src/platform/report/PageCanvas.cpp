@@ -8,7 +8,6 @@
 namespace kilostan::report {
 namespace {
 
-constexpr int kDotsPerInch = 1200;
 // What a printer usually cannot reach at the sheet's edges.
 constexpr double kUnprintableEdge = 5.0;
 

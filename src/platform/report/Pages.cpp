@@ -2,6 +2,20 @@
 
 namespace kilostan::report {
 
+TextFont serif(double size, bool bold) {
+    TextFont font;
+    font.family = TextFont::serif();
+    font.pointSize = size;
+    font.bold = bold;
+    return font;
+}
+
+TextFont sans(double size, bool bold) {
+    TextFont font = serif(size, bold);
+    font.family = TextFont::sans();
+    return font;
+}
+
 QFont TextFont::toFont() const {
     QFont font(family);
     font.setPointSizeF(pointSize);

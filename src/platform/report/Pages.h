@@ -25,6 +25,10 @@ struct TextFont {
     bool operator==(const TextFont&) const = default;
 };
 
+// A font of the printouts: Times New Roman (serif) or Arial (sans) in their Liberation twins.
+TextFont serif(double size, bool bold = false);
+TextFont sans(double size, bool bold = false);
+
 // What a laid-out page holds: texts in their boxes, lines from the top-left to the bottom-right
 // corner of their box, and frames. Everything in millimetres from the paper's top-left corner.
 struct PageItem {

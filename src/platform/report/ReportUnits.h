@@ -22,4 +22,8 @@ inline QRectF reportRect(double x, double y, double width, double height) {
 inline const QSizeF kA4Portrait{210.0, 297.0};
 inline constexpr double kPageMargin = 10.0;
 
+// Pages are drawn, and their texts measured, at a printer's resolution, so that a text measured to
+// fit its box fits it on paper too.
+inline constexpr int kDotsPerInch = 1200;
+
 } // namespace kilostan::report

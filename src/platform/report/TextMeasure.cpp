@@ -1,12 +1,13 @@
 #include "platform/report/TextMeasure.h"
 
+#include "platform/report/ReportUnits.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 
 namespace kilostan::report {
 namespace {
 
-constexpr double kDotsPerInch = 1200;
 constexpr double kMillimetresPerDot = 25.4 / kDotsPerInch;
 
 const QImage& measuringPage() {

@@ -4,6 +4,7 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace kilostan::ui {
-namespace {
-
-QFont bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
 
 void setTyping(QLineEdit* edit, bool typing) {
     edit->setReadOnly(!typing);
@@ -89,12 +82,8 @@ bind::DBGrid* PageBuilder::grid(const char* name, const QString& accessibleName,
     grid->setAccessibleName(accessibleName);
     grid->setDataSource(m_source);
     QList<bind::GridColumn> list;
-    for (const auto& [field, title] : columns) {
-        bind::GridColumn c(field, title);
-        c.titleBold = true;
-        c.titleColor = QColor(128, 0, 0);
-        list << c;
-    }
+    for (const auto& [field, title] : columns)
+        list << titledColumn(field, title);
     grid->setColumns(list);
     m_layout->addWidget(grid, row, 0, 1, 4);
     m_layout->setRowStretch(row, 1);
