@@ -1,8 +1,11 @@
 #include "deadlines/DeadlineReportParts.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 
 #include <array>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -14,27 +17,27 @@ constexpr double kWidth = 718;
 constexpr int kDateColumns = 7;
 
 struct Column {
-    const char* field;
+    QString field;
     const char* heading1;
     const char* heading2;
 };
 
 // The year, then the deadlines, then the costs.
 const std::array<Column, 14> kColumns{{
-    {"Rok", "ROK", ""},
-    {"TerminOC", "TERM", "OC"},
-    {"TerminAC", "TERM. ", "AC"},
-    {"TerminPrzegTechnicznego", "PRZEG", "TECH"},
-    {"TerminPrzegGwarancyjnego", "PRZEG", "GWAR"},
-    {"TerminNaprawy", "TERM.", "NAPR"},
-    {"TerminWymianyWyposazenia", "TERM.", "WYM."},
-    {"TerminWaznosciDokumentu", "TERM", "DOK."},
-    {"KosztOC", "KOSZT", "OC"},
-    {"KosztAC", "KOSZT", "AC"},
-    {"KosztPrzegTech", "KOSZT", "TECH"},
-    {"KosztPrzegGwar", "KOSZT", "GWAR"},
-    {"KosztNapraw", "KOSZT", "NAPR"},
-    {"KosztyCalkowite", "KOSZT", "CAL"},
+    {field::Rok, "ROK", ""},
+    {field::TerminOC, "TERM", "OC"},
+    {field::TerminAC, "TERM. ", "AC"},
+    {field::TerminPrzegTechnicznego, "PRZEG", "TECH"},
+    {field::TerminPrzegGwarancyjnego, "PRZEG", "GWAR"},
+    {field::TerminNaprawy, "TERM.", "NAPR"},
+    {field::TerminWymianyWyposazenia, "TERM.", "WYM."},
+    {field::TerminWaznosciDokumentu, "TERM", "DOK."},
+    {field::KosztOC, "KOSZT", "OC"},
+    {field::KosztAC, "KOSZT", "AC"},
+    {field::KosztPrzegTech, "KOSZT", "TECH"},
+    {field::KosztPrzegGwar, "KOSZT", "GWAR"},
+    {field::KosztNapraw, "KOSZT", "NAPR"},
+    {field::KosztyCalkowite, "KOSZT", "CAL"},
 }};
 
 // The left edges of the columns and the right edge of the last.
@@ -86,7 +89,7 @@ void deadlineRow(report::Band& band) {
     frameBand(band, kRowHeight);
     ruleColumns(band, kRowHeight, 0);
     for (int column = 0; column < int(kColumns.size()); ++column) {
-        const QString field = QString::fromLatin1(kColumns[column].field);
+        const QString& field = kColumns[column].field;
         if (isCost(column))
             band.data(cell(column, 2, 12), field, serif(8), Align::Right, QStringLiteral("0.00"));
         else
@@ -100,8 +103,8 @@ void costTotals(report::Band& band, db::Table* source) {
     band.label({2, 2, kEdges[kDateColumns + 1] - 4, 14}, QStringLiteral("KOSZTY RAZEM"), serif(9, true),
                Align::Center);
     for (int column = kDateColumns + 1; column < int(kColumns.size()); ++column)
-        band.sum(cell(column, 2, 14), QString::fromLatin1(kColumns[column].field), serif(9, true),
-                 Align::Right, QStringLiteral("0.00"), source);
+        band.sum(cell(column, 2, 14), kColumns[column].field, serif(9, true), Align::Right,
+                 QStringLiteral("0.00"), source);
 }
 
 KeepPlace::KeepPlace(db::Table& table) : m_table(table), m_row(table.currentRow()) {

@@ -1,5 +1,6 @@
 #include "deadlines/TInformacjeNotatki.h"
 
+#include "data/Fields.h"
 #include "platform/bind/BoundMemo.h"
 #include "platform/bind/BoundText.h"
 #include "platform/ui/Context.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -35,13 +38,13 @@ TInformacjeNotatki::TInformacjeNotatki(ui::Context& context, db::Table& terminy,
 
     auto* vehicle = new bind::BoundText(this);
     vehicle->setObjectName(QStringLiteral("DBTextPojazd"));
-    vehicle->bind(ui::dataSource(this, vehicles, context.prompter), QStringLiteral("Dane_Poj_Wszystko"));
+    vehicle->bind(ui::dataSource(this, vehicles, context.prompter), field::Dane_Poj_Wszystko);
     navyBold(vehicle);
 
     m_memo = new bind::BoundMemo(this);
     m_memo->setObjectName(QStringLiteral("DBMemo1"));
     m_memo->setAccessibleName(QStringLiteral("Informacje i notatki"));
-    m_memo->bind(ui::dataSource(this, terminy, context.prompter), QStringLiteral("Informacje"));
+    m_memo->bind(ui::dataSource(this, terminy, context.prompter), field::Informacje);
 
     m_rokPodatkowy = new QLabel(this);
     m_rokPodatkowy->setObjectName(QStringLiteral("LabelRokPodatkowy"));

@@ -1,5 +1,6 @@
 #include "deadlines/TInformacjeNotatkiDruk.h"
 
+#include "data/Fields.h"
 #include "deadlines/DeadlineReportParts.h"
 #include "platform/db/Table.h"
 #include "platform/report/Report.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -57,7 +60,7 @@ report::Pages TInformacjeNotatkiDruk::layOut(const QString& notes) {
     report::Band& title = report.addBand(BandKind::Title, 52);
     title.label({0, 3, 718, 20}, QStringLiteral("Informacje i Notatki"), serif(12, true), Align::Center);
     const QString vehicle = m_vehicles.isOpen() && !m_vehicles.isEmpty()
-                                ? m_vehicles.field(QStringLiteral("Dane_Poj_Wszystko")).asString()
+                                ? m_vehicles.field(field::Dane_Poj_Wszystko).asString()
                                 : QString();
     title.label({0, 25, 718, 16}, vehicle, serif(10), Align::Center);
     const report::TextFont font = serif(10);

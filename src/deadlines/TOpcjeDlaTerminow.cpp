@@ -2,6 +2,7 @@
 
 #include "common/PageTexts.h"
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "deadlines/TOpcjeDlaTerminow_kinds.h"
 #include "deadlines/TerminyTable.h"
 #include "deadlines/core/DeadlineCosts.h"
@@ -31,6 +32,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::deadlines {
 
 using ui::button;
@@ -39,13 +42,12 @@ using ui::connectGuarded;
 namespace {
 
 const QString kTerminy = QStringLiteral("Terminy");
-const QString kNrKolPojazdu = QStringLiteral("NrKol_Pojazdu");
-const QString kRok = QStringLiteral("Rok");
 const QColor kDarkRed(128, 0, 0);
 
 // The costs summed into KosztyCalkowite; an empty one is stored as 0 on save.
-const QStringList kCostFields = {"KosztAC", "KosztOC",        "Pom7",           "Pom3",
-                                 "Pom4",    "KosztPrzegTech", "KosztPrzegGwar", "KosztNapraw"};
+const QStringList kCostFields = {field::KosztAC,        field::KosztOC,    field::Pom7,
+                                 field::Pom3,           field::Pom4,       field::KosztPrzegTech,
+                                 field::KosztPrzegGwar, field::KosztNapraw};
 
 const QString kBrakRoku =
     QStringLiteral("Brak danych do zapisu - Przed wprowadzeniem danych użyj przycisku \"Dodaj\"");
@@ -71,7 +73,7 @@ TOpcjeDlaTerminow::TOpcjeDlaTerminow(ui::Context& context, db::Table& vehicles,
     m_terminy->setFilterFunction([this](db::Table& terminy) { return TableTerminyFilterRecord(terminy); });
     m_terminy->setRangeFunction([this] {
         const int year = m_context.today().year();
-        return QList<db::Table::KeyRange>{{kRok, year, year}};
+        return QList<db::Table::KeyRange>{{field::Rok, year, year}};
     });
     m_terminy->setBeforePost([this](db::Table& terminy) { TableTerminyBeforePost(terminy); });
     m_terminySource = ui::dataSource(this, *m_terminy, context.prompter);
@@ -99,7 +101,7 @@ void TOpcjeDlaTerminow::OpcjeiTerminy1Click() {
 void TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
     if (!m_pojazdy.isOpen())
         m_pojazdy.open();
-    m_pojazdy.locate(kNrKolPojazdu, {nrKolPojazdu});
+    m_pojazdy.locate(field::NrKol_Pojazdu, {nrKolPojazdu});
 }
 
 void TOpcjeDlaTerminow::open(Opening how) {
@@ -160,15 +162,15 @@ void TOpcjeDlaTerminow::TworzTabTerminyClick() {
 
 bool TOpcjeDlaTerminow::extended() const {
     return m_terminy->isOpen() && m_deadlinesExtended && m_deadlinesExtended() &&
-           m_terminy->fieldIndex(QStringLiteral("StanLicznikaPo")) >= 0;
+           m_terminy->fieldIndex(field::StanLicznikaPo) >= 0;
 }
 
 void TOpcjeDlaTerminow::PowiazPolaTerminow() {
-    QList<bind::GridColumn> columns = {titled(kNrKolPojazdu, QStringLiteral("Nr"))};
+    QList<bind::GridColumn> columns = {titled(field::NrKol_Pojazdu, QStringLiteral("Nr"))};
     for (const auto& [field, title] : kDeadlineGridColumns)
         columns.append(titled(field, title));
     m_gridTerminy->setColumns(columns);
-    m_terminy->setMaster(&m_pojazdy, kNrKolPojazdu, QStringLiteral("NrKol_PojRokInd"));
+    m_terminy->setMaster(&m_pojazdy, field::NrKol_Pojazdu, QStringLiteral("NrKol_PojRokInd"));
     m_terminy->first();
 }
 
@@ -192,7 +194,7 @@ void TOpcjeDlaTerminow::OdswiezPoZmianieTerminu() {
 }
 
 void TOpcjeDlaTerminow::UstawDostepnoscTerminow() {
-    const bool inUse = !m_pojazdy.isEmpty() && m_pojazdy.field(QStringLiteral("Uzywany")).asBoolean();
+    const bool inUse = !m_pojazdy.isEmpty() && m_pojazdy.field(field::Uzywany).asBoolean();
     for (QWidget* region :
          {static_cast<QWidget*>(m_sprawdzanie), m_dolnyPanel, static_cast<QWidget*>(m_daty)})
         region->setEnabled(inUse);
@@ -209,14 +211,14 @@ void TOpcjeDlaTerminow::PokazTermin() {
             const QDate stored = m_terminy->field(date.field).asDate();
             setPickerDate(date.picker, stored.isValid() ? stored : today);
         }
-        auto intOr = [this](const char* field, int empty) {
-            const db::Field value = m_terminy->field(QString::fromLatin1(field));
+        auto intOr = [this](const QString& name, int empty) {
+            const db::Field value = m_terminy->field(name);
             return value.isNull() ? empty : value.asInteger();
         };
-        m_dniPrzed->setValue(intOr("InformujPrzed", 0));
-        m_dniPo->setValue(intOr("InformujPo", 0));
-        m_koncz->setValue(intOr("KoniecInformacji", 10));
-        m_rokPodatkowy->setText(QString::number(intOr("Rok", today.year())));
+        m_dniPrzed->setValue(intOr(field::InformujPrzed, 0));
+        m_dniPo->setValue(intOr(field::InformujPo, 0));
+        m_koncz->setValue(intOr(field::KoniecInformacji, 10));
+        m_rokPodatkowy->setText(QString::number(intOr(field::Rok, today.year())));
     }
     m_terminy->refresh();
 }
@@ -230,7 +232,8 @@ void TOpcjeDlaTerminow::setPickersToToday(bool withSecondInstalments) {
 // ---- Year filter ----
 
 bool TOpcjeDlaTerminow::TableTerminyFilterRecord(db::Table& terminy) {
-    return terminy.field(kRok).asInteger() == m_context.today().year() && !terminy.field(kRok).isNull();
+    return terminy.field(field::Rok).asInteger() == m_context.today().year() &&
+           !terminy.field(field::Rok).isNull();
 }
 
 void TOpcjeDlaTerminow::applyYearFilter() {
@@ -247,14 +250,14 @@ void TOpcjeDlaTerminow::CheckBoxWszystkieLataClick() {
 // ---- Costs ----
 
 void TOpcjeDlaTerminow::SumyUbezpieczen() {
-    auto present = [this](const char* field) -> std::optional<double> {
+    auto present = [this](const QString& name) -> std::optional<double> {
         if (!m_terminy->isOpen() || m_terminy->isEmpty())
             return std::nullopt;
-        const db::Field value = m_terminy->field(QString::fromLatin1(field));
+        const db::Field value = m_terminy->field(name);
         return value.isNull() ? std::nullopt : std::optional(value.asFloat());
     };
-    m_kosztyCalkowiteOC->setText(insuranceTotalText(present("KosztOC"), present("Pom3")));
-    m_kosztyCalkowiteAC->setText(insuranceTotalText(present("KosztAC"), present("Pom7")));
+    m_kosztyCalkowiteOC->setText(insuranceTotalText(present(field::KosztOC), present(field::Pom3)));
+    m_kosztyCalkowiteAC->setText(insuranceTotalText(present(field::KosztAC), present(field::Pom7)));
 }
 
 void TOpcjeDlaTerminow::EditKosztDodatkowyChange() {
@@ -294,12 +297,12 @@ void TOpcjeDlaTerminow::ZapiszClick() {
         return;
     }
     terminy.updateRecord();
-    terminy.setValue(kNrKolPojazdu, m_pojazdy.value(kNrKolPojazdu));
+    terminy.setValue(field::NrKol_Pojazdu, m_pojazdy.value(field::NrKol_Pojazdu));
     for (const DateControls& date : m_dates)
         terminy.setValue(date.field, date.picker->date());
-    terminy.setValue(QStringLiteral("InformujPrzed"), m_dniPrzed->value());
-    terminy.setValue(QStringLiteral("InformujPo"), m_dniPo->value());
-    terminy.setValue(QStringLiteral("KoniecInformacji"), m_koncz->value());
+    terminy.setValue(field::InformujPrzed, m_dniPrzed->value());
+    terminy.setValue(field::InformujPo, m_dniPo->value());
+    terminy.setValue(field::KoniecInformacji, m_koncz->value());
     if (extended())
         storeServiceFields();
     bool isYear = false;
@@ -307,7 +310,7 @@ void TOpcjeDlaTerminow::ZapiszClick() {
     if (!isYear)
         throw db::ConversionError(
             QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(m_rokPodatkowy->text()));
-    terminy.setValue(kRok, year);
+    terminy.setValue(field::Rok, year);
     for (const QString& field : kCostFields)
         if (terminy.field(field).isNull())
             terminy.setValue(field, 0);
@@ -316,14 +319,14 @@ void TOpcjeDlaTerminow::ZapiszClick() {
         throw db::ConversionError(
             QStringLiteral("'%1' nie jest poprawną wartością liczbową").arg(m_kosztDodatkowy->text()));
     if (!m_kosztDodatkowy->text().isEmpty()) {
-        terminy.setValue(QStringLiteral("KosztNapraw"),
-                         terminy.field(QStringLiteral("KosztNapraw")).asFloat() + extra.amount);
+        terminy.setValue(field::KosztNapraw, terminy.field(field::KosztNapraw).asFloat() + extra.amount);
         m_kosztDodatkowy->setText(QStringLiteral("0"));
     }
-    auto cost = [&terminy](const char* field) { return terminy.field(QString::fromLatin1(field)).asFloat(); };
-    terminy.setValue(QStringLiteral("KosztyCalkowite"),
-                     totalCost({cost("KosztOC"), cost("Pom3"), cost("KosztAC"), cost("Pom7"), cost("Pom4"),
-                                cost("KosztPrzegTech"), cost("KosztPrzegGwar"), cost("KosztNapraw")}));
+    auto cost = [&terminy](const QString& name) { return terminy.field(name).asFloat(); };
+    terminy.setValue(field::KosztyCalkowite,
+                     totalCost({cost(field::KosztOC), cost(field::Pom3), cost(field::KosztAC),
+                                cost(field::Pom7), cost(field::Pom4), cost(field::KosztPrzegTech),
+                                cost(field::KosztPrzegGwar), cost(field::KosztNapraw)}));
     terminy.post();
     terminy.flush();
     SumyUbezpieczen();
@@ -332,7 +335,7 @@ void TOpcjeDlaTerminow::ZapiszClick() {
 }
 
 void TOpcjeDlaTerminow::TableTerminyBeforePost(db::Table& terminy) {
-    if (!terminy.field(kRok).isNull())
+    if (!terminy.field(field::Rok).isNull())
         return;
     m_context.prompter.information(kBrakRoku);
     terminy.cancel();
@@ -344,7 +347,7 @@ void TOpcjeDlaTerminow::AnulujClick() {
     setAdditionalCostTyping(false);
     m_terminy->cancel();
     if (!m_terminy->isEmpty())
-        m_rokPodatkowy->setText(m_terminy->field(kRok).asString());
+        m_rokPodatkowy->setText(m_terminy->field(field::Rok).asString());
 }
 
 void TOpcjeDlaTerminow::UsunClick() {

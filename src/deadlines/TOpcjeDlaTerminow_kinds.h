@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Fields.h"
 #include "deadlines/TOpcjeDlaTerminow.h"
 
 #include <QDateEdit>
@@ -30,26 +31,26 @@ struct TOpcjeDlaTerminow::Kind {
 
 // The deadline grid's columns after "Nr", in order.
 inline const QList<QPair<QString, QString>> kDeadlineGridColumns = {
-    {"TerminOC", "Termin OC"},
-    {"TerminAC", "Termin AC"},
-    {"Termin1", "Term OC II"},
-    {"Termin2", "Term. AC II"},
-    {"TerminPrzegTechnicznego", "Przeg. tech."},
-    {"TerminPrzegGwarancyjnego", "Gwar."},
-    {"TerminNaprawy", "Naprawy"},
-    {"TerminWymianyWyposazenia", "Wyposaż."},
-    {"TerminWaznosciDokumentu", "Termin dok."},
-    {"TerminWaznosciInny", "Termin inny"},
-    {"Rok", "ROK"},
-    {"KosztOC", "Koszt OC"},
-    {"KosztAC", "Koszt AC"},
-    {"Pom3", "Koszt OC II"},
-    {"Pom7", "Koszt AC II"},
-    {"Pom4", "Koszt NW"},
-    {"KosztPrzegTech", "Koszt tech."},
-    {"KosztPrzegGwar", "Koszt gwar."},
-    {"KosztNapraw", "Koszt nap."},
-    {"KosztyCalkowite", "Koszt Cał."},
+    {data::field::TerminOC, "Termin OC"},
+    {data::field::TerminAC, "Termin AC"},
+    {data::field::Termin1, "Term OC II"},
+    {data::field::Termin2, "Term. AC II"},
+    {data::field::TerminPrzegTechnicznego, "Przeg. tech."},
+    {data::field::TerminPrzegGwarancyjnego, "Gwar."},
+    {data::field::TerminNaprawy, "Naprawy"},
+    {data::field::TerminWymianyWyposazenia, "Wyposaż."},
+    {data::field::TerminWaznosciDokumentu, "Termin dok."},
+    {data::field::TerminWaznosciInny, "Termin inny"},
+    {data::field::Rok, "ROK"},
+    {data::field::KosztOC, "Koszt OC"},
+    {data::field::KosztAC, "Koszt AC"},
+    {data::field::Pom3, "Koszt OC II"},
+    {data::field::Pom7, "Koszt AC II"},
+    {data::field::Pom4, "Koszt NW"},
+    {data::field::KosztPrzegTech, "Koszt tech."},
+    {data::field::KosztPrzegGwar, "Koszt gwar."},
+    {data::field::KosztNapraw, "Koszt nap."},
+    {data::field::KosztyCalkowite, "Koszt Cał."},
 };
 
 // The width of a watched kind's grid columns.

@@ -1,4 +1,5 @@
 // The deadlines window's controls and the handlers they run.
+#include "data/Fields.h"
 #include "deadlines/TOpcjeDlaTerminow.h"
 #include "deadlines/TOpcjeDlaTerminow_kinds.h"
 #include "deadlines/core/DeadlineKinds.h"
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -163,20 +166,19 @@ QWidget* TOpcjeDlaTerminow::buildVehicleGrid() {
     m_gridPojazdy->setAccessibleName(QStringLiteral("Pojazdy"));
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setDataSource(m_pojazdySource);
-    bind::GridColumn number = titled(QStringLiteral("NrKol_Pojazdu"), QStringLiteral("Nr"));
+    bind::GridColumn number = titled(field::NrKol_Pojazdu, QStringLiteral("Nr"));
     number.color = kLightGrey;
-    m_gridPojazdy->setColumns({number,
-                               titled(QStringLiteral("Dane_Poj_Wszystko"), QStringLiteral("Dane pojazdu")),
-                               titled(QStringLiteral("Wlasciciel"), QStringLiteral("Właściciel")),
-                               titled(QStringLiteral("Inform_samochod"), QStringLiteral("Sam. pracow.")),
-                               titled(QStringLiteral("Uzywany"), QStringLiteral("Używany")),
-                               titled(QStringLiteral("StanAktLicznika"), QStringLiteral("Akt. licz.")),
-                               titled(QStringLiteral("StanPoczLIcznika"), QStringLiteral("Pop. licz.")),
-                               titled(QStringLiteral("CoIleKmSerwis"), QStringLiteral("Co ile serwis")),
-                               titled(QStringLiteral("DataOstSerwisu"), QStringLiteral("Data os. Serw."))});
+    m_gridPojazdy->setColumns({number, titled(field::Dane_Poj_Wszystko, QStringLiteral("Dane pojazdu")),
+                               titled(field::Wlasciciel, QStringLiteral("Właściciel")),
+                               titled(field::Inform_samochod, QStringLiteral("Sam. pracow.")),
+                               titled(field::Uzywany, QStringLiteral("Używany")),
+                               titled(field::StanAktLicznika, QStringLiteral("Akt. licz.")),
+                               titled(field::StanPoczLIcznika, QStringLiteral("Pop. licz.")),
+                               titled(field::CoIleKmSerwis, QStringLiteral("Co ile serwis")),
+                               titled(field::DataOstSerwisu, QStringLiteral("Data os. Serw."))});
     m_gridPojazdy->setCellStyleHook(
         [](const db::Table& vehicles, int row, const bind::GridColumn&, bind::CellStyle& style) {
-            const int inUse = vehicles.fieldIndex(QStringLiteral("Uzywany"));
+            const int inUse = vehicles.fieldIndex(field::Uzywany);
             const QVariant value = inUse < 0 ? QVariant() : vehicles.rowValue(row, inUse);
             if (!value.isNull())
                 style.foreground = value.toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
@@ -304,31 +306,31 @@ QWidget* TOpcjeDlaTerminow::buildDates() {
     auto* costs = new QGridLayout;
     const struct {
         const char* name;
-        const char* field;
+        QString field;
         const char* label;
         int row, column;
     } costBoxes[] = {
-        {"DBEditKosztOC", "KosztOC", "Koszt całkowity OC: Rata I:", 0, 0},
-        {"DBEditKosztOCRata2", "Pom3", "Rata II:", 0, 2},
-        {"DBEditKosztAC", "KosztAC", "Koszt całkowityAC: Rata I:", 1, 0},
-        {"DBEditKosztACRata2", "Pom7", "Rata II:", 1, 2},
-        {"DBEditKosztNW", "Pom4", "Koszt NW:", 2, 0},
-        {"DBEditKosztPrzegTech", "KosztPrzegTech", "Koszt przeg tech.", 2, 2},
-        {"DBEditKosztPrzegGwar", "KosztPrzegGwar", "Koszt przeg. gwar.", 3, 0},
-        {"DBEditKosztNapraw", "KosztNapraw", "Koszt napraw i wym. wyp.", 3, 2},
-        {"DBEditKosztyCalkowite", "KosztyCalkowite", "Koszt całkowity:", 4, 2},
+        {"DBEditKosztOC", field::KosztOC, "Koszt całkowity OC: Rata I:", 0, 0},
+        {"DBEditKosztOCRata2", field::Pom3, "Rata II:", 0, 2},
+        {"DBEditKosztAC", field::KosztAC, "Koszt całkowityAC: Rata I:", 1, 0},
+        {"DBEditKosztACRata2", field::Pom7, "Rata II:", 1, 2},
+        {"DBEditKosztNW", field::Pom4, "Koszt NW:", 2, 0},
+        {"DBEditKosztPrzegTech", field::KosztPrzegTech, "Koszt przeg tech.", 2, 2},
+        {"DBEditKosztPrzegGwar", field::KosztPrzegGwar, "Koszt przeg. gwar.", 3, 0},
+        {"DBEditKosztNapraw", field::KosztNapraw, "Koszt napraw i wym. wyp.", 3, 2},
+        {"DBEditKosztyCalkowite", field::KosztyCalkowite, "Koszt całkowity:", 4, 2},
     };
     for (const auto& each : costBoxes) {
         auto* box = new bind::BoundLineEdit(m_daty);
         box->setObjectName(QString::fromLatin1(each.name));
-        box->bind(m_terminySource, QString::fromLatin1(each.field));
+        box->bind(m_terminySource, each.field);
         auto* label = new QLabel(QString::fromUtf8(each.label), m_daty);
         label->setBuddy(box);
         costs->addWidget(label, each.row, each.column);
         costs->addWidget(box, each.row, each.column + 1);
-        if (QLatin1String(each.field) == QLatin1String("KosztNapraw"))
+        if (each.field == field::KosztNapraw)
             box->setToolTip(QStringLiteral("Koszt napraw i wymiany wyposażenia"));
-        if (QLatin1String(each.field) == QLatin1String("KosztyCalkowite")) {
+        if (each.field == field::KosztyCalkowite) {
             box->setReadOnly(true);
             label->setFont(bold(label->font()));
             QPalette teal = label->palette();

@@ -1,4 +1,5 @@
 // The deadlines window's service panel: the readings, the alarm and the hand-over to service.
+#include "data/Fields.h"
 #include "deadlines/TOpcjeDlaTerminow.h"
 #include "deadlines/core/ServiceAlarm.h"
 #include "platform/db/Table.h"
@@ -11,14 +12,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::deadlines {
 
 namespace {
 
 // A whole number of the current record; none when the view is empty, lacks the field (a table
 // not yet extended) or the field is empty.
-std::optional<int> optionalInt(const db::Table& table, const char* name) {
-    const int index = table.fieldIndex(QString::fromLatin1(name));
+std::optional<int> optionalInt(const db::Table& table, const QString& name) {
+    const int index = table.fieldIndex(name);
     if (!table.isOpen() || table.isEmpty() || index < 0)
         return std::nullopt;
     const QVariant value = table.rowValue(table.currentRow(), index);
@@ -50,18 +53,18 @@ void TOpcjeDlaTerminow::PokazLicznikiSerwisu() {
 
 // L, C and D of the current vehicle.
 void TOpcjeDlaTerminow::showReadings() {
-    const std::optional<int> lastService = optionalInt(m_pojazdy, "StanLicznikaPo");
+    const std::optional<int> lastService = optionalInt(m_pojazdy, field::StanLicznikaPo);
     setBoxNumber(m_licznikPoSerwisie, lastService);
-    setBoxNumber(m_aktualnyLicznik, optionalInt(m_pojazdy, "StanAktLicznika"));
-    setBoxNumber(m_licznikDoSerwisu, dueReading(lastService, optionalInt(m_pojazdy, "CoIleKmSerwis")));
+    setBoxNumber(m_aktualnyLicznik, optionalInt(m_pojazdy, field::StanAktLicznika));
+    setBoxNumber(m_licznikDoSerwisu, dueReading(lastService, optionalInt(m_pojazdy, field::CoIleKmSerwis)));
 }
 
 // P and Q from the deadline record, else (when asked) the vehicle's defaults, else unchanged.
 void TOpcjeDlaTerminow::loadServiceKm(bool withVehicleDefaults) {
     const struct {
         QSpinBox* spin;
-        const char* field;
-    } settings[] = {{m_przedSerwisem, "IloscKmDoInfPrzed"}, {m_poSerwisie, "IloscKmDoInfPo"}};
+        QString field;
+    } settings[] = {{m_przedSerwisem, field::IloscKmDoInfPrzed}, {m_poSerwisie, field::IloscKmDoInfPo}};
     for (const auto& each : settings) {
         std::optional<int> km = optionalInt(*m_terminy, each.field);
         if (!km && withVehicleDefaults)
@@ -73,7 +76,7 @@ void TOpcjeDlaTerminow::loadServiceKm(bool withVehicleDefaults) {
 
 void TOpcjeDlaTerminow::SprawdzSerwis() {
     const ServiceAlarm alarm =
-        serviceAlarm(optionalInt(m_pojazdy, "StanAktLicznika"), boxNumber(m_licznikDoSerwisu),
+        serviceAlarm(optionalInt(m_pojazdy, field::StanAktLicznika), boxNumber(m_licznikDoSerwisu),
                      m_przedSerwisem->value(), m_poSerwisie->value());
     switch (alarm.level) {
     case ServiceAlarmLevel::None:
@@ -107,34 +110,34 @@ void TOpcjeDlaTerminow::PrzekazAutoSerwisClick() {
         SprawdzSerwis();
         return;
     }
-    const QVariant reading = m_pojazdy.value(QStringLiteral("StanAktLicznika"));
+    const QVariant reading = m_pojazdy.value(field::StanAktLicznika);
     m_pojazdy.edit();
-    m_pojazdy.setValue(QStringLiteral("StanLicznikaPo"), reading);
-    m_pojazdy.setValue(QStringLiteral("DataOstSerwisu"), m_context.today());
+    m_pojazdy.setValue(field::StanLicznikaPo, reading);
+    m_pojazdy.setValue(field::DataOstSerwisu, m_context.today());
     m_pojazdy.post();
     showServiceAlarm(QColor(), std::nullopt);
     if (!extended())
         return;
-    const std::optional<int> next =
-        dueReading(optionalInt(m_pojazdy, "StanLicznikaPo"), optionalInt(m_pojazdy, "CoIleKmSerwis"));
+    const std::optional<int> next = dueReading(optionalInt(m_pojazdy, field::StanLicznikaPo),
+                                               optionalInt(m_pojazdy, field::CoIleKmSerwis));
     m_terminy->edit();
-    m_terminy->setValue(QStringLiteral("StanLicznikaPo"), reading);
-    m_terminy->setValue(QStringLiteral("StanLicznikaSerwis"), next ? QVariant(*next) : QVariant());
+    m_terminy->setValue(field::StanLicznikaPo, reading);
+    m_terminy->setValue(field::StanLicznikaSerwis, next ? QVariant(*next) : QVariant());
     m_terminy->post();
 }
 
 void TOpcjeDlaTerminow::storeServiceFields() {
     db::Table& terminy = *m_terminy;
-    terminy.setValue(QStringLiteral("IloscKmDoInfPrzed"), m_przedSerwisem->value());
-    terminy.setValue(QStringLiteral("IloscKmDoInfPo"), m_poSerwisie->value());
+    terminy.setValue(field::IloscKmDoInfPrzed, m_przedSerwisem->value());
+    terminy.setValue(field::IloscKmDoInfPo, m_poSerwisie->value());
     if (const auto current = boxNumber(m_aktualnyLicznik))
-        terminy.setValue(QStringLiteral("StanLicznika"), *current);
-    if (const auto interval = optionalInt(m_pojazdy, "CoIleKmSerwis"))
-        terminy.setValue(QStringLiteral("CoIlecKmSerwis"), *interval);
+        terminy.setValue(field::StanLicznika, *current);
+    if (const auto interval = optionalInt(m_pojazdy, field::CoIleKmSerwis))
+        terminy.setValue(field::CoIlecKmSerwis, *interval);
     if (const auto due = boxNumber(m_licznikDoSerwisu))
-        terminy.setValue(QStringLiteral("StanLicznikaSerwis"), *due);
+        terminy.setValue(field::StanLicznikaSerwis, *due);
     if (const auto lastService = boxNumber(m_licznikPoSerwisie))
-        terminy.setValue(QStringLiteral("StanLicznikaPo"), *lastService);
+        terminy.setValue(field::StanLicznikaPo, *lastService);
 }
 
 } // namespace kilostan::deadlines

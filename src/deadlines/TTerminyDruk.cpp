@@ -1,7 +1,10 @@
 #include "deadlines/TTerminyDruk.h"
 
+#include "data/Fields.h"
 #include "deadlines/DeadlineReportParts.h"
 #include "platform/db/Table.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -10,7 +13,7 @@ using report::BandKind;
 
 namespace {
 
-const QString kDanePojazdu = QStringLiteral("Dane_Poj_Wszystko");
+const QString kDanePojazdu = field::Dane_Poj_Wszystko;
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "deadlines/TTerminyDruk1.h"
 
+#include "data/Fields.h"
 #include "deadlines/DeadlineReportParts.h"
 #include "platform/db/Table.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -19,7 +22,7 @@ TTerminyDruk1::TTerminyDruk1(db::Table& vehicles, db::Table& terminy)
     columnHeadings(m_report.addBand(BandKind::ColumnHeader, 36));
     report::Band& vehicle = m_report.addBand(BandKind::Detail, 18);
     frameBand(vehicle, 18);
-    vehicle.data({4, 2, 710, 14}, QStringLiteral("Dane_Poj_Wszystko"), serif(10));
+    vehicle.data({4, 2, 710, 14}, field::Dane_Poj_Wszystko, serif(10));
     report::Band& records = m_report.addBand(BandKind::SubDetail, 16);
     records.setRecords(&m_terminy);
     deadlineRow(records);

@@ -3,6 +3,7 @@
 #include "common/PageTexts.h"
 #include "common/core/Routines.h"
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "lumpsum/RyczaltTable.h"
 #include "lumpsum/core/LumpSumRules.h"
 #include "lumpsum/core/LumpSumStore.h"
@@ -27,13 +28,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::lumpsum {
 
 namespace {
-
-const QString kRok = QStringLiteral("Rok");
-const QString kMiesiac = QStringLiteral("Miesiac");
-const QString kNrKolPojazdu = QStringLiteral("NrKol_Pojazdu");
 
 // The limit and rate boxes are plain text: a text that is not a number stops the save.
 double typedNumber(const QLineEdit* box) {
@@ -58,7 +57,7 @@ TRyczaltEwidencja::TRyczaltEwidencja(ui::Context& context, db::Table& vehicles, 
     m_ryczalt->setFilterFunction([this](db::Table& record) { return TableRyczaltFilterRecord(record); });
     m_ryczalt->setRangeFunction([this] {
         const int year = chosenYear();
-        return QList<db::Table::KeyRange>{{kRok, year, year}};
+        return QList<db::Table::KeyRange>{{field::Rok, year, year}};
     });
     buildWindow();
     connectHandlers();
@@ -140,7 +139,7 @@ void TRyczaltEwidencja::openTable() {
 }
 
 void TRyczaltEwidencja::PowiazPolaRyczaltu() {
-    m_ryczalt->setMaster(&m_pojazdy, kNrKolPojazdu, QStringLiteral("NrKol_PojRokMiesiacInd"));
+    m_ryczalt->setMaster(&m_pojazdy, field::NrKol_Pojazdu, QStringLiteral("NrKol_PojRokMiesiacInd"));
     m_ryczalt->setFiltered(true);
 }
 
@@ -163,9 +162,9 @@ void TRyczaltEwidencja::TworzTabRyczaltClick() {
 // The limit from the rates record the rates window shows, the rate for the car's engine.
 void TRyczaltEwidencja::proposeLimitAndRate() {
     m_stawki.last();
-    const db::Field limit = m_stawki.field(QStringLiteral("Pom2"));
+    const db::Field limit = m_stawki.field(field::Pom2);
     m_limit->setText(limit.isNull() ? QString() : text::floatToText(limit.asFloat()));
-    const int capacity = m_pojazdy.field(QStringLiteral("Pojemnosc")).asInteger();
+    const int capacity = m_pojazdy.field(field::Pojemnosc).asInteger();
     const db::Field rate = m_stawki.field(ref::rateFieldFor(capacity));
     m_stawka->setText(text::rateFieldText(rate.value()));
 }
@@ -173,7 +172,7 @@ void TRyczaltEwidencja::proposeLimitAndRate() {
 void TRyczaltEwidencja::proposeRate() {
     if (m_pojazdy.isEmpty() || !m_stawki.isOpen() || m_stawki.isEmpty())
         return;
-    const int capacity = m_pojazdy.field(QStringLiteral("Pojemnosc")).asInteger();
+    const int capacity = m_pojazdy.field(field::Pojemnosc).asInteger();
     m_stawka->setText(text::floatToText(m_stawki.field(ref::rateFieldFor(capacity)).asFloat()));
 }
 
@@ -190,10 +189,10 @@ int TRyczaltEwidencja::chosenYear() const {
 }
 
 bool TRyczaltEwidencja::TableRyczaltFilterRecord(db::Table& record) {
-    if (record.field(kRok).isNull() || record.field(kRok).asInteger() != chosenYear())
+    if (record.field(field::Rok).isNull() || record.field(field::Rok).asInteger() != chosenYear())
         return false;
     const int month = NumerMiesiaca().value_or(0);
-    return month == 0 || record.field(kMiesiac).asInteger() == month;
+    return month == 0 || record.field(field::Miesiac).asInteger() == month;
 }
 
 void TRyczaltEwidencja::setDeclarationDate(const QDate& date) {
@@ -224,8 +223,8 @@ void TRyczaltEwidencja::ComboBoxRokChange() {
     periods.selectLike(m_okresy);
     periods.open();
     for (periods.first(); !periods.atEnd(); periods.next())
-        if (periods.field(kRok).asInteger() == chosenYear())
-            if (const auto name = common::NazwaMiesiaca(periods.field(kMiesiac).asInteger()))
+        if (periods.field(field::Rok).asInteger() == chosenYear())
+            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
                 m_miesiac->addItem(*name);
     if (m_ryczalt->isOpen())
         m_ryczalt->refresh();
@@ -269,7 +268,8 @@ void TRyczaltEwidencja::OpisySum(int month) {
 
 int TRyczaltEwidencja::currentVehicle() const {
     return m_pojazdy.isOpen() && !m_pojazdy.isEmpty()
-               ? m_pojazdy.rowValue(m_pojazdy.currentRow(), m_pojazdy.fieldIndex(kNrKolPojazdu)).toInt()
+               ? m_pojazdy.rowValue(m_pojazdy.currentRow(), m_pojazdy.fieldIndex(field::NrKol_Pojazdu))
+                     .toInt()
                : 0;
 }
 
@@ -299,7 +299,7 @@ void TRyczaltEwidencja::PodsumowanieRoczneClick() {
 // ---- Records ----
 
 void TRyczaltEwidencja::ZapiszClick() {
-    if (m_pojazdy.isEmpty() || !m_pojazdy.field(QStringLiteral("Uzywany")).asBoolean()) {
+    if (m_pojazdy.isEmpty() || !m_pojazdy.field(field::Uzywany).asBoolean()) {
         m_context.prompter.information(
             QStringLiteral("Nie można tworzyć zapisów gdy brak pojazdu lub pojazd jest nieużywany"));
         return;
@@ -317,25 +317,25 @@ void TRyczaltEwidencja::ZapiszClick() {
     if (!typed)
         ryczalt.append();
     ryczalt.updateRecord();
-    ryczalt.setValue(QStringLiteral("DataOswiadczenia"), m_dataOswiadczenia->date());
+    ryczalt.setValue(field::DataOswiadczenia, m_dataOswiadczenia->date());
     bool isYear = false;
     const int year = m_rok->currentText().trimmed().toInt(&isYear);
     if (!isYear)
         throw db::ConversionError(
             QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(m_rok->currentText()));
-    ryczalt.setValue(kRok, year);
+    ryczalt.setValue(field::Rok, year);
     if (const auto month = NumerMiesiaca())
-        ryczalt.setValue(kMiesiac, *month);
+        ryczalt.setValue(field::Miesiac, *month);
     const double limit = typedNumber(m_limit);
     const double rate = typedNumber(m_stawka);
-    ryczalt.setValue(QStringLiteral("Limit_km"), limit);
-    ryczalt.setValue(QStringLiteral("Stawka_km"), rate);
-    ryczalt.setValue(kNrKolPojazdu, m_pojazdy.value(kNrKolPojazdu));
-    ryczalt.setValue(QStringLiteral("DataWprowadzenia"), m_context.today());
+    ryczalt.setValue(field::Limit_km, limit);
+    ryczalt.setValue(field::Stawka_km, rate);
+    ryczalt.setValue(field::NrKol_Pojazdu, m_pojazdy.value(field::NrKol_Pojazdu));
+    ryczalt.setValue(field::DataWprowadzenia, m_context.today());
 
-    const Absences absences{ryczalt.field(QStringLiteral("Dni_Urlopu")).asInteger(),
-                            ryczalt.field(QStringLiteral("Dni_Bez_Samochodu")).asInteger(),
-                            ryczalt.field(QStringLiteral("Inne_Nieobecnosci")).asInteger()};
+    const Absences absences{ryczalt.field(field::Dni_Urlopu).asInteger(),
+                            ryczalt.field(field::Dni_Bez_Samochodu).asInteger(),
+                            ryczalt.field(field::Inne_Nieobecnosci).asInteger()};
     const std::pair<int, const char*> absenceEdits[] = {{absences.leave, "DBDniUrlopu"},
                                                         {absences.withoutCar, "DBDniBezsamochodu"},
                                                         {absences.other, "DBInneNieobecnosci"}};
@@ -346,12 +346,13 @@ void TRyczaltEwidencja::ZapiszClick() {
             return;
         }
     const MonthLumpSum sum = monthLumpSum(limit, rate, absences);
-    ryczalt.setValue(QStringLiteral("Ryczalt_zl"), sum.lumpSum);
-    ryczalt.setValue(QStringLiteral("SumaPotracenia"), sum.deductions);
-    ryczalt.setValue(QStringLiteral("Naleznosc_Mc"), sum.due);
+    ryczalt.setValue(field::Ryczalt_zl, sum.lumpSum);
+    ryczalt.setValue(field::SumaPotracenia, sum.deductions);
+    ryczalt.setValue(field::Naleznosc_Mc, sum.due);
 
-    const bool complete = !ryczalt.field(kRok).isNull() && !ryczalt.field(kMiesiac).isNull() &&
-                          ryczalt.field(kMiesiac).asInteger() != 0 && !ryczalt.field(kNrKolPojazdu).isNull();
+    const bool complete = !ryczalt.field(field::Rok).isNull() && !ryczalt.field(field::Miesiac).isNull() &&
+                          ryczalt.field(field::Miesiac).asInteger() != 0 &&
+                          !ryczalt.field(field::NrKol_Pojazdu).isNull();
     if (!complete) {
         refuse(QStringLiteral("Niepełne dane do zapisu"), ui::kApplicationTitle, m_miesiac);
         return;
@@ -377,13 +378,13 @@ void TRyczaltEwidencja::UsunClick() {
 void TRyczaltEwidencja::PokazRekord() {
     if (!m_ryczalt->isOpen() || m_ryczalt->isEmpty())
         return;
-    const db::Field limit = m_ryczalt->field(QStringLiteral("Limit_km"));
+    const db::Field limit = m_ryczalt->field(field::Limit_km);
     if (!limit.isNull())
         m_limit->setText(text::floatToText(limit.asFloat()));
-    const db::Field rate = m_ryczalt->field(QStringLiteral("Stawka_km"));
+    const db::Field rate = m_ryczalt->field(field::Stawka_km);
     if (!rate.isNull())
         m_stawka->setText(text::floatToText(rate.asFloat()));
-    const db::Field declared = m_ryczalt->field(QStringLiteral("DataOswiadczenia"));
+    const db::Field declared = m_ryczalt->field(field::DataOswiadczenia);
     if (!declared.isNull())
         setDeclarationDate(declared.asDate());
 }
@@ -397,7 +398,7 @@ bool TRyczaltEwidencja::onLumpSumPage() const {
 void TRyczaltEwidencja::ZmianaPojazdu() {
     if (m_pojazdy.isEmpty())
         return;
-    const bool inUse = m_pojazdy.field(QStringLiteral("Uzywany")).asBoolean();
+    const bool inUse = m_pojazdy.field(field::Uzywany).asBoolean();
     if (!inUse || onLumpSumPage())
         for (QWidget* control :
              {static_cast<QWidget*>(m_grid), m_panel4, m_panel1, static_cast<QWidget*>(m_zapisz),

@@ -78,7 +78,7 @@ public:
     void DrukujClick();
     // The current car's lump sums of the chosen month (its year for "Wszystko" and on the summary
     // page) to a file of the chosen format.
-    void EksportClick(exporting::FileFormat format);
+    void exportLumpSums(exporting::FileFormat format);
     void ZmianaPojazdu();
     void PokazRekord();
     void OpisySum(int month);

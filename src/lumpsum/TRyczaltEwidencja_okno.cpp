@@ -1,5 +1,6 @@
 // The lump-sum window's controls and the handlers they run.
 #include "common/core/Routines.h"
+#include "data/Fields.h"
 #include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DBGrid.h"
@@ -24,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::lumpsum {
 
 using ui::button;
@@ -38,8 +41,8 @@ QFont bold(QFont font) {
     return font;
 }
 
-bind::GridColumn column(const char* field, const QString& title, bool boldCells = false) {
-    bind::GridColumn result(QString::fromLatin1(field), title);
+bind::GridColumn column(const QString& name, const QString& title, bool boldCells = false) {
+    bind::GridColumn result(name, title);
     result.titleBold = true;
     result.titleColor = kMaroon;
     result.bold = boldCells;
@@ -95,13 +98,13 @@ void TRyczaltEwidencja::buildWindow() {
     m_gridPojazdy->setAccessibleName(QStringLiteral("Pojazdy pracowników"));
     m_gridPojazdy->setReadOnly(true);
     m_gridPojazdy->setDataSource(ui::dataSource(this, m_pojazdy, m_context.prompter));
-    m_gridPojazdy->setColumns({column("NrKol_Pojazdu", QStringLiteral("Nr")),
-                               column("Dane_Poj_Wszystko", QStringLiteral("Dane pojazdu")),
-                               column("Wlasciciel", QStringLiteral("Użytkownik")),
-                               column("UzywanyString", QStringLiteral("Używany"))});
+    m_gridPojazdy->setColumns({column(field::NrKol_Pojazdu, QStringLiteral("Nr")),
+                               column(field::Dane_Poj_Wszystko, QStringLiteral("Dane pojazdu")),
+                               column(field::Wlasciciel, QStringLiteral("Użytkownik")),
+                               column(field::UzywanyString, QStringLiteral("Używany"))});
     m_gridPojazdy->setCellStyleHook([](const db::Table& vehicles, int row, const bind::GridColumn&,
                                        bind::CellStyle& style) {
-        const int inUse = vehicles.fieldIndex(QStringLiteral("Uzywany"));
+        const int inUse = vehicles.fieldIndex(field::Uzywany);
         if (inUse >= 0)
             style.foreground = vehicles.rowValue(row, inUse).toBool() ? QColor(Qt::black) : QColor(255, 0, 0);
     });
@@ -150,21 +153,21 @@ QWidget* TRyczaltEwidencja::buildLumpSumPage() {
     grid->addWidget(bigSign(m_panel4, QStringLiteral("*")), 1, 1);
     labelled(m_stawka, QStringLiteral("Stawka/kilometr"), 0, 2);
     grid->addWidget(bigSign(m_panel4, QStringLiteral("=")), 1, 3);
-    auto bound = [this](const char* name, const char* field, bool readOnly) {
+    auto bound = [this](const char* name, const QString& fieldName, bool readOnly) {
         auto* edit = new bind::BoundLineEdit(m_panel4);
         edit->setObjectName(QString::fromLatin1(name));
-        edit->bind(m_ryczaltSource, QString::fromLatin1(field));
+        edit->bind(m_ryczaltSource, fieldName);
         edit->setReadOnly(readOnly);
         return edit;
     };
-    labelled(bound("DBRyczalt", "Ryczalt_zl", true), QStringLiteral("Wartość (ryczałt)"), 0, 4);
-    labelled(bound("DBDniUrlopu", "Dni_Urlopu", false), QStringLiteral("Ilość dni urlopu:"), 2, 0);
-    labelled(bound("DBDniBezsamochodu", "Dni_Bez_Samochodu", false),
+    labelled(bound("DBRyczalt", field::Ryczalt_zl, true), QStringLiteral("Wartość (ryczałt)"), 0, 4);
+    labelled(bound("DBDniUrlopu", field::Dni_Urlopu, false), QStringLiteral("Ilość dni urlopu:"), 2, 0);
+    labelled(bound("DBDniBezsamochodu", field::Dni_Bez_Samochodu, false),
              QStringLiteral("Ilość dni bez samochodu:"), 2, 2);
-    labelled(bound("DBInneNieobecnosci", "Inne_Nieobecnosci", false),
+    labelled(bound("DBInneNieobecnosci", field::Inne_Nieobecnosci, false),
              QStringLiteral("Inne nieobecności(delegacje, choroby itp):"), 2, 4);
-    labelled(bound("DBPotracenia", "SumaPotracenia", true), QStringLiteral("Potrącenia:"), 4, 0);
-    labelled(bound("DBNaleznosc", "Naleznosc_Mc", true), QStringLiteral("Należność:"), 4, 2);
+    labelled(bound("DBPotracenia", field::SumaPotracenia, true), QStringLiteral("Potrącenia:"), 4, 0);
+    labelled(bound("DBNaleznosc", field::Naleznosc_Mc, true), QStringLiteral("Należność:"), 4, 2);
     m_dataOswiadczenia = new QDateEdit(m_panel4);
     m_dataOswiadczenia->setObjectName(QStringLiteral("DateTimePickerDataOswiadczenia"));
     m_dataOswiadczenia->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -177,16 +180,16 @@ QWidget* TRyczaltEwidencja::buildLumpSumPage() {
     m_grid->setAccessibleName(QStringLiteral("Ryczałty"));
     m_grid->setReadOnly(true);
     m_grid->setDataSource(m_ryczaltSource);
-    bind::GridColumn date = column("DataOswiadczenia", QStringLiteral("Data"), true);
+    bind::GridColumn date = column(field::DataOswiadczenia, QStringLiteral("Data"), true);
     date.alignment = Qt::AlignCenter;
-    m_grid->setColumns({column("Limit_km", QStringLiteral("Limit km"), true),
-                        column("Stawka_km", QStringLiteral("Stawka/km"), true),
-                        column("Ryczalt_zl", QStringLiteral("Ryczałt zł"), true),
-                        column("Dni_Urlopu", QStringLiteral("Dni url."), true),
-                        column("Dni_Bez_samochodu", QStringLiteral("Dni bez sam."), true),
-                        column("Inne_Nieobecnosci", QStringLiteral("Inne nieob."), true),
-                        column("SumaPotracenia", QStringLiteral("Suma potr. [zł]"), true),
-                        column("Naleznosc_mc", QStringLiteral("Należność [zł]"), true), date});
+    m_grid->setColumns({column(field::Limit_km, QStringLiteral("Limit km"), true),
+                        column(field::Stawka_km, QStringLiteral("Stawka/km"), true),
+                        column(field::Ryczalt_zl, QStringLiteral("Ryczałt zł"), true),
+                        column(field::Dni_Urlopu, QStringLiteral("Dni url."), true),
+                        column(field::Dni_Bez_Samochodu, QStringLiteral("Dni bez sam."), true),
+                        column(field::Inne_Nieobecnosci, QStringLiteral("Inne nieob."), true),
+                        column(field::SumaPotracenia, QStringLiteral("Suma potr. [zł]"), true),
+                        column(field::Naleznosc_Mc, QStringLiteral("Należność [zł]"), true), date});
 
     auto* sums = new QGridLayout;
     const char* labelNames[] = {"LabelKosztyDoMiesiaca", "LabelKosztyZaMiesiac", "LabelKosztyRazem"};
@@ -258,7 +261,7 @@ QWidget* TRyczaltEwidencja::buildButtons() {
     auto* eksport = new ui::ExportButton(
         m_panel3, "Eksport", QStringLiteral("Zapisanie ryczałtów w pliku dla arkusza kalkulacyjnego"));
     connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
-        ui::guarded(m_context.prompter, [&] { EksportClick(format); });
+        ui::guarded(m_context.prompter, [&] { exportLumpSums(format); });
     });
     auto* zamknij =
         button(m_panel3, "Zamknij", QStringLiteral("&Wyjście"),

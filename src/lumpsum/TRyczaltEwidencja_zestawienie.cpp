@@ -1,5 +1,6 @@
 // The lump-sum window's yearly summary page and what its printout takes from it.
 #include "common/core/Routines.h"
+#include "data/Fields.h"
 #include "document/TableSheets.h"
 #include "lumpsum/TRyczaltEwidencja.h"
 #include "lumpsum/core/LumpSumSheet.h"
@@ -8,6 +9,8 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::lumpsum {
 
@@ -57,8 +60,8 @@ void TRyczaltEwidencja::DrukujClick() {
     ZestawienieDoDruku printout;
     printout.rok = m_rok->currentText();
     if (!m_pojazdy.isEmpty()) {
-        printout.wlasciciel = m_pojazdy.field(QStringLiteral("Wlasciciel")).asString();
-        printout.danePojazdu = m_pojazdy.field(QStringLiteral("Dane_Poj_Wszystko")).asString();
+        printout.wlasciciel = m_pojazdy.field(field::Wlasciciel).asString();
+        printout.danePojazdu = m_pojazdy.field(field::Dane_Poj_Wszystko).asString();
     }
     for (int month = 0; month < 12; ++month) {
         QStringList row{*common::NazwaMiesiaca(month + 1)};
@@ -73,12 +76,11 @@ void TRyczaltEwidencja::DrukujClick() {
         drukuj(printout);
 }
 
-void TRyczaltEwidencja::EksportClick(exporting::FileFormat format) {
+void TRyczaltEwidencja::exportLumpSums(exporting::FileFormat format) {
     const int year = chosenYear();
     const int month = m_pages->currentWidget() == m_pageZestawienie ? 0 : NumerMiesiaca().value_or(0);
-    const QString registration = m_pojazdy.isOpen() && !m_pojazdy.isEmpty()
-                                     ? m_pojazdy.field(QStringLiteral("Nr_rej")).asString()
-                                     : QString();
+    const QString registration =
+        m_pojazdy.isOpen() && !m_pojazdy.isEmpty() ? m_pojazdy.field(field::Nr_rej).asString() : QString();
     const exporting::Sheet sheet =
         lumpSumSheet(store().year(currentVehicle(), year), month,
                      doc::sheetFileName(QStringLiteral("Ryczalt"), registration, year, month));

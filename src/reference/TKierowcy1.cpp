@@ -52,22 +52,22 @@ void TKierowcy1::buildWindow() {
     auto* form = new QFormLayout;
     const struct {
         const char* name;
-        const char* field;
+        QString field;
         QString label; // empty: the display speaks for itself, named for screen readers only
         QString accessibleName;
     } displays[] = {
-        {"DBTextImie", "Imie", {}, QStringLiteral("Imię")},
-        {"DBTextNazwisko", "Nazwisko", {}, field::Nazwisko},
-        {"DBTextAdres", "Adres", {}, field::Adres},
-        {"DBTextDataPrzyjecia", "DataPrzyjecia", QStringLiteral("Data przyjęcia:"), {}},
-        {"DBTextDataZwolnienia", "DataZwolnienia", QStringLiteral("Data zwolnienie:"), {}},
-        {"DBTextTelefon", "Telefon", {}, field::Telefon},
-        {"DBTextMail", "mail", {}, QStringLiteral("E-mail")},
+        {"DBTextImie", field::Imie, {}, QStringLiteral("Imię")},
+        {"DBTextNazwisko", field::Nazwisko, {}, QStringLiteral("Nazwisko")},
+        {"DBTextAdres", field::Adres, {}, QStringLiteral("Adres")},
+        {"DBTextDataPrzyjecia", field::DataPrzyjecia, QStringLiteral("Data przyjęcia:"), {}},
+        {"DBTextDataZwolnienia", field::DataZwolnienia, QStringLiteral("Data zwolnienie:"), {}},
+        {"DBTextTelefon", field::Telefon, {}, QStringLiteral("Telefon")},
+        {"DBTextMail", field::mail, {}, QStringLiteral("E-mail")},
     };
     for (const auto& d : displays) {
         auto* display = new bind::BoundText(this);
         display->setObjectName(QString::fromLatin1(d.name));
-        display->bind(source, QString::fromLatin1(d.field));
+        display->bind(source, d.field);
         if (d.label.isEmpty()) {
             display->setAccessibleName(d.accessibleName);
             form->addRow(display);

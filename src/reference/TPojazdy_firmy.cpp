@@ -52,8 +52,8 @@ int highest(const db::Table& table, const QString& field) {
     return result;
 }
 
-bind::GridColumn column(const char* field, const QString& title) {
-    bind::GridColumn c(QString::fromLatin1(field), title);
+bind::GridColumn column(const QString& name, const QString& title) {
+    bind::GridColumn c(name, title);
     c.titleColor = kMaroon;
     c.titleBold = true;
     return c;
@@ -124,7 +124,7 @@ TPojazdy_firmy::TPojazdy_firmy(ui::Context& context, doc::RegisterData& data, Pa
     buildWindow();
     // The choice stays in step after every post of the vehicle view, whichever window posted.
     ui::connectGuarded(&data, &doc::RegisterData::vehiclePosted, this, context.prompter,
-                       [this] { UstawCzyjPojazd(); });
+                       [this] { showOwnership(); });
 }
 
 db::Table& TPojazdy_firmy::vehicles() const {
@@ -140,14 +140,14 @@ void TPojazdy_firmy::buildWindow() {
     m_grid->setPrompter(&m_context.prompter);
     m_grid->setDataSource(m_source);
     m_grid->setReadOnly(true);
-    bind::GridColumn number = column("NrKol_Pojazdu", QStringLiteral("Nr kol."));
+    bind::GridColumn number = column(field::NrKol_Pojazdu, QStringLiteral("Nr kol."));
     number.color = QColor(Qt::lightGray);
-    bind::GridColumn employees = column("Inform_samochod", QStringLiteral("Sam. prac."));
+    bind::GridColumn employees = column(field::Inform_samochod, QStringLiteral("Sam. prac."));
     employees.alignment = Qt::AlignCenter;
-    m_grid->setColumns({number, column("Nazwa_Poj", QStringLiteral("Nazwa pojazdu")),
-                        column("Marka_Poj", QStringLiteral("Marka pojazdu")),
-                        column("Nr_rej", QStringLiteral("Rejestracja")),
-                        column("Pojemnosc", QStringLiteral("Pojemność")), employees});
+    m_grid->setColumns({number, column(field::Nazwa_Poj, QStringLiteral("Nazwa pojazdu")),
+                        column(field::Marka_Poj, QStringLiteral("Marka pojazdu")),
+                        column(field::Nr_rej, QStringLiteral("Rejestracja")),
+                        column(field::Pojemnosc, QStringLiteral("Pojemność")), employees});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setCellStyleHook(vehicleRowStyle);
     connectGrid();
@@ -164,18 +164,18 @@ void TPojazdy_firmy::buildWindow() {
 QWidget* TPojazdy_firmy::buildDetails() {
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
-    const auto edit = [&](const char* name, const char* field, const QString& label) {
-        return ui::addBoundEdit(*form, *m_source, name, QString::fromLatin1(field), label);
+    const auto edit = [&](const char* name, const QString& fieldName, const QString& label) {
+        return ui::addBoundEdit(*form, *m_source, name, fieldName, label);
     };
-    m_rejestracja = edit("DBRejestracja", "Nr_rej", QStringLiteral("Nr rej:"));
+    m_rejestracja = edit("DBRejestracja", field::Nr_rej, QStringLiteral("Nr rej:"));
     m_rejestracja->setValidator(new UpperCase(m_rejestracja));
-    edit("DBMarka_pojazdu", "Marka_Poj", QStringLiteral("Marka :"));
-    edit("DBNazwa_pojazdu", "Nazwa_Poj", QStringLiteral("Nazwa"));
-    edit("DBPojemnosc_pojazdu", "Pojemnosc", QStringLiteral("Pojemność:"));
-    edit("DBWlasciciel_pojazdu", "Wlasciciel", QStringLiteral("Właściciel:"));
-    edit("DBAdres_wlasciciela", "Adr_Wlasciciela", QStringLiteral("Adres właściciela:"));
-    edit("DBUwagi", "Uwagi", QStringLiteral("Uwagi:"));
-    bind::BoundLineEdit* nrKol = edit("DBNrKol", "NrKol_Pojazdu", QStringLiteral("Nr kol:"));
+    edit("DBMarka_pojazdu", field::Marka_Poj, QStringLiteral("Marka :"));
+    edit("DBNazwa_pojazdu", field::Nazwa_Poj, QStringLiteral("Nazwa"));
+    edit("DBPojemnosc_pojazdu", field::Pojemnosc, QStringLiteral("Pojemność:"));
+    edit("DBWlasciciel_pojazdu", field::Wlasciciel, QStringLiteral("Właściciel:"));
+    edit("DBAdres_wlasciciela", field::Adr_Wlasciciela, QStringLiteral("Adres właściciela:"));
+    edit("DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
+    bind::BoundLineEdit* nrKol = edit("DBNrKol", field::NrKol_Pojazdu, QStringLiteral("Nr kol:"));
     nrKol->setReadOnly(true);
     nrKol->setFrame(false);
     nrKol->setStyleSheet(QStringLiteral("background-color: rgb(128, 128, 128);"));
@@ -228,7 +228,7 @@ QWidget* TPojazdy_firmy::buildOdometer() {
     ui::addLabelled(*form, QStringLiteral("Po:"), m_poSerwisie);
     for (QSpinBox* spin : {m_przedSerwisem, m_poSerwisie})
         ui::connectGuarded(spin, &QSpinBox::valueChanged, this, m_context.prompter,
-                           [this] { SpinEditChange(); });
+                           [this] { serviceKmEdited(); });
     return panel;
 }
 
@@ -271,7 +271,7 @@ void TPojazdy_firmy::connectGrid() {
 void TPojazdy_firmy::prepareAndShow(EmptyList whenEmpty) {
     db::Table& v = vehicles();
     v.open();
-    UstawCzyjPojazd();
+    showOwnership();
     UstawLicznikiPojazdow();
     if (v.isEmpty() && whenEmpty == EmptyList::Modal) {
         m_context.showModal(*this);
@@ -288,7 +288,7 @@ void TPojazdy_firmy::prepareAndShow(EmptyList whenEmpty) {
     m_rejestracja->setFocus();
 }
 
-void TPojazdy_firmy::UstawCzyjPojazd() {
+void TPojazdy_firmy::showOwnership() {
     m_czyjPojazd->setItemIndex(vehicles().field(field::Pojazd_Wlasc).asBoolean() ? 0 : 1);
 }
 
@@ -345,10 +345,9 @@ void TPojazdy_firmy::copyOdometerFromLastTrip() {
 // An empty field leaves its spin edit as it was.
 void TPojazdy_firmy::loadServiceReminders() {
     db::Table& v = vehicles();
-    const std::pair<QSpinBox*, const char*> reminders[] = {{m_przedSerwisem, "IloscKmDoInfPrzed"},
-                                                           {m_poSerwisie, "IloscKmDoInfPo"}};
-    for (const auto& [spin, field] : reminders) {
-        const QString name = QString::fromLatin1(field);
+    const std::pair<QSpinBox*, QString> reminders[] = {{m_przedSerwisem, field::IloscKmDoInfPrzed},
+                                                       {m_poSerwisie, field::IloscKmDoInfPo}};
+    for (const auto& [spin, name] : reminders) {
         if (v.fieldIndex(name) >= 0 && !v.field(name).isNull())
             spin->setValue(v.field(name).asInteger());
     }
@@ -357,13 +356,13 @@ void TPojazdy_firmy::loadServiceReminders() {
 // ---- Handlers ----
 
 void TPojazdy_firmy::currentVehicleChanged() {
-    UstawCzyjPojazd();
+    showOwnership();
     vehicles().refresh();
     fillOwnerFromWlasciciel();
     loadServiceReminders();
 }
 
-void TPojazdy_firmy::SpinEditChange() {
+void TPojazdy_firmy::serviceKmEdited() {
     vehicles().edit();
 }
 
@@ -391,7 +390,7 @@ void TPojazdy_firmy::ZapiszClick() {
     }
     if (v.isEditing())
         saveVehicle();
-    UstawCzyjPojazd();
+    showOwnership();
 }
 
 void TPojazdy_firmy::saveVehicle() {

@@ -57,7 +57,7 @@ public:
     void prepareAndShow(EmptyList whenEmpty = EmptyList::Modeless);
     // "Czyj pojazd" follows Pojazd_Wlasc of the current vehicle; run after every post of the
     // vehicle view, whichever window posted.
-    void UstawCzyjPojazd();
+    void showOwnership();
 
     void reject() override;
 
@@ -77,7 +77,7 @@ private:
     void ZamknijClick();
     void ZapiszStanPoczClick();
     void EdytujStanPoczClick();
-    void SpinEditChange();
+    void serviceKmEdited();
     void currentVehicleChanged();
 
     void saveVehicle();

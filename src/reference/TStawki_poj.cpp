@@ -79,7 +79,7 @@ void TStawki_poj::buildWindow() {
     auto* stawkiUstawowe = ui::button(this, "StawkiUstawowe", QStringLiteral("Stawki &ustawowe"),
                                       QStringLiteral("Propozycja stawek za 1 km obowiązujących z mocy "
                                                      "rozporządzenia w wybranym dniu"),
-                                      prompter, [this] { StawkiUstawoweClick(); });
+                                      prompter, [this] { askStatutoryRatesDay(); });
     m_labelStawkiUstawowe = new QLabel(this);
     m_labelStawkiUstawowe->setObjectName(QStringLiteral("LabelStawkiUstawowe"));
     m_labelStawkiUstawowe->setWordWrap(true);
@@ -117,7 +117,7 @@ void TStawki_poj::AnulujClick() {
     reject();
 }
 
-void TStawki_poj::StawkiUstawoweClick() {
+void TStawki_poj::askStatutoryRatesDay() {
     m_statutoryRatesDay->propose(m_context.today());
     m_context.showModal(*m_statutoryRatesDay);
 }

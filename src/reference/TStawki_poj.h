@@ -40,7 +40,7 @@ private:
     void ZapiszClick();
     void AnulujClick();
     void ZamknijClick();
-    void StawkiUstawoweClick();
+    void askStatutoryRatesDay();
     // The rates in force on the day, into the pending record, with their validity and regulation.
     void showProposal(const QString& text);
     void proposeStatutoryRates(const QDate& day);

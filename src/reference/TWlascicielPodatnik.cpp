@@ -35,31 +35,31 @@ void TWlascicielPodatnik::buildWindow() {
                        {field::NazwaFirmySkrot, QStringLiteral("Skrócona nazwa firmy")},
                        {field::Nip},
                        {field::Regon},
-                       {field::AdresFirmy, field::Adres}});
+                       {field::AdresFirmy, QStringLiteral("Adres")}});
 
     auto* form = new QFormLayout;
     const struct {
-        const char* field;
+        QString field;
         QString label;
     } edits[] = {
-        {"Nazwisko", QStringLiteral("Nazwisko:")},
-        {"Imie", QStringLiteral("Imie:")},
-        {"NazwaFirmy", QStringLiteral("Nazwa firmy:")},
-        {"NazwaFirmySkrot", QStringLiteral("Skrót naz. firmy:")},
-        {"AdresFirmy", QStringLiteral("Adres firmy:")},
-        {"Nip", QStringLiteral("Nip:")},
-        {"Regon", QStringLiteral("Regon:")},
-        {"Telefon", QStringLiteral("Telefon:")},
-        {"Fax", QStringLiteral("Fax:")},
-        {"mail", QStringLiteral("E-mail:")},
-        {"WWW", QStringLiteral("Strona www:")},
-        {"Bank", QStringLiteral("Bank:")},
-        {"konto", QStringLiteral("Konto:")},
-        {"DataPowstania", QStringLiteral("Data powstania firmy:")},
+        {field::Nazwisko, QStringLiteral("Nazwisko:")},
+        {field::Imie, QStringLiteral("Imie:")},
+        {field::NazwaFirmy, QStringLiteral("Nazwa firmy:")},
+        {field::NazwaFirmySkrot, QStringLiteral("Skrót naz. firmy:")},
+        {field::AdresFirmy, QStringLiteral("Adres firmy:")},
+        {field::Nip, QStringLiteral("Nip:")},
+        {field::Regon, QStringLiteral("Regon:")},
+        {field::Telefon, QStringLiteral("Telefon:")},
+        {field::Fax, QStringLiteral("Fax:")},
+        {field::mail, QStringLiteral("E-mail:")},
+        {field::WWW, QStringLiteral("Strona www:")},
+        {field::Bank, QStringLiteral("Bank:")},
+        {field::konto, QStringLiteral("Konto:")},
+        {field::DataPowstania, QStringLiteral("Data powstania firmy:")},
     };
     for (const auto& e : edits)
-        ui::addBoundEdit(*form, *source, QByteArray("DBEdit").append(e.field).constData(),
-                         QString::fromLatin1(e.field), e.label);
+        ui::addBoundEdit(*form, *source, QStringLiteral("DBEdit%1").arg(e.field).toLatin1().constData(),
+                         e.field, e.label);
 
     auto* note =
         new QLabel(QStringLiteral("Pola Nazwisko, Imię, Nazwa Firmy, Skrócona nazwa firmy, Adres oraz \n"

@@ -1,6 +1,7 @@
 #include "reports/Printouts.h"
 
 #include "data/DataLocation.h"
+#include "data/Fields.h"
 #include "document/TableSheets.h"
 #include "platform/db/Engine.h"
 #include "platform/report/ReportOutput.h"
@@ -10,6 +11,8 @@
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
 #include "reports/core/VatRegisterCheck.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -92,7 +95,7 @@ void Printouts::exportRecords(Zestawienie report, const PrintRequest& request, e
     openVehicle(vehicles, request.vehicleNumber);
     const QString name =
         doc::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
-                           vehicleText(vehicles, QStringLiteral("Nr_rej")), request.year, request.month);
+                           vehicleText(vehicles, field::Nr_rej), request.year, request.month);
     db::Table records(m_context.engine);
     useDataTable(records, trips ? QStringLiteral("Przejazdy.db") : QStringLiteral("Koszty.db"));
     openPeriodRecords(records, request.vehicleNumber, request.year, request.month);

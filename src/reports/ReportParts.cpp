@@ -1,8 +1,11 @@
 #include "reports/ReportParts.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -85,12 +88,10 @@ void setVisible(report::Report& report, const QList<QString>& names, bool visibl
 }
 
 void fillOwnerAndPeriod(report::Report& report, db::Table& vehicles, const PrintRequest& request) {
-    setText(report, QStringLiteral("QRLabelWlasciciel"), vehicleText(vehicles, QStringLiteral("Wlasciciel")));
-    setText(report, QStringLiteral("QRLabelAdresWlasciciela"),
-            vehicleText(vehicles, QStringLiteral("Adr_Wlasciciela")));
+    setText(report, QStringLiteral("QRLabelWlasciciel"), vehicleText(vehicles, field::Wlasciciel));
+    setText(report, QStringLiteral("QRLabelAdresWlasciciela"), vehicleText(vehicles, field::Adr_Wlasciciela));
     setText(report, QStringLiteral("QRLabelZaMiesiac"), periodLine(request));
-    setText(report, QStringLiteral("QRlabelNumerRejestracyjny"),
-            vehicleText(vehicles, QStringLiteral("Nr_rej")));
+    setText(report, QStringLiteral("QRlabelNumerRejestracyjny"), vehicleText(vehicles, field::Nr_rej));
 }
 
 report::Pages namedPages(report::Report& report, const PrintRequest& request) {

@@ -1,8 +1,11 @@
 #include "reports/TWydruk_Ewidencja.h"
 
+#include "data/Fields.h"
 #include "reports/ReportParts.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -67,13 +70,13 @@ void TWydruk_Ewidencja::buildDetail() {
     separators(detail, kColumns, 0, 24);
     const auto font = serif(kNormalSize);
     detail.runningNumber({-2, 4, 22, 12}, font, Align::Right);
-    detail.data({25, 4, 58, 12}, QStringLiteral("Data"), font, Align::Center);
-    detail.data({87, 4, 198, 12}, QStringLiteral("Trasa"), font);
-    detail.data({290, 1, 257, 11}, QStringLiteral("Cel_Wyj"), font);
-    detail.data({290, 12, 257, 11}, QStringLiteral("Pom1"), font);
-    detail.data({549, 4, 51, 12}, QStringLiteral("Kilometry"), font, Align::Right, QStringLiteral("0.00"));
-    detail.data({602, 4, 50, 12}, QStringLiteral("Stawka"), font, Align::Right, QStringLiteral("0.0000"));
-    detail.data({654, 4, 58, 12}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+    detail.data({25, 4, 58, 12}, field::Data, font, Align::Center);
+    detail.data({87, 4, 198, 12}, field::Trasa, font);
+    detail.data({290, 1, 257, 11}, field::Cel_Wyj, font);
+    detail.data({290, 12, 257, 11}, field::Pom1, font);
+    detail.data({549, 4, 51, 12}, field::Kilometry, font, Align::Right, QStringLiteral("0.00"));
+    detail.data({602, 4, 50, 12}, field::Stawka, font, Align::Right, QStringLiteral("0.0000"));
+    detail.data({654, 4, 58, 12}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
 }
 
 void TWydruk_Ewidencja::buildSummary() {
@@ -82,9 +85,9 @@ void TWydruk_Ewidencja::buildSummary() {
     summary.horizontalLine(-4, 26, 718);
     const auto font = serif(8, true);
     summary.label({290, 7, 257, 13}, QStringLiteral("Razem"), font);
-    summary.sum({549, 7, 51, 13}, QStringLiteral("Kilometry"), font, Align::Right, QStringLiteral("0.00"));
-    summary.data({602, 7, 50, 13}, QStringLiteral("Stawka"), font, Align::Right, QStringLiteral("0.0000"));
-    summary.sum({654, 7, 58, 13}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+    summary.sum({549, 7, 51, 13}, field::Kilometry, font, Align::Right, QStringLiteral("0.00"));
+    summary.data({602, 7, 50, 13}, field::Stawka, font, Align::Right, QStringLiteral("0.0000"));
+    summary.sum({654, 7, 58, 13}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
 }
 
 void TWydruk_Ewidencja::setEnlargedFont(bool enlarged) {
@@ -96,7 +99,7 @@ report::Pages TWydruk_Ewidencja::layOut(const PrintRequest& request) {
     setEnlargedFont(request.enlargedFont);
     openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
-    const QString capacity = vehicleText(m_vehicles, QStringLiteral("Pojemnosc"));
+    const QString capacity = vehicleText(m_vehicles, field::Pojemnosc);
     setText(m_report, QStringLiteral("QRlabelPojemnoscSilnika"),
             capacity.isEmpty() ? QString() : capacity + QStringLiteral(" cm3"));
     setVisible(m_report,

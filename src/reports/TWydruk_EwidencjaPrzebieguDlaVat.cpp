@@ -1,10 +1,13 @@
 #include "reports/TWydruk_EwidencjaPrzebieguDlaVat.h"
 
+#include "data/Fields.h"
 #include "reports/ReportParts.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
 #include "reports/core/VatRegisterCheck.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -100,20 +103,19 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
     const auto font = sans(10);
     const auto small = sans(8);
     detail.runningNumber({-4, 6, 31, 15}, font, Align::Right);
-    detail.data({30, 6, 74, 15}, QStringLiteral("Data"), font, Align::Center);
-    detail.data({107, 6, 145, 15}, QStringLiteral("Trasa"), font);
-    detail.data({257, 6, 145, 15}, QStringLiteral("Cel_Wyj"), font);
-    detail.data({404, 6, 43, 15}, QStringLiteral("Kilometry"), font, Align::Right);
-    detail.data({453, 6, 101, 15}, QStringLiteral("Nazwisko"), font);
-    detail.data({559, 6, 79, 15}, QStringLiteral("Imie"), font);
-    detail.data({640, 1, 71, 12}, QStringLiteral("StanLicznikaPrzed"), small, Align::Right);
-    detail.data({640, 14, 71, 12}, QStringLiteral("StanLicznikaPo"), small, Align::Right);
+    detail.data({30, 6, 74, 15}, field::Data, font, Align::Center);
+    detail.data({107, 6, 145, 15}, field::Trasa, font);
+    detail.data({257, 6, 145, 15}, field::Cel_Wyj, font);
+    detail.data({404, 6, 43, 15}, field::Kilometry, font, Align::Right);
+    detail.data({453, 6, 101, 15}, field::Nazwisko, font);
+    detail.data({559, 6, 79, 15}, field::Imie, font);
+    detail.data({640, 1, 71, 12}, field::StanLicznikaPrzed, small, Align::Right);
+    detail.data({640, 14, 71, 12}, field::StanLicznikaPo, small, Align::Right);
 }
 
 void TWydruk_EwidencjaPrzebieguDlaVat::buildSummary() {
     report::Band& summary = m_report.addBand(BandKind::Summary, 81);
-    summary.sum({400, 3, 57, 15}, QStringLiteral("Kilometry"), sans(10, true), Align::Right,
-                QStringLiteral("0"));
+    summary.sum({400, 3, 57, 15}, field::Kilometry, sans(10, true), Align::Right, QStringLiteral("0"));
     summary.label({462, 3, 30, 15}, QStringLiteral("km"), sans(10));
     // The taxpayer confirms the entries at the end of the period by signing under them.
     summary.label({343, 45, 300, 15}, QStringLiteral("........................................"), sans(10),
@@ -162,8 +164,7 @@ std::optional<report::Pages> TWydruk_EwidencjaPrzebieguDlaVat::layOut(const Prin
         return std::nullopt;
     openVehicle(m_vehicles, request.vehicleNumber);
     setText(m_report, QStringLiteral("QRLabelNazwisko_Imie_Nazwa_adres"), ownerLine);
-    setText(m_report, QStringLiteral("QRLabelRejestracja"),
-            vehicleText(m_vehicles, QStringLiteral("Nr_rej")));
+    setText(m_report, QStringLiteral("QRLabelRejestracja"), vehicleText(m_vehicles, field::Nr_rej));
     fillHeadings(*figures);
     report::Pages pages = namedPages(m_report, request);
     m_vehicles.close();

@@ -1,8 +1,11 @@
 #include "reports/TWydruk_Koszty.h"
 
+#include "data/Fields.h"
 #include "reports/ReportParts.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -60,26 +63,24 @@ void TWydruk_Koszty::buildDetail() {
     detail.horizontalLine(-4, 0, 718);
     const auto font = serif(9);
     detail.runningNumber({-2, 3, 26, 14}, font, Align::Right);
-    detail.data({27, 3, 71, 14}, QStringLiteral("Data"), font, Align::Center);
-    detail.data({101, 3, 126, 14}, QStringLiteral("Nr_Rachunku"), font);
-    detail.data({232, 3, 207, 14}, QStringLiteral("Rodzaj_Wyd"), font);
-    detail.data({441, 3, 70, 14}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
-    detail.data({517, 3, 193, 14}, QStringLiteral("Uwagi"), font).wordWrap = true;
+    detail.data({27, 3, 71, 14}, field::Data, font, Align::Center);
+    detail.data({101, 3, 126, 14}, field::Nr_Rachunku, font);
+    detail.data({232, 3, 207, 14}, field::Rodzaj_Wyd, font);
+    detail.data({441, 3, 70, 14}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
+    detail.data({517, 3, 193, 14}, field::Uwagi, font).wordWrap = true;
 }
 
 void TWydruk_Koszty::buildSummary() {
     report::Band& summary = m_report.addBand(BandKind::Summary, 40);
     summary.horizontalLine(-4, 0, 718);
     summary.label({300, 10, 130, 13}, QStringLiteral("RAZEM"), serif(8, true), Align::Right);
-    summary.sum({420, 8, 91, 17}, QStringLiteral("Wartosc"), serif(10, true), Align::Right,
-                QStringLiteral("0.00"));
+    summary.sum({420, 8, 91, 17}, field::Wartosc, serif(10, true), Align::Right, QStringLiteral("0.00"));
 }
 
 report::Pages TWydruk_Koszty::layOut(const PrintRequest& request) {
     openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
-    setText(m_report, QStringLiteral("QRLabelJakiSamochod"),
-            vehicleText(m_vehicles, QStringLiteral("Marka_Poj")));
+    setText(m_report, QStringLiteral("QRLabelJakiSamochod"), vehicleText(m_vehicles, field::Marka_Poj));
     setVisible(m_report,
                {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny"),
                 QStringLiteral("QRLabelMarkaOpis"), QStringLiteral("QRLabelJakiSamochod")},

@@ -1,9 +1,12 @@
 #include "reports/TWydruk_Rachunkow.h"
 
+#include "data/Fields.h"
 #include "platform/text/NumberText.h"
 #include "reports/ReportParts.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 
@@ -88,11 +91,11 @@ void TWydruk_Rachunkow::buildDetail() {
     detail.horizontalLine(-4, 0, 717);
     const auto font = serif(10);
     detail.runningNumber({-2, 3, 26, 16}, font, Align::Right);
-    detail.data({27, 3, 71, 16}, QStringLiteral("Data"), font, Align::Center);
-    detail.data({100, 3, 95, 16}, QStringLiteral("Nr_Rachunku"), font);
-    detail.data({199, 3, 299, 16}, QStringLiteral("Rodzaj_Wyd"), font);
-    detail.data({500, 3, 73, 16}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
-    detail.data({659, 3, 54, 16}, QStringLiteral("Uwagi"), font).wordWrap = true;
+    detail.data({27, 3, 71, 16}, field::Data, font, Align::Center);
+    detail.data({100, 3, 95, 16}, field::Nr_Rachunku, font);
+    detail.data({199, 3, 299, 16}, field::Rodzaj_Wyd, font);
+    detail.data({500, 3, 73, 16}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
+    detail.data({659, 3, 54, 16}, field::Uwagi, font).wordWrap = true;
 }
 
 void TWydruk_Rachunkow::buildSummary() {
@@ -100,7 +103,7 @@ void TWydruk_Rachunkow::buildSummary() {
     summary.horizontalLine(-4, 0, 717);
     const auto font = serif(10);
     summary.label({0, 8, 495, 17}, QString(), font).name = QStringLiteral("QRLabelRazemZaMiesiac_String");
-    summary.sum({500, 8, 73, 17}, QStringLiteral("Wartosc"), font, Align::Right, QStringLiteral("0.00"));
+    summary.sum({500, 8, 73, 17}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
     double y = 8 + kRowStep;
     for (const AmountRow& row : kAmountRows) {
         const bool last = row.amount == &AcceptedCosts::acceptedNow;
@@ -149,8 +152,7 @@ void TWydruk_Rachunkow::fillAmounts(const PrintRequest& request) {
 report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request) {
     openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
-    setText(m_report, QStringLiteral("QRlabelMarkaPojazdu"),
-            vehicleText(m_vehicles, QStringLiteral("Marka_Poj")));
+    setText(m_report, QStringLiteral("QRlabelMarkaPojazdu"), vehicleText(m_vehicles, field::Marka_Poj));
     setVisible(m_report,
                {QStringLiteral("QRLabelNumerRejestracyjnyOpis"), QStringLiteral("QRlabelNumerRejestracyjny"),
                 QStringLiteral("QRLabelMarkaOpis"), QStringLiteral("QRlabelMarkaPojazdu")},

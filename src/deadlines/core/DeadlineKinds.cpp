@@ -1,27 +1,29 @@
 #include "deadlines/core/DeadlineKinds.h"
 
+#include "data/Fields.h"
+
+namespace field = kilostan::data::field;
+
 namespace kilostan::deadlines {
 
 const QList<DeadlineKind>& deadlineKinds() {
     static const QList<DeadlineKind> kinds = {
-        {QStringLiteral("SprawdzOC"),
-         {{QStringLiteral("TerminOC"), QStringLiteral("ubezpieczenie OC, rata I")},
-          {QStringLiteral("Termin1"), QStringLiteral("ubezpieczenie OC, rata II")}}},
-        {QStringLiteral("SprawdzAC"),
-         {{QStringLiteral("TerminAC"), QStringLiteral("ubezpieczenie AC, rata I")},
-          {QStringLiteral("Termin2"), QStringLiteral("ubezpieczenie AC, rata II")}}},
-        {QStringLiteral("SprawdzPrzegTechniczny"),
-         {{QStringLiteral("TerminPrzegTechnicznego"), QStringLiteral("przegląd techniczny")}}},
-        {QStringLiteral("SprawdzPrzegGwarancyjny"),
-         {{QStringLiteral("TerminPrzegGwarancyjnego"), QStringLiteral("przegląd gwarancyjny")}}},
-        {QStringLiteral("SprawdzTermNaprawy"),
-         {{QStringLiteral("TerminNaprawy"), QStringLiteral("naprawa pojazdu")}}},
-        {QStringLiteral("SprawdzTermWymiany"),
-         {{QStringLiteral("TerminWymianyWyposazenia"), QStringLiteral("wymiana olejów i wyposażenia")}}},
-        {QStringLiteral("SprawdzTermWazDokumentu"),
-         {{QStringLiteral("TerminWaznosciDokumentu"), QStringLiteral("ważność dokumentów")}}},
-        {QStringLiteral("SprawdzTermWazInny"),
-         {{QStringLiteral("TerminWaznosciInny"), QStringLiteral("inny termin")}}},
+        {field::SprawdzOC,
+         {{field::TerminOC, QStringLiteral("ubezpieczenie OC, rata I")},
+          {field::Termin1, QStringLiteral("ubezpieczenie OC, rata II")}}},
+        {field::SprawdzAC,
+         {{field::TerminAC, QStringLiteral("ubezpieczenie AC, rata I")},
+          {field::Termin2, QStringLiteral("ubezpieczenie AC, rata II")}}},
+        {field::SprawdzPrzegTechniczny,
+         {{field::TerminPrzegTechnicznego, QStringLiteral("przegląd techniczny")}}},
+        {field::SprawdzPrzegGwarancyjny,
+         {{field::TerminPrzegGwarancyjnego, QStringLiteral("przegląd gwarancyjny")}}},
+        {field::SprawdzTermNaprawy, {{field::TerminNaprawy, QStringLiteral("naprawa pojazdu")}}},
+        {field::SprawdzTermWymiany,
+         {{field::TerminWymianyWyposazenia, QStringLiteral("wymiana olejów i wyposażenia")}}},
+        {field::SprawdzTermWazDokumentu,
+         {{field::TerminWaznosciDokumentu, QStringLiteral("ważność dokumentów")}}},
+        {field::SprawdzTermWazInny, {{field::TerminWaznosciInny, QStringLiteral("inny termin")}}},
     };
     return kinds;
 }

@@ -1,10 +1,13 @@
 #include "deadlines/core/DueReminders.h"
 
+#include "data/Fields.h"
 #include "deadlines/core/DeadlineKinds.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
 
 #include <QHash>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::deadlines {
 
@@ -88,16 +91,14 @@ QList<ReminderVehicle> readVehicles(db::Engine& engine, const QString& folder) {
     const TableReader pojazdy(engine, folder, QStringLiteral("Pojazdy"));
     QList<ReminderVehicle> vehicles;
     for (int row = 0; row < pojazdy.rows(); ++row) {
-        QString name = pojazdy.value(row, QStringLiteral("Nr_rej")).toString().trimmed();
+        QString name = pojazdy.value(row, field::Nr_rej).toString().trimmed();
         if (name.isEmpty())
-            name = pojazdy.value(row, QStringLiteral("Dane_Poj_Wszystko")).toString().trimmed();
-        vehicles.append({pojazdy.number(row, QStringLiteral("NrKol_Pojazdu")).value_or(0), name,
-                         pojazdy.value(row, QStringLiteral("Uzywany")).toBool(),
-                         pojazdy.number(row, QStringLiteral("StanAktLicznika")),
-                         pojazdy.number(row, QStringLiteral("StanLicznikaPo")),
-                         pojazdy.number(row, QStringLiteral("CoIleKmSerwis")),
-                         pojazdy.number(row, QStringLiteral("IloscKmDoInfPrzed")),
-                         pojazdy.number(row, QStringLiteral("IloscKmDoInfPo"))});
+            name = pojazdy.value(row, field::Dane_Poj_Wszystko).toString().trimmed();
+        vehicles.append(
+            {pojazdy.number(row, field::NrKol_Pojazdu).value_or(0), name,
+             pojazdy.value(row, field::Uzywany).toBool(), pojazdy.number(row, field::StanAktLicznika),
+             pojazdy.number(row, field::StanLicznikaPo), pojazdy.number(row, field::CoIleKmSerwis),
+             pojazdy.number(row, field::IloscKmDoInfPrzed), pojazdy.number(row, field::IloscKmDoInfPo)});
     }
     return vehicles;
 }
@@ -107,14 +108,14 @@ QList<ReminderRecord> readRecords(db::Engine& engine, const QString& folder) {
     QList<ReminderRecord> records;
     for (int row = 0; row < terminy.rows(); ++row) {
         // A record without a year (the window never stores one) counts as the oldest.
-        records.append({terminy.number(row, QStringLiteral("NrKol_Pojazdu")).value_or(0),
-                        terminy.number(row, QStringLiteral("Rok")).value_or(0),
+        records.append({terminy.number(row, field::NrKol_Pojazdu).value_or(0),
+                        terminy.number(row, field::Rok).value_or(0),
                         watchedDeadlines([&](const QString& field) { return terminy.value(row, field); }),
-                        {terminy.number(row, QStringLiteral("InformujPrzed")).value_or(0),
-                         terminy.number(row, QStringLiteral("InformujPo")).value_or(0),
-                         terminy.number(row, QStringLiteral("KoniecInformacji")).value_or(10)},
-                        terminy.number(row, QStringLiteral("IloscKmDoInfPrzed")),
-                        terminy.number(row, QStringLiteral("IloscKmDoInfPo"))});
+                        {terminy.number(row, field::InformujPrzed).value_or(0),
+                         terminy.number(row, field::InformujPo).value_or(0),
+                         terminy.number(row, field::KoniecInformacji).value_or(10)},
+                        terminy.number(row, field::IloscKmDoInfPrzed),
+                        terminy.number(row, field::IloscKmDoInfPo)});
     }
     return records;
 }

@@ -1,8 +1,11 @@
 #include "lumpsum/core/LumpSumStore.h"
 
 #include "common/core/Routines.h"
+#include "data/Fields.h"
 #include "lumpsum/core/LumpSumRules.h"
 #include "platform/db/Table.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::lumpsum {
 
@@ -40,17 +43,17 @@ private:
 };
 
 LumpSumRecord recordOf(db::Table& view) {
-    auto number = [&view](const char* field) { return view.field(QString::fromLatin1(field)).asFloat(); };
-    auto days = [&view](const char* field) { return view.field(QString::fromLatin1(field)).asInteger(); };
-    return {view.field(QStringLiteral("DataOswiadczenia")).asDate(),
-            number("Limit_km"),
-            number("Stawka_km"),
-            number("Ryczalt_zl"),
-            days("Dni_Urlopu"),
-            days("Dni_Bez_Samochodu"),
-            days("Inne_Nieobecnosci"),
-            number("SumaPotracenia"),
-            number("Naleznosc_Mc")};
+    auto number = [&view](const QString& name) { return view.field(name).asFloat(); };
+    auto days = [&view](const QString& name) { return view.field(name).asInteger(); };
+    return {view.field(field::DataOswiadczenia).asDate(),
+            number(field::Limit_km),
+            number(field::Stawka_km),
+            number(field::Ryczalt_zl),
+            days(field::Dni_Urlopu),
+            days(field::Dni_Bez_Samochodu),
+            days(field::Inne_Nieobecnosci),
+            number(field::SumaPotracenia),
+            number(field::Naleznosc_Mc)};
 }
 
 } // namespace
@@ -59,12 +62,11 @@ LumpSumStore::LumpSumStore(db::Engine& engine, QString dataFolder)
     : m_engine(engine), m_folder(std::move(dataFolder)) {}
 
 YearRecords LumpSumStore::year(int vehicle, int year) const {
-    Selection selection(m_engine, m_folder,
-                        {{QStringLiteral("NrKol_Pojazdu"), vehicle}, {QStringLiteral("Rok"), year}});
+    Selection selection(m_engine, m_folder, {{field::NrKol_Pojazdu, vehicle}, {field::Rok, year}});
     db::Table& view = selection.view();
     YearRecords records;
     for (view.first(); !view.atEnd(); view.next()) {
-        const int month = view.field(QStringLiteral("Miesiac")).asInteger();
+        const int month = view.field(field::Miesiac).asInteger();
         if (month >= 1 && month <= 12 && !records[month - 1])
             records[month - 1] = recordOf(view);
     }
@@ -72,16 +74,16 @@ YearRecords LumpSumStore::year(int vehicle, int year) const {
 }
 
 bool LumpSumStore::hasRecords(int vehicle) const {
-    Selection selection(m_engine, m_folder, {{QStringLiteral("NrKol_Pojazdu"), vehicle}});
+    Selection selection(m_engine, m_folder, {{field::NrKol_Pojazdu, vehicle}});
     return !selection.view().isEmpty();
 }
 
 double LumpSumStore::yearTotalOfAllVehicles(int year) const {
-    Selection selection(m_engine, m_folder, {{QStringLiteral("Rok"), year}});
+    Selection selection(m_engine, m_folder, {{field::Rok, year}});
     db::Table& view = selection.view();
     double total = 0;
     for (view.first(); !view.atEnd(); view.next())
-        total += view.field(QStringLiteral("Naleznosc_Mc")).asFloat();
+        total += view.field(field::Naleznosc_Mc).asFloat();
     return common::ZaokraglijDoGroszy(total);
 }
 

@@ -1,5 +1,9 @@
 #include "reference/core/RateChoice.h"
 
+#include "data/Fields.h"
+
+namespace field = kilostan::data::field;
+
 namespace kilostan::ref {
 
 bool takesHigherRate(int capacity) {
@@ -7,7 +11,7 @@ bool takesHigherRate(int capacity) {
 }
 
 QString rateFieldFor(int capacity) {
-    return takesHigherRate(capacity) ? QStringLiteral("Stawka_po_900") : QStringLiteral("Stawka_do_900");
+    return takesHigherRate(capacity) ? field::Stawka_po_900 : field::Stawka_do_900;
 }
 
 } // namespace kilostan::ref

@@ -1,8 +1,11 @@
 #include "reports/core/AcceptedCosts.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
 
 #include <numeric>
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 namespace {
@@ -34,8 +37,8 @@ AcceptedCosts acceptedCosts(const MonthAmounts& costs, const MonthAmounts& tripV
 MonthAmounts monthTotals(db::Table& view) {
     MonthAmounts totals{};
     std::array<bool, 12> found{};
-    const int month = view.fieldIndex(QStringLiteral("Miesiac"));
-    const int total = view.fieldIndex(QStringLiteral("WartoscSuma"));
+    const int month = view.fieldIndex(field::Miesiac);
+    const int total = view.fieldIndex(field::WartoscSuma);
     for (int row = 0; row < view.recordCount(); ++row) {
         const int m = view.rowValue(row, month).toInt();
         if (m < 1 || m > 12 || found[m - 1])

@@ -6,12 +6,9 @@
 #include "data/Fields.h"
 #include "platform/db/Table.h"
 
+namespace field = kilostan::data::field;
+
 namespace kilostan::reports {
-namespace {
-
-const QString kVehicleNumber = QStringLiteral("NrKol_Pojazdu");
-
-} // namespace
 
 void useDataTable(db::Table& view, const QString& fileName) {
     view.setDatabaseName(data::kDataAlias);
@@ -21,7 +18,7 @@ void useDataTable(db::Table& view, const QString& fileName) {
 void openVehicle(db::Table& vehicles, int vehicleNumber) {
     vehicles.close();
     vehicles.setFilterFunction([vehicleNumber](db::Table& vehicle) {
-        return vehicle.field(kVehicleNumber).asInteger() == vehicleNumber;
+        return vehicle.field(field::NrKol_Pojazdu).asInteger() == vehicleNumber;
     });
     vehicles.setFiltered(true);
     vehicles.open();
@@ -37,15 +34,15 @@ void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int mont
     records.close();
     records.setIndexName(QStringLiteral("NrKol_Pojazdu_DataInd"));
     records.setFilterFunction([=](db::Table& record) {
-        const int recordMonth = record.field(QStringLiteral("Miesiac")).asInteger();
-        return record.field(kVehicleNumber).asInteger() == vehicleNumber &&
-               record.field(QStringLiteral("Rok")).asInteger() == year && recordMonth >= firstMonth &&
+        const int recordMonth = record.field(field::Miesiac).asInteger();
+        return record.field(field::NrKol_Pojazdu).asInteger() == vehicleNumber &&
+               record.field(field::Rok).asInteger() == year && recordMonth >= firstMonth &&
                recordMonth <= lastMonth;
     });
     records.setRangeFunction([=] {
-        return QList<db::Table::KeyRange>{{kVehicleNumber, vehicleNumber, vehicleNumber},
-                                          {QStringLiteral("Rok"), year, year},
-                                          {QStringLiteral("Miesiac"), firstMonth, lastMonth}};
+        return QList<db::Table::KeyRange>{{field::NrKol_Pojazdu, vehicleNumber, vehicleNumber},
+                                          {field::Rok, year, year},
+                                          {field::Miesiac, firstMonth, lastMonth}};
     });
     records.setFiltered(true);
     records.open();
@@ -55,15 +52,15 @@ void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int mont
 QList<int> periodYears(db::Table& periods, int currentYear) {
     QList<int> found;
     for (periods.first(); !periods.atEnd(); periods.next())
-        found << periods.field(data::field::Rok).asInteger();
+        found << periods.field(field::Rok).asInteger();
     return common::listedYears(found, currentYear);
 }
 
 QStringList periodMonthNames(db::Table& periods, int year) {
     QStringList names;
     for (periods.first(); !periods.atEnd(); periods.next())
-        if (periods.field(data::field::Rok).asInteger() == year)
-            if (const auto name = common::NazwaMiesiaca(periods.field(data::field::Miesiac).asInteger()))
+        if (periods.field(field::Rok).asInteger() == year)
+            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
                 names << *name;
     return names;
 }

@@ -1,14 +1,17 @@
 #include "reports/core/VatFigures.h"
 
 #include "common/core/Routines.h"
+#include "data/Fields.h"
 #include "platform/db/Table.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 namespace {
 
-std::optional<int> integerOf(db::Table& view, const char* name) {
-    const db::Field field = view.field(QString::fromLatin1(name));
-    return field.isNull() ? std::nullopt : std::optional<int>(field.asInteger());
+std::optional<int> integerOf(db::Table& view, const QString& name) {
+    const db::Field value = view.field(name);
+    return value.isNull() ? std::nullopt : std::optional<int>(value.asInteger());
 }
 
 } // namespace
@@ -19,15 +22,15 @@ std::optional<VatFigures> vatFigures(db::Table& trips) {
     db::Table::ControlsDisabled quiet(trips);
     VatFigures figures;
     trips.first();
-    figures.openingOdometer = integerOf(trips, "StanLicznikaPrzed");
-    figures.firstMonth = trips.field(QStringLiteral("Miesiac")).asInteger();
-    figures.firstYear = trips.field(QStringLiteral("Rok")).asInteger();
+    figures.openingOdometer = integerOf(trips, field::StanLicznikaPrzed);
+    figures.firstMonth = trips.field(field::Miesiac).asInteger();
+    figures.firstYear = trips.field(field::Rok).asInteger();
     for (; !trips.atEnd(); trips.next())
-        figures.kilometres += trips.field(QStringLiteral("Kilometry")).asInteger();
+        figures.kilometres += trips.field(field::Kilometry).asInteger();
     trips.last();
-    figures.closingOdometer = integerOf(trips, "StanLicznikaPo");
-    figures.lastMonth = trips.field(QStringLiteral("Miesiac")).asInteger();
-    figures.lastYear = trips.field(QStringLiteral("Rok")).asInteger();
+    figures.closingOdometer = integerOf(trips, field::StanLicznikaPo);
+    figures.lastMonth = trips.field(field::Miesiac).asInteger();
+    figures.lastYear = trips.field(field::Rok).asInteger();
     figures.endDay = common::DniWMiesiacu(figures.lastYear, figures.lastMonth);
     trips.first();
     return figures;
@@ -45,10 +48,9 @@ QString vatOwnerLine(const OwnerFields& owner) {
 OwnerFields ownerFields(db::Table& owners) {
     if (!owners.isOpen() || owners.isEmpty())
         return {};
-    const auto text = [&owners](const char* name) {
-        return owners.field(QString::fromLatin1(name)).asString();
-    };
-    return {text("NazwaFirmySkrot"), text("Nazwisko"), text("Imie"), text("AdresFirmy"), text("Nip")};
+    const auto text = [&owners](const QString& name) { return owners.field(name).asString(); };
+    return {text(field::NazwaFirmySkrot), text(field::Nazwisko), text(field::Imie), text(field::AdresFirmy),
+            text(field::Nip)};
 }
 
 } // namespace kilostan::reports

@@ -1,6 +1,9 @@
 #include "reports/core/VatRegisterCheck.h"
 
+#include "data/Fields.h"
 #include "platform/db/Table.h"
+
+namespace field = kilostan::data::field;
 
 namespace kilostan::reports {
 namespace {
@@ -104,13 +107,10 @@ QList<VatTrip> vatTrips(db::Table& trips) {
         return read;
     db::Table::ControlsDisabled quiet(trips);
     for (trips.first(); !trips.atEnd(); trips.next())
-        read.append({trips.field(QStringLiteral("Data")).asDate(),
-                     trips.field(QStringLiteral("Trasa")).asString(),
-                     trips.field(QStringLiteral("Kilometry")).asInteger(),
-                     readingOf(trips, QStringLiteral("StanLicznikaPrzed")),
-                     readingOf(trips, QStringLiteral("StanLicznikaPo")),
-                     trips.field(QStringLiteral("Nazwisko")).asString(),
-                     trips.field(QStringLiteral("Imie")).asString()});
+        read.append({trips.field(field::Data).asDate(), trips.field(field::Trasa).asString(),
+                     trips.field(field::Kilometry).asInteger(), readingOf(trips, field::StanLicznikaPrzed),
+                     readingOf(trips, field::StanLicznikaPo), trips.field(field::Nazwisko).asString(),
+                     trips.field(field::Imie).asString()});
     trips.first();
     return read;
 }
