@@ -589,7 +589,9 @@ void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
     const QDate date(year, month, 15);
     m_trips->showDate(date);
     m_costs->showDate(date);
+    // The trip totals follow their captions into the new month, as the cost totals do.
     m_trips->OpisySumPrzejazdow(month);
+    m_trips->SumyPrzejazdow(month);
     m_costs->OpisySumKosztow(month);
     m_costs->SumyKosztow(month);
     m_data.TableKoszty().refresh();
