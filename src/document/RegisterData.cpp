@@ -185,12 +185,28 @@ void RegisterData::reopenAllTables() {
     m_closedForBackup.clear();
 }
 
-void RegisterData::activateVehicle(int row) {
+PeriodChoices periodChoices(const db::Table& periods, int year, int currentYear) {
+    PeriodChoices choices;
+    QList<int> years;
+    const int yearField = periods.fieldIndex(field::Rok);
+    const int monthField = periods.fieldIndex(field::Miesiac);
+    for (int row = 0; row < periods.recordCount(); ++row) {
+        const int rowYear = periods.rowValue(row, yearField).toInt();
+        years << rowYear;
+        const int month = periods.rowValue(row, monthField).toInt();
+        if (rowYear == year && month >= 1 && month <= 12)
+            choices.months << month;
+    }
+    choices.years = common::listedYears(years, currentYear);
+    return choices;
+}
+
+void RegisterData::activateVehicle(int row, bool withWaitingNotice) {
     if (m_pojazdy->isOpen())
         m_pojazdy->moveTo(row);
     m_period.vehicle =
         !m_pojazdy->isOpen() || m_pojazdy->isEmpty() ? 0 : m_pojazdy->field(field::NrKol_Pojazdu).asInteger();
-    emit vehicleActivated();
+    emit vehicleActivated(withWaitingNotice);
 }
 
 void RegisterData::choosePeriod(const RegisterPeriod& period) {

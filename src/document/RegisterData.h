@@ -61,6 +61,15 @@ void openWithin(db::Table& view, const db::Table& page, const PeriodBounds& boun
 // day when the month is shorter (the 31st in a month of 30 days); none for the whole year.
 std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate& today);
 
+// What the register offers to choose from: the years around the current year that have a period
+// (as common::listedYears), and the months of the chosen year's periods in the periods table's
+// order. The periods view's current record stays.
+struct PeriodChoices {
+    QList<int> years;
+    QList<int> months;
+};
+PeriodChoices periodChoices(const db::Table& periods, int year, int currentYear);
+
 // An expense kind handed over to the cost being entered.
 struct ExpenseKindChoice {
     QVariant name;
@@ -101,8 +110,9 @@ public:
     void closeAllTables();
     void reopenAllTables();
 
-    // Makes the vehicle at a row of the vehicle view the active one.
-    void activateVehicle(int row);
+    // Makes the vehicle at a row of the vehicle view the active one; withWaitingNotice: whoever
+    // works long on it may show a waiting notice (not when the vehicle grid merely loses focus).
+    void activateVehicle(int row, bool withWaitingNotice = true);
     const RegisterPeriod& period() const { return m_period; }
     // Takes a new period; the trip and cost views whose records it changes are read again
     // (a view with a pending change keeps it).
@@ -124,12 +134,16 @@ public:
     // the period updates them.
     void announceTripSaved() { emit tripSaved(); }
     void announceCostSaved() { emit costSaved(); }
+    // The counted VAT of the months (index 1..12) from January through the month the cost totals
+    // were last worked out for; later months hold 0. The summary shows them.
+    const std::array<double, 13>& countedVatOfMonths() const { return m_countedVatOfMonths; }
+    void keepCountedVatOfMonths(const std::array<double, 13>& vat) { m_countedVatOfMonths = vat; }
 
 signals:
     void periodChanged();
     void tripSaved();
     void costSaved();
-    void vehicleActivated();
+    void vehicleActivated(bool withWaitingNotice);
     // A vehicle record was stored through the vehicle view.
     void vehiclePosted();
     void expenseKindShown(bool fuel);
@@ -149,6 +163,7 @@ private:
     // rather than for every record the filters see.
     PeriodBounds m_tripsRead, m_costsRead;
     QList<db::Table*> m_closedForBackup;
+    std::array<double, 13> m_countedVatOfMonths{};
 };
 
 } // namespace kilostan::doc

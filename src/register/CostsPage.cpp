@@ -60,6 +60,28 @@ CostsPage::CostsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     m_source->setPrompter(&context.prompter);
     buildPage();
     connect(&data, &doc::RegisterData::costSaved, this, &CostsPage::showSavedCostFigures);
+    connect(&data, &doc::RegisterData::vehicleActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { followVehicle(); }); });
+    connect(&data, &doc::RegisterData::periodChanged, this,
+            [this] { ui::guarded(m_context.prompter, [this] { followYear(); }); });
+}
+
+void CostsPage::followYear() {
+    const int year = m_data.period().year;
+    if (year == m_followedYear || !m_data.TableKoszty().isOpen())
+        return;
+    m_followedYear = year;
+    // The summary of a new year shows that year's VAT, not the VAT of the year before.
+    keepCountedVat(m_data.period().month);
+}
+
+void CostsPage::followVehicle() {
+    const int month = m_data.period().month;
+    // As on the trip page, a trip being entered keeps the totals as they stand.
+    if (m_data.period().view == doc::PeriodView::Costs && !m_data.TablePrzejazdy().isEditing())
+        SumyKosztow(month);
+    // The summary shows the months' VAT, whichever page shows.
+    SumyVat(month);
 }
 
 void CostsPage::showSavedCostFigures() {
@@ -380,10 +402,15 @@ void CostsPage::SumyKosztow(int month) {
 }
 
 void CostsPage::SumyVat(int month) {
+    fillTotals(StringGridVat, valueTotalsRows(keepCountedVat(month), month));
+}
+
+std::array<double, 12> CostsPage::keepCountedVat(int month) {
     const std::array<double, 12> vat = costStore(m_data).countedVat(chosenYear(m_data), month);
-    VatMiesiace.fill(0);
-    std::copy(vat.begin(), vat.end(), VatMiesiace.begin() + 1);
-    fillTotals(StringGridVat, valueTotalsRows(vat, month));
+    std::array<double, 13> ofMonths{};
+    std::copy(vat.begin(), vat.end(), ofMonths.begin() + 1);
+    m_data.keepCountedVatOfMonths(ofMonths);
+    return vat;
 }
 
 double CostsPage::VatMiesiaca(int year, int month) {

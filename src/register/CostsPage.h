@@ -58,8 +58,6 @@ public:
     void SpalanieAktualne();
     void SpalanieSrednie();
     double SpalanieMiesiaca(int month);
-    // Counted VAT of each month (index 1..12), filled by the cost routines, read by the summary.
-    std::array<double, 13> VatMiesiace{};
 
     // Entry modes of the fuel odometer: item 0 the readings, item 1 the km.
     void RadioGroupCoPodajemyClick();
@@ -147,6 +145,13 @@ private:
     QLabel *LabelKosztyDoMiesiaca = nullptr, *LabelKosztyZaMiesiac = nullptr, *LabelKosztyRazem = nullptr;
 
     void buildPage();
+    // The vehicle made active: its totals while the page shows, and the months' VAT.
+    void followVehicle();
+    // A new year: the months' VAT kept in the document are that year's.
+    void followYear();
+    // Works out the counted VAT of the months through the month (all for 0) and keeps it in the
+    // document.
+    std::array<double, 12> keepCountedVat(int month);
     // The totals, VAT and consumption after a saved cost.
     void showSavedCostFigures();
     // The cost as the page holds it, with what is still being typed.
@@ -164,6 +169,8 @@ private:
     ui::Context& m_context;
     doc::RegisterData& m_data;
     bind::DataSource* m_source = nullptr;
+    // The year whose months' VAT the document keeps.
+    int m_followedYear = 0;
 };
 
 } // namespace kilostan::reg

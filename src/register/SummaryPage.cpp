@@ -4,8 +4,9 @@
 #include "data/Fields.h"
 #include "document/RegisterData.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Context.h"
 #include "platform/ui/ExportButton.h"
-#include "register/CostsPage.h"
+#include "platform/ui/Guard.h"
 #include "register/core/RegisterSheets.h"
 #include "register/core/SummaryRead.h"
 
@@ -87,20 +88,20 @@ QTableWidget* summaryGrid(QWidget* page) {
 
 // The stored month totals of the active vehicle's trips and costs in the chosen year: on this page
 // the period filters leave the views holding that year.
-SummaryInput summaryInput(doc::RegisterData& data, CostsPage& costs, bool withConsumption) {
+SummaryInput summaryInput(doc::RegisterData& data, bool withConsumption) {
     SummaryInput input = readSummaryInput(data.TablePrzejazdy(), data.TableKoszty(),
                                           data.TablePojazdy().field(field::NrKol_Pojazdu).asInteger(),
                                           data.period().year, withConsumption);
     for (int month = 1; month <= 12; ++month)
-        input.months[month - 1].countedVat = costs.VatMiesiace[month];
+        input.months[month - 1].countedVat = data.countedVatOfMonths()[month];
     return input;
 }
 
 } // namespace
 
-SummaryPage::SummaryPage(doc::RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption,
+SummaryPage::SummaryPage(ui::Context& context, doc::RegisterData& data, const QCheckBox& withConsumption,
                          QWidget* parent)
-    : QWidget(parent), m_data(data), m_costs(costs), m_withConsumption(withConsumption) {
+    : QWidget(parent), m_context(context), m_data(data), m_withConsumption(withConsumption) {
     setObjectName(QStringLiteral("Zestawienia"));
     auto* layout = new QGridLayout(this);
     m_grid = summaryGrid(this);
@@ -123,6 +124,27 @@ SummaryPage::SummaryPage(doc::RegisterData& data, CostsPage& costs, const QCheck
     buttons->addStretch();
     layout->addLayout(buttons, 1, 0);
     connect(m_drukujZestawienie, &QPushButton::clicked, this, &SummaryPage::printAsked);
+    connect(&data, &doc::RegisterData::vehicleActivated, this, [this](bool withWaitingNotice) {
+        ui::guarded(m_context.prompter, [&] { followVehicle(withWaitingNotice); });
+    });
+    connect(&data, &doc::RegisterData::periodChanged, this,
+            [this] { ui::guarded(m_context.prompter, [this] { followPeriod(); }); });
+}
+
+void SummaryPage::followVehicle(bool withWaitingNotice) {
+    if (m_data.period().view == doc::PeriodView::Summary)
+        computeWithNotice(withWaitingNotice);
+}
+
+void SummaryPage::followPeriod() {
+    const doc::RegisterPeriod& period = m_data.period();
+    const bool shown = period.view == doc::PeriodView::Summary;
+    // A page just chosen is worked out as it is shown; one that stays shows the new year.
+    const bool newYear = shown && m_followedShown && period.year != m_followedYear;
+    m_followedShown = shown;
+    m_followedYear = period.year;
+    if (newYear)
+        LiczZestawienie();
 }
 
 void SummaryPage::NaglowkiZestawienia() {
@@ -134,7 +156,7 @@ void SummaryPage::NaglowkiZestawienia() {
 }
 
 void SummaryPage::LiczZestawienie() {
-    const SummaryBody body = summaryBody(summaryInput(m_data, m_costs, m_withConsumption.isChecked()));
+    const SummaryBody body = summaryBody(summaryInput(m_data, m_withConsumption.isChecked()));
     for (int month = 1; month <= 12; ++month)
         for (int column = 1; column <= kSummaryColumns; ++column)
             m_grid->item(monthRow(month), column)->setText(body.cell(month, column));
@@ -171,7 +193,7 @@ void SummaryPage::hideWaitingNotice() {
 }
 
 exporting::Sheet SummaryPage::exportSheet(const QString& fileName) const {
-    return summarySheet(summaryInput(m_data, m_costs, m_withConsumption.isChecked()), fileName);
+    return summarySheet(summaryInput(m_data, m_withConsumption.isChecked()), fileName);
 }
 
 QList<QStringList> SummaryPage::monthRows() const {

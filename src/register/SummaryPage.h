@@ -13,21 +13,22 @@ namespace kilostan::doc {
 class RegisterData;
 } // namespace kilostan::doc
 namespace kilostan::ui {
+struct Context;
 class ExportButton;
-}
+} // namespace kilostan::ui
 
 namespace kilostan::reg {
-
-class CostsPage;
 
 // The ZESTAWIENIA page of the register: the year's summary of the active vehicle, month by month.
 // Summary rules live in SummaryRules.
 class SummaryPage : public QWidget {
     Q_OBJECT
 public:
-    // costs: the counted VAT and fuel consumption of the months; withConsumption: whether the
-    // consumption column is filled.
-    SummaryPage(doc::RegisterData& data, CostsPage& costs, const QCheckBox& withConsumption, QWidget* parent);
+    // withConsumption: whether the consumption column is filled. The months' counted VAT is the
+    // one the cost page last kept in the document: a page made after the cost page reads it after
+    // the cost page has answered the document's announcements.
+    SummaryPage(ui::Context& context, doc::RegisterData& data, const QCheckBox& withConsumption,
+                QWidget* parent);
 
     void NaglowkiZestawienia();
     void LiczZestawienie();
@@ -49,9 +50,15 @@ signals:
 private:
     void showWaitingNotice();
     void hideWaitingNotice();
+    // Another vehicle, or another year while the page shows: the summary is worked out again.
+    void followVehicle(bool withWaitingNotice);
+    void followPeriod();
 
+    ui::Context& m_context;
     doc::RegisterData& m_data;
-    CostsPage& m_costs;
+    // The period the page last followed, to tell a new year from a new page.
+    int m_followedYear = 0;
+    bool m_followedShown = false;
     const QCheckBox& m_withConsumption;
     QTableWidget* m_grid = nullptr;
     QPushButton* m_proszeCzekac = nullptr;

@@ -75,8 +75,9 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, doc::Register
     buildWindow();
     connect(&m_data, &doc::RegisterData::vehiclePosted, this,
             [this] { ui::guarded(m_context.prompter, [this] { vehiclePosted(); }); });
+    // The pages, made before, have followed the vehicle by then.
     connect(&m_data, &doc::RegisterData::vehicleActivated, this,
-            [this] { ui::guarded(m_context.prompter, [this] { AktywujPojazd(); }); });
+            [this] { ui::guarded(m_context.prompter, [this] { UstawDostepnoscZakladek(); }); });
     connect(&m_data, &doc::RegisterData::costsPageAsked, this,
             [this] { m_pageControl->setCurrentWidget(m_costs); });
     connectPages();
@@ -95,13 +96,15 @@ void TEwidencja_przejazdow::buildWindow() {
     layout->addWidget(buildTopPanel());
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    // The pages answer the document's announcements in the order they are made: the trip page's
+    // rate and the cost page's VAT of the months are ready before the summary reads them.
     m_costs = new CostsPage(m_context, m_data, m_pageControl);
     m_trips = new TripsPage(m_context, m_data, m_pageControl);
     // The summary's consumption column follows the box of the bottom panel.
     m_spalanie = new QCheckBox(QStringLiteral("Drukuj zużycie paliwa"), this);
     m_spalanie->setObjectName(QStringLiteral("CheckBoxSpalanie"));
     m_spalanie->setChecked(true);
-    m_summary = new SummaryPage(m_data, *m_costs, *m_spalanie, m_pageControl);
+    m_summary = new SummaryPage(m_context, m_data, *m_spalanie, m_pageControl);
     m_pageControl->addTab(m_costs, QStringLiteral("KOSZTY"));
     m_pageControl->addTab(m_trips, QStringLiteral("PRZEJAZDY"));
     m_pageControl->addTab(m_summary, QStringLiteral("ZESTAWIENIA"));
@@ -325,20 +328,7 @@ void TEwidencja_przejazdow::vehiclePosted() {
 }
 
 void TEwidencja_przejazdow::AktywujPojazd(bool withWaitingNotice) {
-    m_trips->WybierzStawke();
-    const int month = NumerMiesiaca().value_or(0);
-    QWidget* page = m_pageControl->currentWidget();
-    const bool tripPending = m_data.TablePrzejazdy().isEditing();
-    if (!tripPending && page == m_trips)
-        m_trips->SumyPrzejazdow(month);
-    if (!tripPending && page == m_costs) {
-        m_costs->SumyKosztow(month);
-        m_costs->SumyVat(month);
-    }
-    m_costs->SumyVat(month);
-    if (page == m_summary)
-        m_summary->computeWithNotice(withWaitingNotice);
-    UstawDostepnoscZakladek();
+    m_data.activateVehicle(m_data.TablePojazdy().currentRow(), withWaitingNotice);
 }
 
 void TEwidencja_przejazdow::UstawDostepnoscZakladek() {
@@ -412,8 +402,6 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
         m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
         m_comboBoxRok->setEditText(currentYear);
     }
-    if (m_pageControl->currentWidget() == m_summary)
-        m_summary->LiczZestawienie();
     setDatePickersToMonth();
 }
 
@@ -595,7 +583,9 @@ void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
     const QDate date(year, month, 15);
     m_trips->showDate(date);
     m_costs->showDate(date);
+    // The trip totals follow their captions into the new month, as the cost totals do.
     m_trips->OpisySumPrzejazdow(month);
+    m_trips->SumyPrzejazdow(month);
     m_costs->OpisySumKosztow(month);
     m_costs->SumyKosztow(month);
     m_data.TableKoszty().refresh();

@@ -71,6 +71,8 @@ public:
     // The first period of a new data folder has been stored: the register opens on it.
     void firstPeriodChosen(const QString& monthText, int year, const QDate& date);
 
+    // Asks the document to make the vehicle the grid stands on the active one; the pages and this
+    // window follow its announcement.
     void AktywujPojazd(bool withWaitingNotice = true);
     void UstawDostepnoscZakladek();
     void ComboBoxRokChange();

@@ -89,6 +89,15 @@ TripsPage::TripsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     m_source->setPrompter(&context.prompter);
     buildPage();
     connect(&data, &doc::RegisterData::tripSaved, this, [this] { SumyPrzejazdow(m_data.period().month); });
+    connect(&data, &doc::RegisterData::vehicleActivated, this,
+            [this] { ui::guarded(m_context.prompter, [this] { followVehicle(); }); });
+}
+
+void TripsPage::followVehicle() {
+    WybierzStawke();
+    // A trip being entered keeps the totals it is typed against until it is settled.
+    if (m_data.period().view == doc::PeriodView::Trips && !m_data.TablePrzejazdy().isEditing())
+        SumyPrzejazdow(m_data.period().month);
 }
 
 TripsPage::~TripsPage() {

@@ -88,6 +88,8 @@ signals:
     void statusNotice(const QString& text);
 
 private:
+    // The vehicle made active: its rate, and the totals while the page shows.
+    void followVehicle();
     bool NowyPrzejazdRozpoczety = false;
     QDateEdit* DataPrzejazdu = nullptr;
     bind::BoundLineEdit* DBTrasa = nullptr;

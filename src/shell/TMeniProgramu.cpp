@@ -30,7 +30,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,15 +264,23 @@ void TMeniProgramu::SpeedRyczaltClick() {
         view->open();
     if (!hasPeriod(field::Miesiac))
         return;
-    const QComboBox& years = ewidencja.ComboBoxRok();
-    const QComboBox& months = ewidencja.ComboBoxMiesiac();
-    lumpsum::RegisterPeriod period{{}, {}, years.currentText(), months.currentText()};
-    for (int i = 0; i < years.count(); ++i)
-        period.years << years.itemText(i);
-    for (int i = 0; i < months.count(); ++i)
-        if (months.itemText(i) != common::kWszystko)
-            period.months << months.itemText(i);
-    m_windows.ryczaltEwidencja->pokaz(period);
+    m_windows.ryczaltEwidencja->pokaz(lumpSumPeriod());
+}
+
+lumpsum::RegisterPeriod TMeniProgramu::lumpSumPeriod() {
+    const doc::RegisterPeriod& chosen = m_windows.registerData.period();
+    const doc::PeriodChoices choices =
+        doc::periodChoices(m_windows.registerData.TableOkresy(), chosen.year, m_context.today().year());
+    lumpsum::RegisterPeriod period{
+        {},
+        {},
+        QString::number(chosen.year),
+        chosen.month == 0 ? common::kWszystko : common::NazwaMiesiaca(chosen.month).value_or(QString())};
+    for (int year : choices.years)
+        period.years << QString::number(year);
+    for (int month : choices.months)
+        period.months << common::NazwaMiesiaca(month).value_or(QString());
+    return period;
 }
 
 bool TMeniProgramu::deadlinesReady() {

@@ -12,6 +12,10 @@ namespace kilostan::ui {
 struct Context;
 }
 
+namespace kilostan::lumpsum {
+struct RegisterPeriod;
+}
+
 namespace kilostan::shell {
 
 class RemindersPanel;
@@ -56,6 +60,8 @@ private:
     bool hasPeriod(const QString& name);
     // The views the deadlines window works on are open and a year has been opened.
     bool deadlinesReady();
+    // The register's period and what it offers to choose from, as the document holds them.
+    lumpsum::RegisterPeriod lumpSumPeriod();
     void PrzypomnienieClick(int nrKolPojazdu);
 
     ui::Context& m_context;

@@ -478,7 +478,7 @@ TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
               QStringList({"17,25", "3,45", "20,70"}));
     const std::array<double, 13> vat = {0, 11.50, 5.75, 3.45};
     for (int month = 1; month <= 12; ++month)
-        EXPECT_DOUBLE_EQ(ewidencja.costsPage().VatMiesiace[month], vat[month]) << "month " << month;
+        EXPECT_DOUBLE_EQ(ewidencja.data().countedVatOfMonths()[month], vat[month]) << "month " << month;
     EXPECT_DOUBLE_EQ(stored("Marzec")->field("Wartosc_NarastajacaRok").asFloat(), 200.70);
     EXPECT_DOUBLE_EQ(stored("Styczeń")->field("Wartosc_NarastajacaRok").asFloat(), 111.50);
 

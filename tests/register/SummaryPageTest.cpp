@@ -125,7 +125,7 @@ TEST_F(SummaryPageTest, TheYearMonthByMonthWithCostsCarriedForwardIntoLaterMonth
                              {1, 2006, 3, 100, 80, 20},
                              {1, 2005, 1, 5000, 0, 0},
                              {2, 2006, 2, 888, 0, 0}});
-    ewidencja.costsPage().VatMiesiace = {0, 11.5, 1234.5, 3};
+    ewidencja.data().keepCountedVatOfMonths({0, 11.5, 1234.5, 3});
     showSummaryOf(0);
 
     using Row = std::vector<std::string>;
@@ -199,3 +199,34 @@ TEST_F(SummaryPageTest, HeadingsNameEveryColumnInThreeLines) {
 }
 
 } // namespace
+
+TEST_F(SummaryPageTest, WhileShownTheSummaryFollowsTheVehicleActivatedAndTheYearChosen) {
+    db::Table costs(app.env.engine);
+    open(costs, "Koszty.db");
+    const struct {
+        int vehicle, year;
+        double value, countedVat;
+    } stored[] = {{1, 2006, 100, 1.5}, {2, 2006, 300, 7.25}, {2, 2005, 40, 2}};
+    for (const auto& cost : stored) {
+        append(costs, cost.vehicle, QDate(cost.year, 2, 5));
+        costs.setValue("WartoscSuma", cost.value);
+        costs.setValue("Pom2", cost.countedVat);
+        costs.post();
+    }
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
+    // February's costs and counted VAT.
+    using Cells = std::pair<std::string, std::string>;
+    const auto february = [this] {
+        const std::vector<std::string> row = monthRow(2);
+        return Cells(row.at(3), row.at(13));
+    };
+    // The cost page keeps the vehicle's VAT of the months before the summary reads it.
+    data.activateVehicle(0);
+    EXPECT_EQ(february(), Cells("100,00", "1,50"));
+    data.activateVehicle(1);
+    EXPECT_EQ(february(), Cells("300,00", "7,25"));
+
+    // Not the VAT of the year shown before.
+    ewidencja.ComboBoxRok().setEditText("2005");
+    EXPECT_EQ(february(), Cells("40,00", "2,00"));
+}

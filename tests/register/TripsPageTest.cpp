@@ -218,6 +218,17 @@ TEST_P(TripsSaveTest, SavedTripsCarryValuesRunningSumsAndTotalsAndUpdateTheVehic
     EXPECT_EQ(totalsColumn(1), QStringList({"50,00", "129,55", "179,55"}));
 }
 
+// "Suma za Kwiecień" never shows the trips of March.
+TEST_F(TripsPageTest, ANewPeriodShowsItsTripTotalsUnderItsCaptions) {
+    stored("Przejazdy.db", 1, {2006, 3, 10},
+           {{"Kilometry", 35}, {"KilometrySuma", 35}, {"WartoscSuma", 29.25}});
+    data.announceTripSaved();
+    ewidencja.periodOpened(2006, 4, false);
+    EXPECT_EQ(test::named<QLabel>(page, "LabelZaMiesiac")->text(), "Suma za Kwiecień");
+    EXPECT_EQ(totalsColumn(0), QStringList({"35", "0", "35"}));
+    EXPECT_EQ(totalsColumn(1), QStringList({"29,25", "0,00", "29,25"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TripsSaveTest,
                          ::testing::Values(EntryMode{"Odometer", 0, "10120", "10155"},
                                            EntryMode{"Kilometres", 1, "120", "35"}),
