@@ -198,8 +198,6 @@ TEST_F(SummaryPageTest, HeadingsNameEveryColumnInThreeLines) {
     EXPECT_EQ(print->text(), "Drukuj zestawienie");
 }
 
-} // namespace
-
 TEST_F(SummaryPageTest, WhileShownTheSummaryFollowsTheVehicleActivatedAndTheYearChosen) {
     db::Table costs(app.env.engine);
     open(costs, "Koszty.db");
@@ -230,3 +228,5 @@ TEST_F(SummaryPageTest, WhileShownTheSummaryFollowsTheVehicleActivatedAndTheYear
     ewidencja.ComboBoxRok().setEditText("2005");
     EXPECT_EQ(february(), Cells("40,00", "2,00"));
 }
+
+} // namespace
