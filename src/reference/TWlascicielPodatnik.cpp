@@ -7,7 +7,9 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/Prompter.h"
 #include "reference/NavigatedGrid.h"
+#include "reference/core/Nip.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -23,6 +25,19 @@ TWlascicielPodatnik::TWlascicielPodatnik(ui::Context& context, doc::RegisterData
     setObjectName(QStringLiteral("TWlascicielPodatnik"));
     setWindowTitle(QStringLiteral("WŁAŚCICIEL"));
     buildWindow();
+    m_data.TableWlasciciel().setAfterPost([this](db::Table&) { warnOfWrongNip(); });
+}
+
+TWlascicielPodatnik::~TWlascicielPodatnik() {
+    m_data.TableWlasciciel().setAfterPost({});
+}
+
+void TWlascicielPodatnik::warnOfWrongNip() {
+    const QString fault = nipFault(m_data.TableWlasciciel().field(field::Nip).asString());
+    if (!fault.isEmpty())
+        m_context.prompter.information(fault + QStringLiteral(". Dane zostały zapisane; popraw NIP, "
+                                                              "aby ewidencja przebiegu dla celów VAT "
+                                                              "była poprawna."));
 }
 
 void TWlascicielPodatnik::buildWindow() {

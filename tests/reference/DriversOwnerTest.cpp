@@ -109,18 +109,23 @@ TEST_F(DriversTest, DriversEditedInTheGridAreStoredOrDropped) {
     EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.texts().join('|').toStdString();
 }
 
-TEST(OwnerWindow, OwnerDataEnteredInTheEditBoxesIsStored) {
+struct OwnerTest : ::testing::Test {
     test::ExtendedSession session;
-    ref::TWlascicielPodatnik window(session.app.context, session.data);
+    ref::TWlascicielPodatnik window{session.app.context, session.data};
     db::Table& wlasciciel = session.data.TableWlasciciel();
-    wlasciciel.open();
-    window.show();
 
+    void SetUp() override {
+        wlasciciel.open();
+        window.show();
+    }
+};
+
+TEST_F(OwnerTest, OwnerDataEnteredInTheEditBoxesIsStored) {
     press(window, "DBNavigatorWlasciciel", Button::Insert);
     const std::pair<const char*, const char*> typed[] = {{"DBEditNazwisko", "Kowalski"},
                                                          {"DBEditImie", "Jan"},
                                                          {"DBEditAdresFirmy", "Kraków, Długa 1"},
-                                                         {"DBEditNip", "123-456-78-90"},
+                                                         {"DBEditNip", "123-456-32-18"},
                                                          {"DBEditDataPowstania", "01.02.1999"}};
     for (const auto& [box, text] : typed)
         enter(window, box, QString::fromUtf8(text));
@@ -134,10 +139,40 @@ TEST(OwnerWindow, OwnerDataEnteredInTheEditBoxesIsStored) {
     EXPECT_EQ(stored->field("Nazwisko").asString(), "Kowalski");
     EXPECT_EQ(stored->field("Imie").asString(), "Jan");
     EXPECT_EQ(stored->field("AdresFirmy").asString(), "Kraków, Długa 1");
-    EXPECT_EQ(stored->field("Nip").asString(), "123-456-78-90");
+    EXPECT_EQ(stored->field("Nip").asString(), "123-456-32-18");
     EXPECT_EQ(stored->field("DataPowstania").asDate(), QDate(1999, 2, 1));
     EXPECT_TRUE(session.app.prompter.shown().isEmpty())
         << session.app.prompter.texts().join('|').toStdString();
+}
+
+TEST_F(OwnerTest, ANipThatCannotBeRightIsStoredWithAWarning) {
+    const struct {
+        const char* nip;
+        const char* warning; // none for a sound NIP
+    } cases[] = {
+        {"123-456-78-90", "NIP 123-456-78-90 ma błędną cyfrę kontrolną"},
+        {"525 000 00 00", "NIP 525 000 00 00 ma błędną cyfrę kontrolną"},
+        {"12345", "NIP 12345 nie składa się z 10 cyfr"},
+        {"1234563218", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nip);
+        session.app.prompter.clear();
+        press(window, "DBNavigatorWlasciciel", Button::Insert);
+        enter(window, "DBEditNazwisko", QStringLiteral("Kowalski"));
+        enter(window, "DBEditNip", QString::fromUtf8(c.nip));
+        press(window, "DBNavigatorWlasciciel", Button::Post);
+
+        EXPECT_EQ(wlasciciel.state(), TableState::Browse) << "stored, not refused";
+        EXPECT_EQ(wlasciciel.field("Nip").asString(), QString::fromUtf8(c.nip));
+        const QStringList shown = session.app.prompter.texts();
+        if (c.warning) {
+            ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+            EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.warning))) << shown[0].toStdString();
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+        }
+    }
 }
 
 } // namespace
