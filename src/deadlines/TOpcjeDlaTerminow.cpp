@@ -161,8 +161,11 @@ bool TOpcjeDlaTerminow::extended() const {
 
 void TOpcjeDlaTerminow::PowiazPolaTerminow() {
     QList<bind::GridColumn> columns = {titledColumn(field::NrKol_Pojazdu, QStringLiteral("Nr"))};
-    for (const auto& [field, title] : kDeadlineGridColumns)
-        columns.append(titledColumn(field, title));
+    for (const auto& [name, title] : kDeadlineGridColumns) {
+        columns.append(titledColumn(name, title));
+        if (kCostFields.contains(name) || name == field::KosztyCalkowite)
+            columns.last().display = text::moneyFieldText;
+    }
     m_gridTerminy->setColumns(columns);
     m_terminy->setMaster(&m_pojazdy, field::NrKol_Pojazdu, QStringLiteral("NrKol_PojRokInd"));
     m_terminy->first();

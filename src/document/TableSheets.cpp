@@ -3,18 +3,15 @@
 #include "data/Fields.h"
 #include "platform/db/Table.h"
 
+#include <optional>
+
 namespace field = kilostan::data::field;
 
 namespace kilostan::doc {
 namespace {
 
 using namespace exporting;
-
-// A column of the sheet and the field of the view that fills it.
-struct FieldColumn {
-    Column column;
-    QString field;
-};
+using text::NumberKind;
 
 // A stored value as the column's kind wants it; empty stays empty.
 QVariant cellValue(const QVariant& stored, ColumnKind kind) {
@@ -33,21 +30,42 @@ QVariant cellValue(const QVariant& stored, ColumnKind kind) {
     return stored.toString();
 }
 
-exporting::Sheet viewSheet(const db::Table& view, const QString& fileName, const QString& title,
-                           const QList<FieldColumn>& columns) {
-    exporting::Sheet sheet{fileName, title, {}, {}};
-    QList<int> fields;
-    for (const FieldColumn& column : columns) {
-        sheet.columns << column.column;
-        fields << view.fieldIndex(column.field);
-    }
-    for (int row = 0; row < view.recordCount(); ++row) {
-        QVariantList values;
-        for (int i = 0; i < columns.size(); ++i)
-            values << cellValue(view.rowValue(row, fields[i]), columns[i].column.kind);
-        sheet.rows << values;
-    }
-    return sheet;
+// The net value of a cost: the booked value less the VAT counted into it.
+QVariant netValue(const SheetRecord& cost) {
+    const QVariant booked = cost[field::Wartosc];
+    if (booked.isNull())
+        return {};
+    return booked.toDouble() - cost[field::Pom2].toDouble();
+}
+
+// The VAT of a cost as the gross value less the net, so that the columns add up to the grosz.
+QVariant vatAmount(const SheetRecord& cost) {
+    const QVariant gross = cost[field::WartBrutto];
+    const QVariant net = netValue(cost);
+    if (gross.isNull() || net.isNull() || cost[field::Pom3].isNull())
+        return {};
+    return gross.toDouble() - net.toDouble();
+}
+
+// Uwagi of a fuel cost holds the odometer reading as typed, which has a column of its own; any
+// other text there is a remark.
+std::optional<double> typedReading(const SheetRecord& cost) {
+    bool isNumber = false;
+    const double reading = text::textToFloat(cost[field::Uwagi].toString(), &isNumber);
+    return isNumber ? std::optional(reading) : std::nullopt;
+}
+
+QVariant remark(const SheetRecord& cost) {
+    return typedReading(cost) ? QVariant() : cost[field::Uwagi];
+}
+
+// The end reading as stored, or as typed into Uwagi by a cost saved before it was stored.
+QVariant endReading(const SheetRecord& cost) {
+    const QVariant stored = cost[field::StanLicznikaPo];
+    if (!stored.isNull())
+        return stored.toLongLong();
+    const std::optional<double> typed = typedReading(cost);
+    return typed ? QVariant(qint64(*typed)) : QVariant();
 }
 
 } // namespace
@@ -66,33 +84,71 @@ QString sheetFileName(const QString& what, const QString& registration, int year
     return name;
 }
 
+QVariant SheetRecord::operator[](const QString& field) const {
+    const int index = m_view.fieldIndex(field);
+    return index < 0 ? QVariant() : m_view.rowValue(m_row, index);
+}
+
+RecordColumn fieldColumn(const Column& column, const QString& field) {
+    return {column, [field, kind = column.kind](const SheetRecord& record) {
+                return cellValue(record[field], kind);
+            }};
+}
+
+exporting::Sheet recordSheet(const db::Table& view, const QString& fileName, const QString& title,
+                             const QList<RecordColumn>& columns) {
+    exporting::Sheet sheet{fileName, title, {}, {}};
+    for (const RecordColumn& column : columns)
+        sheet.columns << column.column;
+    for (int row = 0; row < view.recordCount(); ++row) {
+        const SheetRecord record(view, row);
+        QVariantList values;
+        for (const RecordColumn& column : columns)
+            values << column.value(record);
+        sheet.rows << values;
+    }
+    return sheet;
+}
+
 exporting::Sheet tripSheet(const db::Table& trips, const QString& fileName) {
-    return viewSheet(trips, fileName, QStringLiteral("Przejazdy"),
-                     {{dateColumn(QStringLiteral("Data")), field::Data},
-                      {textColumn(QStringLiteral("Trasa")), field::Trasa},
-                      {textColumn(QStringLiteral("Cel wyjazdu")), field::Cel_Wyj},
-                      {textColumn(QStringLiteral("Imię kierowcy")), field::Imie},
-                      {textColumn(QStringLiteral("Nazwisko kierowcy")), field::Nazwisko},
-                      {integerColumn(QStringLiteral("Licznik pocz. [km]")), field::StanLicznikaPrzed},
-                      {integerColumn(QStringLiteral("Licznik kon. [km]")), field::StanLicznikaPo},
-                      {integerColumn(QStringLiteral("Km")), field::Kilometry},
-                      {{QStringLiteral("Stawka [zł/km]"), ColumnKind::Decimal, 4}, field::Stawka},
-                      {moneyColumn(QStringLiteral("Wartość [zł]")), field::Wartosc},
-                      {textColumn(QStringLiteral("Uwagi")), field::Uwagi}});
+    return recordSheet(
+        trips, fileName, QStringLiteral("Przejazdy"),
+        {fieldColumn(dateColumn(QStringLiteral("Data")), field::Data),
+         fieldColumn(textColumn(QStringLiteral("Trasa")), field::Trasa),
+         fieldColumn(textColumn(QStringLiteral("Cel wyjazdu")), field::Cel_Wyj),
+         fieldColumn(textColumn(QStringLiteral("Imię kierowcy")), field::Imie),
+         fieldColumn(textColumn(QStringLiteral("Nazwisko kierowcy")), field::Nazwisko),
+         fieldColumn(numberColumn(QStringLiteral("Licznik pocz. [km]"), NumberKind::Kilometres),
+                     field::StanLicznikaPrzed),
+         fieldColumn(numberColumn(QStringLiteral("Licznik kon. [km]"), NumberKind::Kilometres),
+                     field::StanLicznikaPo),
+         fieldColumn(numberColumn(QStringLiteral("Km"), NumberKind::Kilometres), field::Kilometry),
+         fieldColumn(numberColumn(QStringLiteral("Stawka [zł/km]"), NumberKind::Rate), field::Stawka),
+         fieldColumn(moneyColumn(QStringLiteral("Wartość [zł]")), field::Wartosc),
+         fieldColumn(textColumn(QStringLiteral("Uwagi")), field::Uwagi)});
+}
+
+QList<RecordColumn> costColumns() {
+    return {fieldColumn(dateColumn(QStringLiteral("Data")), field::Data),
+            fieldColumn(textColumn(QStringLiteral("Nr dokumentu")), field::Nr_Rachunku),
+            fieldColumn(textColumn(kCostKindTitle), field::Rodzaj_Wyd),
+            {moneyColumn(QStringLiteral("Netto [zł]")), netValue},
+            fieldColumn(integerColumn(QStringLiteral("VAT [%]")), field::Pom3),
+            {moneyColumn(QStringLiteral("VAT [zł]")), vatAmount},
+            fieldColumn(moneyColumn(QStringLiteral("VAT nieodliczony, w kosztach [zł]")), field::Pom2),
+            fieldColumn(moneyColumn(QStringLiteral("Brutto [zł]")), field::WartBrutto),
+            fieldColumn(moneyColumn(kBookedValueTitle), field::Wartosc),
+            fieldColumn(numberColumn(QStringLiteral("Paliwo [dm3]"), NumberKind::Litres), field::IloscPaliwa),
+            fieldColumn(numberColumn(QStringLiteral("Licznik pocz. [km]"), NumberKind::Kilometres),
+                        field::StanLicznikaPrzed),
+            {numberColumn(QStringLiteral("Licznik kon. [km]"), NumberKind::Kilometres), endReading},
+            fieldColumn(numberColumn(QStringLiteral("Km od poprz. tankowania"), NumberKind::Kilometres),
+                        field::IloscPrzejKilometrow),
+            {textColumn(QStringLiteral("Uwagi")), remark}};
 }
 
 exporting::Sheet costSheet(const db::Table& costs, const QString& fileName) {
-    return viewSheet(costs, fileName, QStringLiteral("Koszty"),
-                     {{dateColumn(QStringLiteral("Data")), field::Data},
-                      {textColumn(QStringLiteral("Nr dokumentu")), field::Nr_Rachunku},
-                      {textColumn(QStringLiteral("Rodzaj wydatku")), field::Rodzaj_Wyd},
-                      {moneyColumn(QStringLiteral("Wartość [zł]")), field::Wartosc},
-                      {integerColumn(QStringLiteral("VAT [%]")), field::Pom3},
-                      {moneyColumn(QStringLiteral("VAT zaliczony [zł]")), field::Pom2},
-                      {moneyColumn(QStringLiteral("VAT niezaliczony [zł]")), field::VatNieZaliczony},
-                      {moneyColumn(QStringLiteral("Wartość brutto [zł]")), field::WartBrutto},
-                      {moneyColumn(QStringLiteral("Paliwo [dm3]")), field::IloscPaliwa},
-                      {textColumn(QStringLiteral("Uwagi")), field::Uwagi}});
+    return recordSheet(costs, fileName, QStringLiteral("Koszty"), costColumns());
 }
 
 } // namespace kilostan::doc

@@ -1,5 +1,7 @@
 #include "lumpsum/SummaryPrintout.h"
 
+#include "document/TableSheets.h"
+
 #include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/CanvasLines.h"
@@ -84,7 +86,8 @@ bool DrukujZestawienieRyczaltu(print::Canvas& canvas, print::LineState& state,
 }
 
 report::Pages summaryPages(const ZestawienieDoDruku& input) {
-    report::PageCanvas canvas(QStringLiteral("Ryczalt_Zestawienie_") + input.rok.trimmed());
+    report::PageCanvas canvas(doc::sheetFileName(QStringLiteral("Ryczalt_Zestawienie"), input.rejestracja,
+                                                 input.rok.trimmed().toInt(), 0));
     print::LineState state;
     DrukujZestawienieRyczaltu(canvas, state, input);
     return canvas.pages();

@@ -20,6 +20,7 @@ class TRyczaltEwidencja;
 // What the summary printout draws: the heading data and twelve month rows of eleven texts.
 struct ZestawienieDoDruku {
     QString rok;
+    QString rejestracja; // names the PDF file with the year
     QString wlasciciel;
     QString danePojazdu;
     std::array<QStringList, 12> wiersze;

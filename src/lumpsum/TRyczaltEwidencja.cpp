@@ -163,7 +163,7 @@ void TRyczaltEwidencja::TworzTabRyczaltClick() {
 void TRyczaltEwidencja::proposeLimitAndRate() {
     m_stawki.last();
     const db::Field limit = m_stawki.field(field::Pom2);
-    m_limit->setText(limit.isNull() ? QString() : text::floatToText(limit.asFloat()));
+    m_limit->setText(text::kilometresFieldText(limit.value()));
     const int capacity = m_pojazdy.field(field::Pojemnosc).asInteger();
     const db::Field rate = m_stawki.field(ref::rateFieldFor(capacity));
     m_stawka->setText(text::rateFieldText(rate.value()));
@@ -173,7 +173,7 @@ void TRyczaltEwidencja::proposeRate() {
     if (m_pojazdy.isEmpty() || !m_stawki.isOpen() || m_stawki.isEmpty())
         return;
     const int capacity = m_pojazdy.field(field::Pojemnosc).asInteger();
-    m_stawka->setText(text::floatToText(m_stawki.field(ref::rateFieldFor(capacity)).asFloat()));
+    m_stawka->setText(text::rateFieldText(m_stawki.field(ref::rateFieldFor(capacity)).value()));
 }
 
 // ---- Period ----
@@ -286,14 +286,14 @@ void TRyczaltEwidencja::SumyMiesieczne(int month) {
         m_sumEdits[1]->setText(text::groupedText(sums.current, 2, 12));
         m_sumEdits[2]->setText(text::groupedText(sums.total, 2, 12));
     } else {
-        m_sumEdits[1]->setText(text::floatToText(sums.current));
+        m_sumEdits[1]->setText(text::moneyText(sums.current));
     }
 }
 
 void TRyczaltEwidencja::PodsumowanieRoczneClick() {
     const int year = chosenYear();
-    m_rocznyPojazd->setText(text::floatToText(yearTotal(duesOf(store().year(currentVehicle(), year)))));
-    m_rocznyPojazdy->setText(text::floatToText(store().yearTotalOfAllVehicles(year)));
+    m_rocznyPojazd->setText(text::moneyText(yearTotal(duesOf(store().year(currentVehicle(), year)))));
+    m_rocznyPojazdy->setText(text::moneyText(store().yearTotalOfAllVehicles(year)));
 }
 
 // ---- Records ----
@@ -380,10 +380,10 @@ void TRyczaltEwidencja::PokazRekord() {
         return;
     const db::Field limit = m_ryczalt->field(field::Limit_km);
     if (!limit.isNull())
-        m_limit->setText(text::floatToText(limit.asFloat()));
+        m_limit->setText(text::kilometresFieldText(limit.value()));
     const db::Field rate = m_ryczalt->field(field::Stawka_km);
     if (!rate.isNull())
-        m_stawka->setText(text::floatToText(rate.asFloat()));
+        m_stawka->setText(text::rateFieldText(rate.value()));
     const db::Field declared = m_ryczalt->field(field::DataOswiadczenia);
     if (!declared.isNull())
         setDeclarationDate(declared.asDate());

@@ -6,6 +6,7 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/ExportButton.h"
@@ -169,14 +170,21 @@ QWidget* TRyczaltEwidencja::buildLumpSumPage() {
     m_grid->setDataSource(m_ryczaltSource);
     bind::GridColumn date = boldColumn(field::DataOswiadczenia, QStringLiteral("Data"));
     date.alignment = Qt::AlignCenter;
-    m_grid->setColumns({boldColumn(field::Limit_km, QStringLiteral("Limit km")),
-                        boldColumn(field::Stawka_km, QStringLiteral("Stawka/km")),
-                        boldColumn(field::Ryczalt_zl, QStringLiteral("Ryczałt zł")),
+    const auto number = [](const QString& name, const QString& title, text::NumberKind kind) {
+        bind::GridColumn column = boldColumn(name, title);
+        column.display = [kind](const QVariant& value) { return text::numberText(value, kind); };
+        return column;
+    };
+    using text::NumberKind;
+    m_grid->setColumns({number(field::Limit_km, QStringLiteral("Limit km"), NumberKind::Kilometres),
+                        number(field::Stawka_km, QStringLiteral("Stawka/km"), NumberKind::Rate),
+                        number(field::Ryczalt_zl, QStringLiteral("Ryczałt zł"), NumberKind::Money),
                         boldColumn(field::Dni_Urlopu, QStringLiteral("Dni url.")),
                         boldColumn(field::Dni_Bez_Samochodu, QStringLiteral("Dni bez sam.")),
                         boldColumn(field::Inne_Nieobecnosci, QStringLiteral("Inne nieob.")),
-                        boldColumn(field::SumaPotracenia, QStringLiteral("Suma potr. [zł]")),
-                        boldColumn(field::Naleznosc_Mc, QStringLiteral("Należność [zł]")), date});
+                        number(field::SumaPotracenia, QStringLiteral("Suma potr. [zł]"), NumberKind::Money),
+                        number(field::Naleznosc_Mc, QStringLiteral("Należność [zł]"), NumberKind::Money),
+                        date});
 
     auto* sums = new QGridLayout;
     const char* labelNames[] = {"LabelKosztyDoMiesiaca", "LabelKosztyZaMiesiac", "LabelKosztyRazem"};

@@ -60,6 +60,7 @@ void TRyczaltEwidencja::DrukujClick() {
     ZestawienieDoDruku printout;
     printout.rok = m_rok->currentText();
     if (!m_pojazdy.isEmpty()) {
+        printout.rejestracja = m_pojazdy.field(field::Nr_rej).asString();
         printout.wlasciciel = m_pojazdy.field(field::Wlasciciel).asString();
         printout.danePojazdu = m_pojazdy.field(field::Dane_Poj_Wszystko).asString();
     }

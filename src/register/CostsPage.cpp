@@ -166,6 +166,11 @@ void CostsPage::buildPage() {
                                 {field::SumaIloscPaliwo, QStringLiteral("Paliwo sum.")}},
                                13);
     k.DBGridKoszty->setReadOnly(true);
+    for (const QString& amount :
+         {field::Wartosc, field::Pom2, field::Wartosc_Narastajaca, field::Wartosc_NarastajacaRok})
+        k.DBGridKoszty->setColumnDisplay(amount, text::moneyFieldText);
+    for (const QString& litres : {field::IloscPaliwa, field::SumaIloscPaliwo})
+        k.DBGridKoszty->setColumnDisplay(litres, text::litresFieldText);
 
     auto* buttons = page.buttonRow(14);
     k.DodajKoszt = page.rowButton(buttons, "DodajKoszt", QStringLiteral("Nowy koszt"),
@@ -314,8 +319,8 @@ void CostsPage::showSavedVat(const CostVat& vat, int sharePercent, VatMode mode)
     CostsPage& k = *this;
     if (mode == VatMode::Automatic)
         k.LabelWartoscKosztu->setText(sharePercent == 100 ? common::kWartoscZl : kWartoscNettoZl);
-    k.EditVatNiezaliczony->setText(text::floatToText(vat.notCountedVat));
-    k.EditWartoscZaliczona->setText(text::floatToText(vat.booked));
+    k.EditVatNiezaliczony->setText(text::moneyText(vat.notCountedVat));
+    k.EditWartoscZaliczona->setText(text::moneyText(vat.booked));
 }
 
 void CostsPage::ZapiszKosztClick() {
@@ -372,11 +377,11 @@ void CostsPage::showChosenCost(bool byKey) {
     if (cost && cost->date.isValid())
         DataKosztu->setDate(cost->date);
     SpalanieAktualne();
-    EditWartoscZaliczona->setText(m_data.TableKoszty().field(field::Wartosc).asString());
+    EditWartoscZaliczona->setText(text::moneyFieldText(m_data.TableKoszty().field(field::Wartosc).value()));
     const int vatRate = m_data.TableKoszty().field(field::Pom3).asInteger();
     if (cost && vatRate != 0)
         EditVatNiezaliczony->setText(
-            text::floatToText(savedCostVat(cost->value, cost->countedVat, vatRate).notCountedVat));
+            text::moneyText(savedCostVat(cost->value, cost->countedVat, vatRate).notCountedVat));
     else
         EditVatNiezaliczony->clear();
     if (byKey)
@@ -428,14 +433,14 @@ void CostsPage::OpisySumKosztow(int month) {
 void CostsPage::SpalanieAktualne() {
     const std::optional<CostRow> cost = costStore(m_data).current();
     const std::optional<double> consumption = cost ? currentConsumption(*cost) : std::nullopt;
-    EditSpalanie->setText(consumption ? text::floatToText(*consumption) : QString());
+    EditSpalanie->setText(consumption ? text::numberText(*consumption, text::NumberKind::Litres) : QString());
 }
 
 void CostsPage::SpalanieSrednie() {
     Edit1SrednieSpalanie->clear();
     SpalanieAktualne();
     if (const std::optional<double> average = averageConsumption(costStore(m_data).rows()))
-        Edit1SrednieSpalanie->setText(text::floatToText(*average));
+        Edit1SrednieSpalanie->setText(text::numberText(*average, text::NumberKind::Litres));
 }
 
 double CostsPage::SpalanieMiesiaca(int month) {

@@ -153,6 +153,9 @@ void TripsPage::buildPage() {
     // The running values are amounts of money like the trip's value, shown to the grosz.
     for (const QString& amount : {field::Wartosc, field::Wartosc_Narastajaco, field::Wartosc_NarastajacoRok})
         p.DBGridPrzejazdy->setColumnDisplay(amount, text::moneyFieldText);
+    for (const QString& km : {field::Kilometry, field::Kilometry_Narastajaca, field::Kilometry_NarastajacaRok,
+                              field::StanLicznikaPo})
+        p.DBGridPrzejazdy->setColumnDisplay(km, text::kilometresFieldText);
 
     auto* buttons = page.buttonRow(12);
     p.DodajPrzejazd = page.rowButton(buttons, "DodajPrzejazd", QStringLiteral("Nowy przejazd"),
@@ -428,7 +431,7 @@ void TripsPage::previewTripValue() {
     const std::optional<int> km = integerOfText(DBIloscKm->text());
     // Figures that are no numbers yet leave the preview alone; the save reports them.
     if (isRate && km)
-        DBWartoscPrzejazdu->setText(text::floatToText(rate * *km));
+        DBWartoscPrzejazdu->setText(text::moneyText(rate * *km));
 }
 
 void TripsPage::kilometresLeft() {

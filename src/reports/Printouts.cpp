@@ -2,12 +2,12 @@
 
 #include "data/DataLocation.h"
 #include "data/Fields.h"
-#include "document/TableSheets.h"
 #include "platform/db/Engine.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
 #include "reports/core/PrintRequest.h"
+#include "reports/core/ReportSheets.h"
 #include "reports/core/ReportViews.h"
 #include "reports/core/VatFigures.h"
 #include "reports/core/VatRegisterCheck.h"
@@ -28,6 +28,10 @@ void Printouts::setEnlargedFont(bool on) {
 PrintRequest Printouts::request(int vehicleNumber, int year, int month) const {
     PrintRequest request;
     request.vehicleNumber = vehicleNumber;
+    db::Table vehicles(m_context.engine);
+    useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
+    openVehicle(vehicles, vehicleNumber);
+    request.registration = vehicleText(vehicles, field::Nr_rej);
     request.year = year;
     request.month = month;
     request.enlargedFont = m_enlargedFont;
@@ -35,24 +39,25 @@ PrintRequest Printouts::request(int vehicleNumber, int year, int month) const {
     return request;
 }
 
-QString Printouts::vatOwnerLine() {
+OwnerFields Printouts::owner() {
     if (!m_context.engine.tableExists(data::kDataAlias, QStringLiteral("Wlasciciel.DB")))
         return {};
     db::Table owners(m_context.engine);
     useDataTable(owners, QStringLiteral("Wlasciciel.DB"));
     owners.open();
     owners.first();
-    return reports::vatOwnerLine(ownerFields(owners));
+    return ownerFields(owners);
 }
 
 QStringList Printouts::vatFindings(const PrintRequest& request) {
-    return m_vat.check(request);
+    return m_vat.check(request, owner());
 }
 
 // What the check finds is said before the VAT register prints or is saved; the user decides.
 std::optional<report::Pages> Printouts::vatPages(const PrintRequest& request) {
-    const QStringList findings = m_vat.check(request);
-    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine());
+    const OwnerFields taxpayer = owner();
+    const QStringList findings = m_vat.check(request, taxpayer);
+    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine(taxpayer));
     if (!pages) {
         m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
                                                       "ewidencji przebiegu dla celów VAT nie drukujemy."));
@@ -88,18 +93,41 @@ void Printouts::savePdf(Zestawienie report, const PrintRequest& request) {
         m_output.savePdf(*laidOut);
 }
 
-void Printouts::exportRecords(Zestawienie report, const PrintRequest& request, exporting::FileFormat format) {
+report::Report& Printouts::reportOf(Zestawienie report) {
+    switch (report) {
+    case Koszty:
+        return m_koszty.QuickRep1();
+    case Rachunki:
+        return m_rachunki.QuickRep1();
+    case EwidencjaVat:
+        return m_vat.QuickRep1();
+    case Ewidencja:
+        break;
+    }
+    return m_ewidencja.QuickRep1();
+}
+
+exporting::Sheet Printouts::sheet(Zestawienie report, const PrintRequest& request) {
     const bool trips = report == Ewidencja || report == EwidencjaVat;
-    db::Table vehicles(m_context.engine);
-    useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
-    openVehicle(vehicles, request.vehicleNumber);
-    const QString name =
-        doc::sheetFileName(trips ? QStringLiteral("Przejazdy") : QStringLiteral("Koszty"),
-                           vehicleText(vehicles, field::Nr_rej), request.year, request.month);
+    const QString name = printoutName(reportOf(report).name(), request);
     db::Table records(m_context.engine);
     useDataTable(records, trips ? QStringLiteral("Przejazdy.db") : QStringLiteral("Koszty.db"));
     openPeriodRecords(records, request.vehicleNumber, request.year, request.month);
-    m_output.saveSheet(trips ? doc::tripSheet(records, name) : doc::costSheet(records, name), format);
+    switch (report) {
+    case Koszty:
+        return expensesSheet(records, name);
+    case Rachunki:
+        return billsSheet(records, m_rachunki.accepted(request), request.month, request.year, name);
+    case EwidencjaVat:
+        return vatRegisterSheet(records, name);
+    case Ewidencja:
+        break;
+    }
+    return mileageRegisterSheet(records, name);
+}
+
+void Printouts::exportRecords(Zestawienie report, const PrintRequest& request, exporting::FileFormat format) {
+    m_output.saveSheet(sheet(report, request), format);
 }
 
 } // namespace kilostan::reports

@@ -6,6 +6,7 @@
 #include "reports/TWydruk_EwidencjaPrzebieguDlaVat.h"
 #include "reports/TWydruk_Koszty.h"
 #include "reports/TWydruk_Rachunkow.h"
+#include "reports/core/VatFigures.h"
 
 #include <QStringList>
 #include <optional>
@@ -43,8 +44,9 @@ public:
     // The report previewed, or printed when without preview; saved as a PDF file instead.
     void print(Zestawienie report, const PrintRequest& request);
     void savePdf(Zestawienie report, const PrintRequest& request);
-    // The trips (mileage and VAT registers) or costs (statements of expenses and bills) of the
-    // request to a file of the chosen format.
+    // The sheet of the report for the request: what the report prints, for a spreadsheet; saved to
+    // a file of the chosen format.
+    exporting::Sheet sheet(Zestawienie report, const PrintRequest& request);
     void exportRecords(Zestawienie report, const PrintRequest& request, exporting::FileFormat format);
     // What the check of the VAT register finds; empty when it is clean.
     QStringList vatFindings(const PrintRequest& request);
@@ -59,7 +61,8 @@ private:
     // The report laid out for the request; none, with the reason said, when it is not printed.
     std::optional<report::Pages> pages(Zestawienie report, const PrintRequest& request);
     std::optional<report::Pages> vatPages(const PrintRequest& request);
-    QString vatOwnerLine();
+    OwnerFields owner();
+    report::Report& reportOf(Zestawienie report);
 
     ui::Context& m_context;
     report::ReportOutput& m_output;

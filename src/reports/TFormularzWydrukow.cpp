@@ -83,18 +83,18 @@ void TFormularzWydrukow::buildControls() {
     auto* group = new QGroupBox(QStringLiteral("Wybór zestawienia do wydruku"), this);
     group->setObjectName(QStringLiteral("RadioGroupJakieZestawienie"));
     auto* groupLayout = new QVBoxLayout(group);
-    m_zestawienia = new QButtonGroup(group);
+    m_reportChoices = new QButtonGroup(group);
     const QStringList items{QStringLiteral("Ewidencja przebiegu pojazdu"),
                             QStringLiteral("Zestawienie kosztów"),
                             QStringLiteral("Zestawienie rachunków - kwoty do zaksięgowania"), kVatChoice};
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], group);
         button->setObjectName(QStringLiteral("RadioGroupJakieZestawienie_%1").arg(i));
-        m_zestawienia->addButton(button, i);
+        m_reportChoices->addButton(button, i);
         groupLayout->addWidget(button);
     }
-    m_zestawienieVat = qobject_cast<QRadioButton*>(m_zestawienia->button(EwidencjaVat));
-    m_zestawienia->button(Ewidencja)->setChecked(true);
+    m_vatChoice = qobject_cast<QRadioButton*>(m_reportChoices->button(EwidencjaVat));
+    m_reportChoices->button(Ewidencja)->setChecked(true);
     layout->addWidget(group);
 
     m_checkBoxDrukarka = checkBox(this, "CheckBoxDrukarka", QStringLiteral("Wydruk bez przeglądu"));
@@ -110,7 +110,7 @@ void TFormularzWydrukow::buildControls() {
                                    QStringLiteral("Podgląd lub wydruk wybranego zestawienia"));
     auto* zamknij =
         ui::namedButton(this, "Zamknij", QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie okna"));
-    m_sprawdzEwidencjeVat = ui::namedButton(
+    m_checkVatButton = ui::namedButton(
         this, "SprawdzEwidencjeVat", QStringLiteral("Sprawdź ewidencję &VAT"),
         QStringLiteral("Sprawdzenie ewidencji przebiegu pojazdu dla celów VAT w wybranym okresie"));
     auto* zapiszPdf =
@@ -120,7 +120,7 @@ void TFormularzWydrukow::buildControls() {
         this, "Eksport",
         QStringLiteral("Zapisanie danych wybranego zestawienia w pliku dla arkusza kalkulacyjnego"));
     buttons->addWidget(drukuj);
-    buttons->addWidget(m_sprawdzEwidencjeVat);
+    buttons->addWidget(m_checkVatButton);
     buttons->addWidget(zapiszPdf);
     buttons->addWidget(eksport);
     buttons->addWidget(zamknij);
@@ -131,11 +131,11 @@ void TFormularzWydrukow::buildControls() {
     };
     connect(drukuj, &QPushButton::clicked, this, guard(&TFormularzWydrukow::DrukujClick));
     connect(zamknij, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZamknijClick));
-    connect(m_sprawdzEwidencjeVat, &QPushButton::clicked, this,
-            guard(&TFormularzWydrukow::SprawdzEwidencjeVatClick));
-    connect(zapiszPdf, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZapiszPdfClick));
+    connect(m_checkVatButton, &QPushButton::clicked, this,
+            guard(&TFormularzWydrukow::checkVatRegisterClicked));
+    connect(zapiszPdf, &QPushButton::clicked, this, guard(&TFormularzWydrukow::savePdfClicked));
     connect(eksport, &ui::ExportButton::formatChosen, this, [this](exporting::FileFormat format) {
-        ui::guarded(m_context.prompter, [&] { EksportClick(format); });
+        ui::guarded(m_context.prompter, [&] { exportClicked(format); });
     });
     connect(m_comboBoxRok, &QComboBox::textActivated, this, guard(&TFormularzWydrukow::ComboBoxRokChange));
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
@@ -148,16 +148,16 @@ void TFormularzWydrukow::buildControls() {
             [this](bool on) { m_printouts.setHideVehicleData(on); });
 }
 
-void TFormularzWydrukow::Przygotuj(const WyborWydrukuOtwarcie& opening) {
+void TFormularzWydrukow::prepare(const PrintSelectionOpening& opening) {
     m_vehicleNumber = opening.vehicleNumber;
     m_labelWybranyPojazd->setText(opening.vehicleDescription);
     fillPeriodSelectors(opening.year, opening.month);
     m_checkBoxDrukarka->setChecked(false);
-    m_zestawienieVat->setText(opening.vatOffered ? kVatChoice : QString());
-    m_zestawienieVat->setEnabled(opening.vatOffered);
-    m_sprawdzEwidencjeVat->setEnabled(opening.vatOffered);
-    if (!opening.vatOffered && wybraneZestawienie() == EwidencjaVat)
-        m_zestawienia->button(Ewidencja)->setChecked(true);
+    m_vatChoice->setText(opening.vatOffered ? kVatChoice : QString());
+    m_vatChoice->setEnabled(opening.vatOffered);
+    m_checkVatButton->setEnabled(opening.vatOffered);
+    if (!opening.vatOffered && chosenReport() == EwidencjaVat)
+        m_reportChoices->button(Ewidencja)->setChecked(true);
 }
 
 // The years and months of the periods, as the register lists them, on the register's period.
@@ -174,12 +174,8 @@ void TFormularzWydrukow::fillPeriodSelectors(int year, int month) {
     m_comboBoxMiesiac->setCurrentText(monthText(month));
 }
 
-int TFormularzWydrukow::wybraneZestawienie() const {
-    return m_zestawienia->checkedId();
-}
-
-TFormularzWydrukow::Zestawienie TFormularzWydrukow::chosen() const {
-    return static_cast<Zestawienie>(wybraneZestawienie());
+TFormularzWydrukow::Zestawienie TFormularzWydrukow::chosenReport() const {
+    return static_cast<Zestawienie>(m_reportChoices->checkedId());
 }
 
 void TFormularzWydrukow::ComboBoxRokChange() {
@@ -225,7 +221,7 @@ PrintRequest TFormularzWydrukow::request() {
                                common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText()).value_or(0));
 }
 
-void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
+void TFormularzWydrukow::checkVatRegisterClicked() {
     const PrintRequest printRequest = request();
     m_vatCheck->showLines(printRequest, m_labelWybranyPojazd->text(),
                           vatCheckLines(m_printouts.vatFindings(printRequest)), m_printouts.withoutPreview());
@@ -233,15 +229,15 @@ void TFormularzWydrukow::SprawdzEwidencjeVatClick() {
 }
 
 void TFormularzWydrukow::DrukujClick() {
-    m_printouts.print(chosen(), request());
+    m_printouts.print(chosenReport(), request());
 }
 
-void TFormularzWydrukow::ZapiszPdfClick() {
-    m_printouts.savePdf(chosen(), request());
+void TFormularzWydrukow::savePdfClicked() {
+    m_printouts.savePdf(chosenReport(), request());
 }
 
-void TFormularzWydrukow::EksportClick(exporting::FileFormat format) {
-    m_printouts.exportRecords(chosen(), request(), format);
+void TFormularzWydrukow::exportClicked(exporting::FileFormat format) {
+    m_printouts.exportRecords(chosenReport(), request(), format);
 }
 
 } // namespace kilostan::reports

@@ -23,7 +23,7 @@ struct PrintRequest;
 // What the register hands over when it opens the print selection: the vehicle and its
 // description, its year and month (0 for "Wszystko"), and whether Parametry.db exists (only then
 // is the VAT register offered). The window lists the years and months of the periods itself.
-struct WyborWydrukuOtwarcie {
+struct PrintSelectionOpening {
     int vehicleNumber = 0;
     QString vehicleDescription; // Dane_Poj_Wszystko
     int year = 0;
@@ -46,44 +46,43 @@ public:
     TFormularzWydrukow(ui::Context& context, Printouts& printouts, QWidget* parent = nullptr);
 
     // Fills the window as "Formularz Wydruków" opens it; the caller then shows it modally.
-    void Przygotuj(const WyborWydrukuOtwarcie& opening);
+    void prepare(const PrintSelectionOpening& opening);
 
     void DrukujClick();
     // "Zapisz PDF": the chosen report laid out and saved as PDF, without the preview.
-    void ZapiszPdfClick();
-    // "Eksport": the trips (mileage and VAT registers) or costs (statements of expenses and bills)
-    // of the chosen report's vehicle and period to a file of the chosen format.
-    void EksportClick(exporting::FileFormat format);
+    void savePdfClicked();
+    // "Eksport": the sheet of the chosen report for its vehicle and period, what the report prints,
+    // to a file of the chosen format.
+    void exportClicked(exporting::FileFormat format);
     void ComboBoxRokChange();
     void CheckBoxZwiekszCzcionkeWydrukuClick();
     void ZamknijClick();
-    void SprawdzEwidencjeVatClick();
+    void checkVatRegisterClicked();
 
     // The request the current choices make; the year text must be a whole number.
     PrintRequest request();
-    int wybraneZestawienie() const;
+    Zestawienie chosenReport() const;
 
     QComboBox& ComboBoxRok() { return *m_comboBoxRok; }
     QComboBox& ComboBoxMiesiac() { return *m_comboBoxMiesiac; }
-    VatCheckWindow& sprawdzenieVat() { return *m_vatCheck; }
+    VatCheckWindow& vatCheckWindow() { return *m_vatCheck; }
 
 private:
     void buildControls();
     void fillPeriodSelectors(int year, int month);
     int yearNumber();
-    Zestawienie chosen() const;
 
     ui::Context& m_context;
     Printouts& m_printouts;
     int m_vehicleNumber = 0;
     VatCheckWindow* m_vatCheck = nullptr;
-    QPushButton* m_sprawdzEwidencjeVat = nullptr;
+    QPushButton* m_checkVatButton = nullptr;
 
     QLabel* m_labelWybranyPojazd = nullptr;
     QComboBox* m_comboBoxRok = nullptr;
     QComboBox* m_comboBoxMiesiac = nullptr;
-    QButtonGroup* m_zestawienia = nullptr;
-    QRadioButton* m_zestawienieVat = nullptr;
+    QButtonGroup* m_reportChoices = nullptr;
+    QRadioButton* m_vatChoice = nullptr;
     QCheckBox* m_checkBoxDrukarka = nullptr;
     QCheckBox* m_checkBoxZwiekszCzcionke = nullptr;
     QCheckBox* m_checkBoxSchowajDane = nullptr;

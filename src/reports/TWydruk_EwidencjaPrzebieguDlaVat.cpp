@@ -1,6 +1,7 @@
 #include "reports/TWydruk_EwidencjaPrzebieguDlaVat.h"
 
 #include "data/Fields.h"
+#include "platform/text/NumberText.h"
 #include "reports/ReportParts.h"
 #include "reports/core/PrintRequest.h"
 #include "reports/core/ReportViews.h"
@@ -18,8 +19,8 @@ namespace {
 
 const QList<double> kVatTripColumns{-4, 30, 104, 254, 404, 450, 556, 640, 714};
 
-QString optionalNumber(const std::optional<int>& value) {
-    return value ? QString::number(*value) : QString();
+QString optionalReading(const std::optional<int>& value) {
+    return value ? text::numberText(*value, text::NumberKind::Kilometres) : QString();
 }
 
 // "<caption><reading>km na ... <month> <year> roku" along one line, the reading in a named label.
@@ -106,11 +107,11 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
     detail.data({30, 6, 74, 15}, field::Data, font, Align::Center);
     detail.data({107, 6, 145, 15}, field::Trasa, font);
     detail.data({257, 6, 145, 15}, field::Cel_Wyj, font);
-    detail.data({404, 6, 43, 15}, field::Kilometry, font, Align::Right);
+    detail.data({404, 6, 43, 15}, field::Kilometry, font, Align::Right, QStringLiteral("0"));
     detail.data({453, 6, 101, 15}, field::Nazwisko, font);
     detail.data({559, 6, 79, 15}, field::Imie, font);
-    detail.data({640, 1, 71, 12}, field::StanLicznikaPrzed, small, Align::Right);
-    detail.data({640, 14, 71, 12}, field::StanLicznikaPo, small, Align::Right);
+    detail.data({640, 1, 71, 12}, field::StanLicznikaPrzed, small, Align::Right, QStringLiteral("0"));
+    detail.data({640, 14, 71, 12}, field::StanLicznikaPo, small, Align::Right, QStringLiteral("0"));
 }
 
 void TWydruk_EwidencjaPrzebieguDlaVat::buildSummary() {
@@ -134,15 +135,16 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildFooter() {
 }
 
 void TWydruk_EwidencjaPrzebieguDlaVat::fillHeadings(const VatFigures& figures) {
-    const QString opening = optionalNumber(figures.openingOdometer);
-    const QString closing = optionalNumber(figures.closingOdometer);
+    const QString opening = optionalReading(figures.openingOdometer);
+    const QString closing = optionalReading(figures.closingOdometer);
     setText(m_report, QStringLiteral("QRLabelDzienRoz"), QStringLiteral("1"));
     setText(m_report, QStringLiteral("QRDBTextStanLicznikaPrzed"), opening);
     setText(m_report, QStringLiteral("QRLabelStanLicznikaNaPoczMiesiaca"), opening);
     setText(m_report, QStringLiteral("QRLabelDzienZakon"), QString::number(figures.endDay));
     setText(m_report, QStringLiteral("QRLabelLicznikKoniecMc"), closing);
     setText(m_report, QStringLiteral("QRLabelStanLicznikaNaKonMiesiaca"), closing);
-    setText(m_report, QStringLiteral("QRLabelKilometrySuma"), QString::number(figures.kilometres));
+    setText(m_report, QStringLiteral("QRLabelKilometrySuma"),
+            text::numberText(figures.kilometres, text::NumberKind::Kilometres));
     for (const char* name : {"QRLabelMiesiac", "QRLabelMiesiacPoczatek"})
         setText(m_report, QString::fromLatin1(name), QString::number(figures.firstMonth));
     for (const char* name : {"QRLabelRok", "QRLabelRokPoczatek"})
@@ -151,9 +153,17 @@ void TWydruk_EwidencjaPrzebieguDlaVat::fillHeadings(const VatFigures& figures) {
     setText(m_report, QStringLiteral("QRLabelRokKoniec"), QString::number(figures.lastYear));
 }
 
-QStringList TWydruk_EwidencjaPrzebieguDlaVat::check(const PrintRequest& request) {
+QStringList TWydruk_EwidencjaPrzebieguDlaVat::check(const PrintRequest& request, const OwnerFields& owner) {
+    db::Table earlier(m_trips.engine());
+    useDataTable(earlier, QStringLiteral("Przejazdy.db"));
+    openTripsBefore(earlier, request.vehicleNumber, request.year, request.month);
+    std::optional<VatTrip> before;
+    if (!earlier.isEmpty()) {
+        earlier.last();
+        before = vatTrip(earlier);
+    }
     openPeriodRecords(m_trips, request.vehicleNumber, request.year, request.month);
-    return vatRegisterFindings(vatTrips(m_trips));
+    return vatCheckFindings(owner, before, vatTrips(m_trips));
 }
 
 std::optional<report::Pages> TWydruk_EwidencjaPrzebieguDlaVat::layOut(const PrintRequest& request,

@@ -8,6 +8,7 @@
 
 namespace kilostan::reports {
 
+struct OwnerFields;
 struct PrintRequest;
 struct VatFigures;
 
@@ -21,9 +22,9 @@ public:
     // trip. The readings, the end day and the kilometres of the headings are those of the trips
     // printed.
     std::optional<report::Pages> layOut(const PrintRequest& request, const QString& ownerLine);
-    // The entries of the request's register that would not stand, read in the order it prints
-    // them; empty when the register is clean.
-    QStringList check(const PrintRequest& request);
+    // The entries of the request's register that would not stand, its heading's owner data first,
+    // read in the order it prints them; empty when the register is clean.
+    QStringList check(const PrintRequest& request, const OwnerFields& owner);
 
     report::Report& QuickRep1() { return m_report; }
     db::Table& Table1Przejazdy() { return m_trips; }

@@ -18,25 +18,18 @@ namespace {
 const QList<double> kBillColumns{-4, 27, 98, 196, 500, 575, 656, 713};
 constexpr double kRowStep = 27;
 
-// The six computed amounts under their labels, rows 2..7 of the summary.
-struct AmountRow {
-    const char* caption;     // a fixed caption, or none when the program writes it
-    const char* captionName; // the caption label the program writes
-    const char* amountName;
-    double AcceptedCosts::*amount;
-};
-
-const AmountRow kAmountRows[] = {
-    {nullptr, "QRLabelRazem2_string", "QRFaktyczneWydatki_za_poprzenie_mc", &AcceptedCosts::costsBefore},
-    {nullptr, "QRLabelRazem_z_aktualnym", "QRRazem_z_aktualnym_mc", &AcceptedCosts::costsToDate},
-    {"Kwota wynikająca z ewidencji przebiegu pojazdu od początku roku", nullptr, "QRKwotaEwidencjiZaRok",
-     &AcceptedCosts::tripValueToDate},
-    {"Limit wydatków, które mogą być zaliczone w ciężar kosztów od początku roku", nullptr,
-     "QRLimitWyd_od_pocz_Roku", &AcceptedCosts::limitToDate},
-    {"Kwota wydatków zaliczonych w ciężar kosztów w poprzednich miesiącach", nullptr,
-     "QRWdatki_zal_w_koszty_za_poprz_mc", &AcceptedCosts::acceptedBefore},
-    {nullptr, "QRLabelKwotaZaliczonaWyd_String", "QRKwotaZaliczona_w_Koszty", &AcceptedCosts::acceptedNow},
-};
+// The labels of the seven rows under the statement, in the order of statementCaptions; the first
+// amount is the sum of the bills listed, the others those of statementAmounts.
+const char* const kCaptionNames[] = {"QRLabelRazemZaMiesiac_String",   "QRLabelRazem2_string",
+                                     "QRLabelRazem_z_aktualnym",       "QRLabelKwotaEwidencji_String",
+                                     "QRLabelLimitWyd_String",         "QRLabelWydatkiZaliczone_String",
+                                     "QRLabelKwotaZaliczonaWyd_String"};
+const char* const kAmountNames[] = {"QRFaktyczneWydatki_za_poprzenie_mc",
+                                    "QRRazem_z_aktualnym_mc",
+                                    "QRKwotaEwidencjiZaRok",
+                                    "QRLimitWyd_od_pocz_Roku",
+                                    "QRWdatki_zal_w_koszty_za_poprz_mc",
+                                    "QRKwotaZaliczona_w_Koszty"};
 
 } // namespace
 
@@ -102,20 +95,17 @@ void TWydruk_Rachunkow::buildSummary() {
     report::Band& summary = m_report.addBand(BandKind::Summary, 200);
     summary.horizontalLine(-4, 0, 717);
     const auto font = serif(10);
-    summary.label({0, 8, 495, 17}, QString(), font).name = QStringLiteral("QRLabelRazemZaMiesiac_String");
+    summary.label({0, 8, 495, 17}, QString(), font).name = QString::fromLatin1(kCaptionNames[0]);
     summary.sum({500, 8, 73, 17}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
     double y = 8 + kRowStep;
-    for (const AmountRow& row : kAmountRows) {
-        const bool last = row.amount == &AcceptedCosts::acceptedNow;
+    for (int row = 0; row < 6; ++row) {
+        const bool last = row == 5;
         report::TextFont rowFont = font;
         rowFont.bold = rowFont.italic = last;
-        report::Element& caption =
-            summary.label({0, y, 495, 17}, row.caption ? QString::fromUtf8(row.caption) : QString(), rowFont);
-        if (row.captionName)
-            caption.name = QString::fromLatin1(row.captionName);
+        summary.label({0, y, 495, 17}, QString(), rowFont).name = QString::fromLatin1(kCaptionNames[row + 1]);
         const double x = last ? 575 : 500;
         summary.label({x, y, last ? 79.0 : 73.0, 17}, QString(), rowFont, Align::Right).name =
-            QString::fromLatin1(row.amountName);
+            QString::fromLatin1(kAmountNames[row]);
         y += kRowStep;
     }
 }
@@ -132,21 +122,12 @@ AcceptedCosts TWydruk_Rachunkow::accepted(const PrintRequest& request) {
 }
 
 void TWydruk_Rachunkow::fillAmounts(const PrintRequest& request) {
-    const QString month = monthText(request.month);
-    const QString year = QString::number(request.year);
-    setText(m_report, QStringLiteral("QRLabelRazemZaMiesiac_String"),
-            QStringLiteral("Razem wydatki za aktualny miesiąc  (") + month + QLatin1Char(' ') + year +
-                QStringLiteral("r.)"));
-    setText(m_report, QStringLiteral("QRLabelRazem2_string"),
-            QStringLiteral("Wydatki poniesione w poprzednich miesiacach"));
-    setText(m_report, QStringLiteral("QRLabelRazem_z_aktualnym"),
-            QStringLiteral("Razem z aktualnym miesiącem tj. ") + month + QStringLiteral(" włącznie"));
-    setText(m_report, QStringLiteral("QRLabelKwotaZaliczonaWyd_String"),
-            QStringLiteral("Kwota wydatków do zaliczenia w ciężar kosztów aktualnego miesiąca (m-c ") +
-                month + QLatin1Char(')'));
-    const AcceptedCosts amounts = accepted(request);
-    for (const AmountRow& row : kAmountRows)
-        setText(m_report, QString::fromLatin1(row.amountName), text::groupedText(amounts.*row.amount, 2, 10));
+    const QStringList captions = statementCaptions(request.month, request.year);
+    for (int row = 0; row < captions.size(); ++row)
+        setText(m_report, QString::fromLatin1(kCaptionNames[row]), captions[row]);
+    const QList<double> amounts = statementAmounts(accepted(request));
+    for (int row = 0; row < amounts.size(); ++row)
+        setText(m_report, QString::fromLatin1(kAmountNames[row]), text::groupedText(amounts[row], 2, 10));
 }
 
 report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request) {

@@ -8,6 +8,7 @@
 #include "deadlines/TInformacjeNotatki.h"
 #include "deadlines/TOpcjeDlaTerminow.h"
 #include "document/RegisterData.h"
+#include "document/TableSheets.h"
 #include "lumpsum/SummaryPrintout.h"
 #include "lumpsum/TRyczaltEwidencja.h"
 #include "platform/bind/BoundControl.h"
@@ -216,9 +217,9 @@ void Windows::openPrintSelection() {
     db::Table& vehicles = registerData.TablePojazdy();
     const bool withVehicle = vehicles.isOpen() && !vehicles.isEmpty();
     const doc::RegisterPeriod& period = registerData.period();
-    formularzWydrukow->Przygotuj(
-        {shownVehicle(), withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
-         period.year, period.month, parametry->flags().parametryExists});
+    formularzWydrukow->prepare({shownVehicle(),
+                                withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
+                                period.year, period.month, parametry->flags().parametryExists});
     m_context.showModal(*formularzWydrukow);
 }
 
@@ -245,7 +246,10 @@ void Windows::printSummary(Destination destination) {
     ewidencja->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { ewidencja->setEnabled(true); });
     const report::Pages pages = reg::summaryPages(
-        QStringLiteral("Zestawienie_") + QString::number(registerData.period().year), input);
+        doc::sheetFileName(QStringLiteral("Zestawienie"),
+                           withVehicle ? vehicles.field(field::Nr_rej).asString() : QString(),
+                           registerData.period().year, 0),
+        input);
     if (destination == Destination::PdfFile)
         m_output->savePdf(pages);
     else

@@ -105,6 +105,65 @@ TEST_F(TripSheetTest, TripsGoInDateOrderWithNumbersAndDatesAsSuch) {
     EXPECT_TRUE(column(sheet, "Nazwisko kierowcy")[1].isNull());
 }
 
+// A refuelling with VAT, half of it not deductible, its readings stored; and a bill saved before
+// the readings were stored, whose end reading is only typed into Uwagi.
+TEST(RegisterSheetsTest, CostsShowNetVatGrossAndBookedValueAndReadingsInColumnsOfTheirOwn) {
+    test::TempEngine env;
+    const data::TableInfo& info = data::tableInfo("Koszty");
+    env.engine.createTable(env.folder, info.bareName, data::fullLayout(info));
+    db::Table costs(env.engine);
+    costs.setDatabaseName(env.folder);
+    costs.setTableName("Koszty");
+    costs.open();
+    const QVariantMap saved[] = {
+        {{"Data", QDate(2026, 3, 2)},
+         {"Nr_Rachunku", "FV 7"},
+         {"Rodzaj_Wyd", "Paliwo"},
+         {"Wartosc", 211.5},
+         {"Pom3", 23},
+         {"Pom2", 11.5},
+         {"WartBrutto", 246.0},
+         {"IloscPaliwa", 40.25},
+         {"StanLicznikaPrzed", 10000},
+         {"StanLicznikaPo", 10500},
+         {"IloscPrzejKilometrow", 500},
+         {"Uwagi", "10500"}},
+        {{"Data", QDate(2026, 3, 9)},
+         {"Nr_Rachunku", "FV 9"},
+         {"Rodzaj_Wyd", "Paliwo"},
+         {"Wartosc", 100.0},
+         {"Uwagi", "10 800"}},
+        {{"Data", QDate(2026, 3, 10)},
+         {"Nr_Rachunku", "R 1"},
+         {"Rodzaj_Wyd", "Myjnia"},
+         {"Wartosc", 30.0},
+         {"Uwagi", "mycie z woskowaniem"}},
+    };
+    for (const QVariantMap& values : saved) {
+        costs.append();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            costs.setValue(it.key(), it.value());
+        costs.post();
+    }
+    const exporting::Sheet sheet = doc::costSheet(costs, "Koszty_WA12345_2026_03");
+    EXPECT_EQ(titles(sheet),
+              QStringList({"Data", "Nr dokumentu", "Rodzaj wydatku", "Netto [zł]", "VAT [%]", "VAT [zł]",
+                           "VAT nieodliczony, w kosztach [zł]", "Brutto [zł]",
+                           "Wartość zaliczona w koszty [zł]", "Paliwo [dm3]", "Licznik pocz. [km]",
+                           "Licznik kon. [km]", "Km od poprz. tankowania", "Uwagi"}));
+    EXPECT_EQ(column(sheet, "Netto [zł]"), QVariantList({200.0, 100.0, 30.0}));
+    EXPECT_EQ(column(sheet, "VAT [zł]"), QVariantList({46.0, QVariant(), QVariant()}));
+    EXPECT_EQ(column(sheet, "VAT nieodliczony, w kosztach [zł]"),
+              QVariantList({11.5, QVariant(), QVariant()}));
+    EXPECT_EQ(column(sheet, "Brutto [zł]"), QVariantList({246.0, QVariant(), QVariant()}));
+    EXPECT_EQ(column(sheet, "Wartość zaliczona w koszty [zł]"), QVariantList({211.5, 100.0, 30.0}));
+    EXPECT_EQ(column(sheet, "Paliwo [dm3]"), QVariantList({40.25, QVariant(), QVariant()}));
+    EXPECT_EQ(sheet.columns[9].decimals, 2);
+    EXPECT_EQ(column(sheet, "Licznik kon. [km]"), QVariantList({qint64(10500), qint64(10800), QVariant()}));
+    // Uwagi keeps remarks only: a reading there is the reading's column's.
+    EXPECT_EQ(column(sheet, "Uwagi"), QVariantList({QVariant(), QVariant(), "mycie z woskowaniem"}));
+}
+
 TEST(RegisterSheetsTest, SummarySheetHoldsTheFiguresOfTheSummaryPage) {
     reg::SummaryInput input;
     const double trips[] = {300, 250, 400}, costs[] = {200, 500, 100};

@@ -35,15 +35,15 @@ TEST(SummaryRules, DeductibleCostsFollowTheTripValueCumulatively) {
         std::vector<const char*> month, year;
     } cases[] = {
         {tripsAndCosts({300, 250, 400}, {200, 500, 100}),
-         {"200", "350,00", "250,00", "0,00"},
-         {"200", "550,00", "800,00", "800,00"}},
+         {"200,00", "350,00", "250,00", "0,00"},
+         {"200,00", "550,00", "800,00", "800,00"}},
         // Costs above the trips are carried forward until the trips catch up.
         {tripsAndCosts({300, 300, 300, 300, 300}, {1000}),
-         {"300", "300,00", "300,00", "100,00", "0,00"},
-         {"300", "600,00", "900,00", "1_000,00", "1_000,00"}},
+         {"300,00", "300,00", "300,00", "100,00", "0,00"},
+         {"300,00", "600,00", "900,00", "1_000,00", "1_000,00"}},
         {tripsAndCosts({100, 120, 90}, {150, 150, 150}),
-         {"100", "120,00", "90,00", "0,00"},
-         {"100", "220,00", "310,00", "310,00"}},
+         {"100,00", "120,00", "90,00", "0,00"},
+         {"100,00", "220,00", "310,00", "310,00"}},
     };
     for (const auto& c : cases) {
         const SummaryBody body = summaryBody(c.input);
@@ -86,17 +86,15 @@ TEST(SummaryRules, ConsumptionColumnOnlyWhenAsked) {
     SummaryInput input;
     input.consumption = std::array<double, 12>{7.5, 0, 5.71};
     const SummaryBody body = summaryBody(input);
-    expectColumn(body, ConsumptionMonth, {"7,5", "0", "5,71", "0"});
+    expectColumn(body, ConsumptionMonth, {"7,50", "0,00", "5,71", "0,00"});
 }
 
 TEST(SummaryRules, AVehicleWithoutTripsOrCosts) {
     const SummaryBody body = summaryBody({});
     for (int month = 1; month <= 12; ++month) {
         for (int column = TripValueMonth; column <= kSummaryColumns; ++column) {
-            const bool januaryDeductible =
-                month == 1 && (column == DeductibleMonth || column == DeductibleYear);
             // Kilometres carry no decimals, so their running sum reads "0".
-            const char* expected = januaryDeductible || column == KilometresYear ? "0" : "0,00";
+            const char* expected = column == KilometresYear ? "0" : "0,00";
             EXPECT_EQ(shown(body, month, column), expected) << "month " << month << ", column " << column;
         }
     }

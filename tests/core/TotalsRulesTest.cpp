@@ -28,19 +28,20 @@ TEST(TotalsRules, MonthsBeforeTheMonthAndTogether) {
     // Months of the longest trips a field holds add up without wrapping round.
     std::array<qint64, 12> longest;
     longest.fill(2147483647);
-    EXPECT_EQ(texts(kilometreTotalsRows(longest, 3)), (Rows{"4294967294", "2147483647", "6442450941"}));
+    EXPECT_EQ(texts(kilometreTotalsRows(longest, 3)),
+              (Rows{"4_294_967_294", "2_147_483_647", "6_442_450_941"}));
     EXPECT_EQ(texts(valueTotalsRows(kLargeValues, 2)), (Rows{"1_000,10", "50,20", "1_050,30"}));
 }
 
 TEST(TotalsRules, JanuaryAndTheWholeYearFillOnlyTheMiddleRow) {
     EXPECT_EQ(texts(kilometreTotalsRows(kKilometres, 1)), (Rows{"0", "100", "0"}));
     EXPECT_EQ(texts(kilometreTotalsRows(kKilometres, 0)), (Rows{"0", "220", "0"}));
-    EXPECT_EQ(texts(valueTotalsRows(kLargeValues, 1)), (Rows{"0", "1000,1", "0"}));
-    EXPECT_EQ(texts(valueTotalsRows(kValues, 0)), (Rows{"0", "180,1", "0"}));
-    // Twelve months of 0,10 add up to 1,2000000000000002 in binary.
+    EXPECT_EQ(texts(valueTotalsRows(kLargeValues, 1)), (Rows{"0", "1_000,10", "0"}));
+    EXPECT_EQ(texts(valueTotalsRows(kValues, 0)), (Rows{"0", "180,10", "0"}));
+    // Twelve months of 0,10 add up to 1,2000000000000002 in binary; the text shows the grosze.
     std::array<double, 12> tenGrosze;
     tenGrosze.fill(0.10);
-    EXPECT_EQ(texts(valueTotalsRows(tenGrosze, 0)), (Rows{"0", "1,2", "0"}));
+    EXPECT_EQ(texts(valueTotalsRows(tenGrosze, 0)), (Rows{"0", "1,20", "0"}));
 }
 
 } // namespace

@@ -68,20 +68,20 @@ TEST_F(DeadlinePrintouts, CurrentVehicleOfTheYear) {
     EXPECT_EQ(dialogs.previews().last().name, "Terminy_Pojazdu");
     for (const char* text :
          {"Zestawienie Terminów i Kosztów dla Pojazdu", "Pojazd 1", "TERM. ", "DOK.", "2024", "15.03.2024",
-          "31.01.2025", "1234,57", "200,00", "2234,57", "KOSZTY RAZEM"})
+          "31.01.2025", "1\u00A0234,57", "200,00", "2\u00A0234,57", "KOSZTY RAZEM"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(texts.contains("2023"));
     EXPECT_TRUE(texts.filter("Zestwienie").isEmpty());
-    EXPECT_EQ(texts.count("1234,57"), 2); // the record and its total
+    EXPECT_EQ(texts.count("1\u00A0234,57"), 2); // the record and its total
 }
 
 TEST_F(DeadlinePrintouts, CurrentVehicleOfAllYearsAddsEveryLine) {
     const QStringList texts = print(false, true);
     EXPECT_TRUE(texts.contains("2023"));
     EXPECT_TRUE(texts.contains("2024"));
-    EXPECT_TRUE(texts.contains("2234,57")); // OC of both years
-    EXPECT_TRUE(texts.contains("1600,00")); // AC of both years
-    EXPECT_TRUE(texts.contains("4034,57")); // 1800 + 2234,57
+    EXPECT_TRUE(texts.contains("2\u00A0234,57")); // OC of both years
+    EXPECT_TRUE(texts.contains("1\u00A0600,00")); // AC of both years
+    EXPECT_TRUE(texts.contains("4\u00A0034,57")); // 1800 + 2234,57
 }
 
 TEST_F(DeadlinePrintouts, AVehicleWithNothingShownPrintsNothing) {
@@ -102,7 +102,7 @@ TEST_F(DeadlinePrintouts, AllVehiclesOfTheYearWithTheYearsTotals) {
         EXPECT_EQ(texts.count(vehicle), 1) << vehicle;
     EXPECT_FALSE(texts.contains("2023"));
     EXPECT_TRUE(texts.contains("KOSZTY RAZEM"));
-    EXPECT_EQ(texts.count("1234,57"), 2);
+    EXPECT_EQ(texts.count("1\u00A0234,57"), 2);
     // The user's vehicle and its record are chosen again afterwards.
     EXPECT_EQ(session.vehicles.currentRow(), 1);
     EXPECT_EQ(session.vehicles.field("NrKol_Pojazdu").asInteger(), 2);
@@ -113,7 +113,7 @@ TEST_F(DeadlinePrintouts, AllVehiclesOfAllYearsHaveNoTotals) {
     test::expectPages(dialogs.previews().last(), "terminy_pojazdy_wszystkie_lata");
     EXPECT_EQ(texts.count("2023"), 2);
     EXPECT_EQ(texts.count("2024"), 1);
-    EXPECT_TRUE(texts.contains("1850,50")); // the second vehicle's whole cost
+    EXPECT_TRUE(texts.contains("1\u00A0850,50")); // the second vehicle's whole cost
     EXPECT_FALSE(texts.contains("KOSZTY RAZEM"));
     EXPECT_EQ(session.vehicles.currentRow(), 0);
 }

@@ -74,7 +74,8 @@ TEST(SheetWritersTest, XlsxHoldsNumbersDatesAndPolishTexts) {
     for (const char* text : {"Warszawa - Łódź", "Wartość [zł]", "Kraków; \"Wawel\"\nbrama"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
     const QString styles = packagePart(file, "xl/styles.xml");
-    for (const char* format : {"formatCode=\"dd.mm.yyyy\"", "formatCode=\"0.0000\"", "formatCode=\"0.00\""})
+    for (const char* format : {"formatCode=\"dd.mm.yyyy\"", "formatCode=\"#,##0.0000\"",
+                               "formatCode=\"#,##0.00\"", "formatCode=\"#,##0\""})
         EXPECT_TRUE(styles.contains(format)) << format;
     EXPECT_TRUE(styles.contains("<b/>")); // the bold heading row
     EXPECT_TRUE(packagePart(file, "xl/workbook.xml").contains("name=\"Przejazdy\""));

@@ -322,8 +322,8 @@ TEST(LumpSumWindow, DeleteShowAndTheSummaryPage) {
     // A record chosen in the grid fills the limit, the rate and the date.
     enter(window, "EditLimitKilometrow", "1");
     test::clickRow(child<bind::DBGrid>(window, "DBGrid1"), 0);
-    EXPECT_EQ(session.text("EditLimitKilometrow"), "1500");
-    EXPECT_EQ(session.text("EditStawkaZaKilometr"), "0,2");
+    EXPECT_EQ(session.text("EditLimitKilometrow"), "1\u00A0500");
+    EXPECT_EQ(session.text("EditStawkaZaKilometr"), "0,2000");
 
     auto& pages = child<QTabWidget>(window, "PageControl1");
     pages.setCurrentIndex(1);

@@ -101,8 +101,11 @@ TEST_F(LumpSumPrintoutTest, NoJobNoDrawingAndAnAbortedJobDrawsNothingMore) {
 }
 
 TEST(LumpSumPrintoutPages, ThePageGoesIntoAOneLandscapePagePdf) {
-    const report::Pages pages = lumpsum::summaryPages(januaryAndMarchSummary());
-    EXPECT_EQ(pages.name, "Ryczalt_Zestawienie_2024");
+    lumpsum::ZestawienieDoDruku summary = januaryAndMarchSummary();
+    summary.rejestracja = "WA 12345";
+    const report::Pages pages = lumpsum::summaryPages(summary);
+    // The PDF's name holds the vehicle, so another car's summary does not replace it.
+    EXPECT_EQ(pages.name, "Ryczalt_Zestawienie_WA12345_2024");
     EXPECT_TRUE(pages.landscape);
     ASSERT_EQ(pages.pages.size(), 1);
     const QStringList texts = test::textsOf(pages);

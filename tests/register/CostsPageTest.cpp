@@ -109,11 +109,11 @@ TEST_F(CostsPageTest, TheShareOfTheVatCountedIntoCostsDecidesTheBookedValue) {
         const char* notCountedText;
         const char* bookedText;
     } cases[] = {
-        {"0%", nullptr, "100", 23, {123, 23, 0, 23, 100}, 0, &kNetValueLabel, "23", "100"},
-        {"50 %", nullptr, "100", 23, {123, 23, 11.5, 11.5, 111.5}, 50, &kNetValueLabel, "11,5", "111,5"},
-        {"100%", nullptr, "100", 23, {123, 23, 23, 0, 123}, 100, &kValueLabel, "0", "123"},
-        {nullptr, "30", "200", 8, {216, 16, 4.8, 11.2, 204.8}, 30, nullptr, "11,2", "204,8"},
-        {"50 %", nullptr, "100", 0, {100, 0, 0, 0, 100}, 50, &kNetValueLabel, "0", "100"},
+        {"0%", nullptr, "100", 23, {123, 23, 0, 23, 100}, 0, &kNetValueLabel, "23,00", "100,00"},
+        {"50 %", nullptr, "100", 23, {123, 23, 11.5, 11.5, 111.5}, 50, &kNetValueLabel, "11,50", "111,50"},
+        {"100%", nullptr, "100", 23, {123, 23, 23, 0, 123}, 100, &kValueLabel, "0,00", "123,00"},
+        {nullptr, "30", "200", 8, {216, 16, 4.8, 11.2, 204.8}, 30, nullptr, "11,20", "204,80"},
+        {"50 %", nullptr, "100", 0, {100, 0, 0, 0, 100}, 50, &kNetValueLabel, "0,00", "100,00"},
     };
     int document = 0;
     for (const auto& c : cases) {
@@ -384,8 +384,8 @@ TEST_F(CostsPageTest, FuelReadingsInBothEntryModesGiveTheConsumption) {
         EXPECT_EQ(cost->field("IloscPrzejKilometrow").asInteger(), 600);
         EXPECT_EQ(cost->field("Pom1").asString(), "600");
         EXPECT_EQ(cost->field("Uwagi").asString(), "12600");
-        EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "7,5");
-        EXPECT_EQ(test::named<QLineEdit>(page, "Edit1SrednieSpalanie")->text(), "7,5");
+        EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "7,50");
+        EXPECT_EQ(test::named<QLineEdit>(page, "Edit1SrednieSpalanie")->text(), "7,50");
     }
     // Both refuellings are the month's fuel, in every cost of the month.
     for (const char* number : {"P/1", "P/2"}) {
@@ -432,16 +432,16 @@ TEST_F(CostsPageTest, MovingInTheGridShowsTheChosenCost) {
     test::clickRow(grid, 1);
     EXPECT_FALSE(test::named<bind::BoundLineEdit>(page, "DBIloscPaliwa")->isVisible());
     EXPECT_EQ(test::named<QLabel>(page, "LabelWartoscKosztu")->text(), kValueLabel);
-    EXPECT_EQ(test::named<QLineEdit>(page, "EditWartoscZaliczona")->text(), "123");
-    EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "0");
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditWartoscZaliczona")->text(), "123,00");
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "0,00");
     EXPECT_DOUBLE_EQ(koszty.field("WartoscBrutto").asFloat(), 123);
     EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "");
     EXPECT_EQ(test::named<QDateEdit>(page, "DataKosztu")->date(), QDate(2006, 3, 17));
 
     test::clickRow(grid, 0);
     EXPECT_TRUE(test::named<bind::BoundLineEdit>(page, "DBIloscPaliwa")->isVisible());
-    EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "7,5");
-    EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "8");
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "7,50");
+    EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "8,00");
     EXPECT_EQ(test::named<QDateEdit>(page, "DataKosztu")->date(), QDate(2006, 3, 5));
 
     // A key in the grid applies the entry mode chosen meanwhile.
@@ -490,8 +490,8 @@ TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
     chooseMonth("Wszystko");
     ewidencja.costsPage().SumyKosztow(0);
     ewidencja.costsPage().SumyVat(0);
-    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")), QStringList({"0", "200,7", "0"}));
-    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridVat")), QStringList({"0", "20,7", "0"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")), QStringList({"0", "200,70", "0"}));
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridVat")), QStringList({"0", "20,70", "0"}));
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(SummaryPageTest, TheYearMonthByMonthWithCostsCarriedForwardIntoLaterMonth
 
     using Row = std::vector<std::string>;
     const Row expected[] = {
-        {"Styczeń", "300,00", "300,00", "200,00", "200,00", "200", "200", "1_234", "1_234", "150,50",
+        {"Styczeń", "300,00", "300,00", "200,00", "200,00", "200,00", "200,00", "1_234", "1_234", "150,50",
          "150,50", "45,25", "45,25", "11,50", "0,00"},
         // February's costs exceed its trips: only what the trips cover counts, the rest waits.
         {"Luty", "250,00", "550,00", "500,00", "700,00", "350,00", "550,00", "100", "1_334", "0,00", "150,50",
@@ -152,9 +152,8 @@ TEST_F(SummaryPageTest, AVehicleWithoutTripsOrCostsShowsZeros) {
     showSummaryOf(1);
     for (int month = 1; month <= 12; ++month)
         for (int column = 1; column < grid->columnCount(); ++column) {
-            const bool januaryDeductible = month == 1 && (column == 5 || column == 6);
             // Kilometres carry no decimals, so their running sum reads "0".
-            const char* expected = januaryDeductible || column == 8 ? "0" : "0,00";
+            const char* expected = column == 8 ? "0" : "0,00";
             EXPECT_EQ(cell(2 + month, column), expected) << "month " << month << ", column " << column;
         }
 }
@@ -166,7 +165,7 @@ TEST_F(SummaryPageTest, FuelConsumptionOfEachMonthOnlyWhenItsPrintingIsTicked) {
     const struct {
         bool ticked;
         std::vector<std::string> januaryToMarch;
-    } cases[] = {{true, {"0", "6,6", "0"}}, {false, {"0,00", "0,00", "0,00"}}};
+    } cases[] = {{true, {"0,00", "6,60", "0,00"}}, {false, {"0,00", "0,00", "0,00"}}};
     for (const auto& c : cases) {
         ewidencja.CheckBoxSpalanie().setChecked(c.ticked);
         showSummaryOf(0);

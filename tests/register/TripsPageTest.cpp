@@ -269,8 +269,8 @@ TEST_F(TripsPageTest, RatesAndValuesShowTheirDecimalsInTheEditsAndTheGrid) {
         const char* value;
         const char* running;
     } cases[] = {{0, "1,1500", "34,50", "34,50"},
-                 {1, "1,2345", "1234,50", "1269,00"},
-                 {2, "1,1500", "138,00", "1407,00"}};
+                 {1, "1,2345", "1\u00A0234,50", "1\u00A0269,00"},
+                 {2, "1,1500", "138,00", "1\u00A0407,00"}};
     for (const auto& c : cases) {
         trips.moveTo(c.row);
         EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBStawka_km")->text(), c.rate) << c.row;
@@ -615,16 +615,16 @@ TEST_F(TripsPageTest, TheTotalsCaptionsNameTheChosenMonth) {
     }
 }
 
-TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheUnroundedValueAndLeavingAddsThemToTheRunningFigure) {
+TEST_F(TripsPageOnScreenTest, TheKilometresPreviewTheValueToTheGroszAndLeavingAddsThemToTheRunningFigure) {
     chooseEntry(1);
     newTrip("35");
     QTest::mouseClick(test::named<bind::BoundLineEdit>(page, "DBIloscKm"), Qt::LeftButton);
-    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), "29,253");
+    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), "29,25");
 
     test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->clear();
     test::named<bind::BoundLineEdit>(page, "DBUwagi_do_Przejazdu")->setFocus();
     EXPECT_EQ(trips.value("Kilometry_Narastajaca"), 35);
-    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), "29,253");
+    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscPrzejazdu")->text(), "29,25");
 }
 
 // A trip typed for one vehicle is never stored past the save's checks by choosing another.

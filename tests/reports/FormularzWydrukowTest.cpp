@@ -1,6 +1,7 @@
 #include "ReportData.h"
 
 #include "platform/report/ReportOutput.h"
+#include "platform/text/NumberText.h"
 #include "reports/Printouts.h"
 #include "reports/TFormularzWydrukow.h"
 #include "reports/VatCheckWindow.h"
@@ -44,11 +45,11 @@ struct FormularzWydrukowTest : ::testing::Test {
             periods.setValue("Miesiac", month);
             periods.post();
         }
-        window.Przygotuj(opening());
+        window.prepare(opening());
     }
 
-    static reports::WyborWydrukuOtwarcie opening() {
-        reports::WyborWydrukuOtwarcie opening;
+    static reports::PrintSelectionOpening opening() {
+        reports::PrintSelectionOpening opening;
         opening.vehicleNumber = test::ReportData::kVehicle;
         opening.vehicleDescription = "Skoda Octavia WA 12345";
         opening.year = 2016;
@@ -93,25 +94,25 @@ TEST_F(FormularzWydrukowTest, OpensWithTheRegistersVehicleAndPeriod) {
     choose(TFormularzWydrukow::EwidencjaVat);
     auto withoutParameters = opening();
     withoutParameters.vatOffered = false;
-    window.Przygotuj(withoutParameters);
+    window.prepare(withoutParameters);
     EXPECT_FALSE(find<QCheckBox>("CheckBoxDrukarka").isChecked()); // cleared on every opening
     EXPECT_EQ(find<QRadioButton>("RadioGroupJakieZestawienie_3").text(), "");
-    EXPECT_EQ(window.wybraneZestawienie(), TFormularzWydrukow::Ewidencja);
+    EXPECT_EQ(window.chosenReport(), TFormularzWydrukow::Ewidencja);
 }
 
 TEST_F(FormularzWydrukowTest, DrukujPreviewsEachOfTheFourReports) {
-    data.addOwner("123-456-78-90");
+    data.addOwner("123-456-32-18");
     const struct {
         int choice;
         const char* name;
         const char* expected;
     } cases[] = {
-        {TFormularzWydrukow::Ewidencja, "Przebieg_Pojazdu_Ewidencja_2016_03", "Warszawa - Łódź"},
-        {TFormularzWydrukow::Koszty, "Zestawienie_Wydatkow_2016_03", "FV 31/2016"},
-        {TFormularzWydrukow::Rachunki, "Zestawienie_Rachunkow_2016_03",
+        {TFormularzWydrukow::Ewidencja, "Przebieg_Pojazdu_Ewidencja_WA12345_2016_03", "Warszawa - Łódź"},
+        {TFormularzWydrukow::Koszty, "Zestawienie_Wydatkow_WA12345_2016_03", "FV 31/2016"},
+        {TFormularzWydrukow::Rachunki, "Zestawienie_Rachunkow_WA12345_2016_03",
          "Limit wydatków, które mogą być zaliczone w ciężar kosztów od początku roku"},
-        {TFormularzWydrukow::EwidencjaVat, "Ewidencja_Przebiegu_VAT_2016_03",
-         "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-78-90"},
+        {TFormularzWydrukow::EwidencjaVat, "Ewidencja_Przebiegu_VAT_WA12345_2016_03",
+         "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-32-18"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +227,7 @@ TEST_F(FormularzWydrukowTest, DirectPrintWithoutPrinterOffersThePdf) {
     EXPECT_EQ(data.app.prompter.shown()[0].caption, "WYBIERZ");
     EXPECT_TRUE(data.app.prompter.shown()[0].text.contains("drukarki"));
     EXPECT_EQ(dialogs.suggestedFiles().last(),
-              QDir::current().filePath("Przebieg_Pojazdu_Ewidencja_2016_03.pdf"));
+              QDir::current().filePath("Przebieg_Pojazdu_Ewidencja_WA12345_2016_03.pdf"));
     EXPECT_TRUE(QFileInfo(file).size() > 1000);
 }
 
@@ -253,7 +254,8 @@ TEST_F(FormularzWydrukowTest, ZapiszPdfWritesTheChosenReportWithoutThePreview) {
     choose(TFormularzWydrukow::Koszty);
     press("ZapiszPdf");
     EXPECT_TRUE(dialogs.previews().isEmpty());
-    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Zestawienie_Wydatkow_2016_03.pdf"));
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Zestawienie_Wydatkow_WA12345_2016_03.pdf"));
     EXPECT_TRUE(QFileInfo(file).size() > 1000);
     const QString text = test::pdfText(file);
     if (!text.isEmpty()) {
@@ -271,32 +273,48 @@ TEST_F(FormularzWydrukowTest, ZapiszPdfWritesTheChosenReportWithoutThePreview) {
     EXPECT_TRUE(data.app.prompter.shown()[0].text.contains("nie ma przejazdów"));
 }
 
-TEST_F(FormularzWydrukowTest, EksportWritesTheChosenReportsTripsOrCosts) {
+TEST_F(FormularzWydrukowTest, EksportWritesTheSheetOfTheChosenReport) {
     const auto exportTo = [this](const char* action, const QString& file) {
         dialogs.answerFileName(out.filePath(file));
         find<QAction>(action).trigger();
         QFile written(out.filePath(file));
-        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        return QString::fromUtf8(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray());
     };
+    choose(TFormularzWydrukow::Ewidencja);
+    const QString mileage = exportTo("EksportCsv", "ewidencja.csv");
+    EXPECT_TRUE(mileage.startsWith(QString::fromUtf8("\xEF\xBB\xBF") + "LP;Data wyjazdu;"))
+        << mileage.toStdString();
+    EXPECT_TRUE(mileage.contains(
+        "1;01.03.2016;Warszawa - Łódź;Spotkanie z klientem;Spotkanie;500;0,9000;450,00\r\n"));
+    EXPECT_TRUE(mileage.contains(";;;Razem;;1000;;900,00\r\n")) << mileage.toStdString();
+    EXPECT_FALSE(mileage.contains("Kraków - Tarnów")); // another vehicle's
+    EXPECT_FALSE(mileage.contains("Radom"));           // February's
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Przebieg_Pojazdu_Ewidencja_WA12345_2016_03.csv"));
+
     choose(TFormularzWydrukow::EwidencjaVat);
-    const QByteArray tripBytes = exportTo("EksportCsv", "vat.csv");
-    EXPECT_TRUE(tripBytes.startsWith("\xEF\xBB\xBF"));
-    const QString trips = QString::fromUtf8(tripBytes);
-    EXPECT_TRUE(trips.contains(
-        "01.03.2016;Warszawa - Łódź;Spotkanie z klientem;Jan;Kowalski;10500;11000;500;0,9000;450,00;\r\n"));
-    EXPECT_FALSE(trips.contains("Kraków - Tarnów")); // another vehicle's
-    EXPECT_FALSE(trips.contains("Radom"));           // February's
-    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Przejazdy_WA12345_2016_03.csv"));
+    const QString vat = exportTo("EksportCsv", "vat.csv");
+    EXPECT_TRUE(vat.contains("2;15.03.2016;Łódź - Warszawa;Powrót;500;Kowalski;Jan;11000;11500\r\n"));
+    EXPECT_TRUE(vat.contains(";;Liczba przejechanych kilometrów;;1000;;;;\r\n")) << vat.toStdString();
+    EXPECT_TRUE(vat.contains(";;Stan licznika na dzień rozpoczęcia prowadzenia ewidencji;;;;;10500;\r\n"));
+    EXPECT_TRUE(vat.contains(";;Stan licznika na dzień zakończenia prowadzenia ewidencji;;;;;;11500\r\n"));
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Ewidencja_Przebiegu_VAT_WA12345_2016_03.csv"));
 
     choose(TFormularzWydrukow::Rachunki);
     window.ComboBoxMiesiac().setCurrentText("Wszystko");
-    EXPECT_TRUE(exportTo("EksportXlsx", "koszty.xlsx").startsWith("PK"));
-    EXPECT_EQ(dialogs.suggestedFiles().last(), QDir::current().filePath("Koszty_WA12345_2016.xlsx"));
+    EXPECT_TRUE(exportTo("EksportXlsx", "rachunki.xlsx").startsWith("PK"));
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Zestawienie_Rachunkow_WA12345_2016.xlsx"));
     choose(TFormularzWydrukow::Koszty);
-    const QString costs = QString::fromUtf8(exportTo("EksportCsv", "koszty.csv"));
-    EXPECT_TRUE(costs.contains("08.03.2016;FV 31/2016;Naprawa;300,00;;;;;;Wymiana klocków"))
+    const QString costs = exportTo("EksportCsv", "koszty.csv");
+    EXPECT_TRUE(costs.contains("08.03.2016;FV 31/2016;Naprawa;300,00;;;;;300,00;;;;;Wymiana klocków"))
         << costs.toStdString();
-    EXPECT_TRUE(costs.contains("10.01.2016;FV 1/2016;Paliwo;500,00;"));
+    // The reading typed into Uwagi goes into its own column, not among the remarks.
+    EXPECT_TRUE(costs.contains("05.02.2016;FV 12/2016;Paliwo;450,50;;;;;450,50;;;10250;;\r\n"));
+    EXPECT_TRUE(costs.contains(";;RAZEM;1500,00;;0,00;0,00;0,00;1500,00;0,00;;;;\r\n"));
+    EXPECT_EQ(dialogs.suggestedFiles().last(),
+              QDir::current().filePath("Zestawienie_Wydatkow_WA12345_2016.csv"));
     EXPECT_TRUE(data.app.prompter.shown().isEmpty());
 
     // A file that cannot be written is said, and nothing is left behind.
@@ -307,9 +325,34 @@ TEST_F(FormularzWydrukowTest, EksportWritesTheChosenReportsTripsOrCosts) {
     EXPECT_TRUE(data.app.prompter.shown()[0].text.startsWith("Nie można zapisać pliku"));
 }
 
+// The bookkeeper books what the sheet says: its seven rows are those of the printed statement.
+TEST_F(FormularzWydrukowTest, TheBillsStatementsSheetCarriesTheAmountsOfItsReport) {
+    choose(TFormularzWydrukow::Rachunki);
+    press("Drukuj");
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    const QStringList printed = lastPreview();
+
+    const exporting::Sheet sheet = printouts.sheet(reports::Printouts::Rachunki, window.request());
+    EXPECT_EQ(sheet.fileName, "Zestawienie_Rachunkow_WA12345_2016_03");
+    const int caption = 2, amount = 8;
+    ASSERT_EQ(sheet.columns[caption].title, "Rodzaj wydatku");
+    ASSERT_EQ(sheet.columns[amount].title, "Wartość zaliczona w koszty [zł]");
+    ASSERT_EQ(sheet.rows.size(), 1 + 7); // March's one bill and the statement's rows
+    const QList<double> expected{300, 1200, 1500, 1900, 1500, 1000, 500};
+    for (int row = 0; row < 7; ++row) {
+        const QVariantList& cells = sheet.rows[1 + row];
+        SCOPED_TRACE(cells[caption].toString().toStdString());
+        EXPECT_EQ(cells[amount].toDouble(), expected[row]);
+        EXPECT_TRUE(printed.contains(cells[caption].toString()));
+        EXPECT_TRUE(printed.contains(text::moneyText(cells[amount].toDouble())));
+    }
+}
+
 // March 2016 with the second trip's start reading not following on from the first trip's end
 // reading (its kilometres agreeing with its own readings) and the first trip without a driver.
 struct VatCheckTest : FormularzWydrukowTest {
+    VatCheckTest() { data.addOwner("123-456-32-18"); }
+
     const QStringList findings{
         "Przejazd nr 1 z 01.03.2016 (Warszawa - Łódź): brak imienia i nazwiska kierowcy",
         "Przejazd nr 2 z 15.03.2016 (Łódź - Warszawa): stan licznika początkowy 11010 km nie jest równy "
@@ -336,7 +379,7 @@ struct VatCheckTest : FormularzWydrukowTest {
     }
     QStringList listed() {
         QStringList texts;
-        auto* widget = window.sprawdzenieVat().findChild<QListWidget*>("ListaUwag");
+        auto* widget = window.vatCheckWindow().findChild<QListWidget*>("ListaUwag");
         for (int i = 0; i < widget->count(); ++i)
             texts << widget->item(i)->text();
         return texts;
@@ -346,21 +389,21 @@ struct VatCheckTest : FormularzWydrukowTest {
 TEST_F(VatCheckTest, TheCheckListsABrokenChainAndATripWithoutDriverAndPrintsTheList) {
     spoilMarch();
     press("SprawdzEwidencjeVat");
-    ASSERT_TRUE(data.app.modalShown.contains(&window.sprawdzenieVat()));
+    ASSERT_TRUE(data.app.modalShown.contains(&window.vatCheckWindow()));
     EXPECT_EQ(listed(), findings);
     EXPECT_TRUE(data.app.prompter.shown().isEmpty());
 
-    window.sprawdzenieVat().findChild<QPushButton*>("Drukuj")->click();
+    window.vatCheckWindow().findChild<QPushButton*>("Drukuj")->click();
     ASSERT_EQ(dialogs.previews().size(), 1);
-    EXPECT_EQ(dialogs.previews().last().name, "Sprawdzenie_Ewidencji_VAT_2016_03");
+    EXPECT_EQ(dialogs.previews().last().name, "Sprawdzenie_Ewidencji_VAT_WA12345_2016_03");
     const QStringList printed = lastPreview();
     for (const QString& finding : findings)
         EXPECT_TRUE(printed.join(' ').contains(finding.left(40))) << finding.toStdString();
     EXPECT_TRUE(printed.contains("Skoda Octavia WA 12345"));
     EXPECT_TRUE(printed.contains("Za miesiąc Marzec 2016r."));
 
-    window.sprawdzenieVat().findChild<QPushButton*>("Zamknij")->click();
-    EXPECT_FALSE(window.sprawdzenieVat().isVisible());
+    window.vatCheckWindow().findChild<QPushButton*>("Zamknij")->click();
+    EXPECT_FALSE(window.vatCheckWindow().isVisible());
 }
 
 TEST_F(VatCheckTest, ACleanMonthSaysSoAndAMonthWithoutTripsIsNamed) {
@@ -389,7 +432,7 @@ TEST_F(VatCheckTest, TheVatRegisterWithFindingsPrintsOnlyWhenTheUserSaysSo) {
     data.app.prompter.answer(true);
     press("Drukuj");
     ASSERT_EQ(dialogs.previews().size(), 1);
-    EXPECT_EQ(dialogs.previews().last().name, "Ewidencja_Przebiegu_VAT_2016_03");
+    EXPECT_EQ(dialogs.previews().last().name, "Ewidencja_Przebiegu_VAT_WA12345_2016_03");
     EXPECT_TRUE(lastPreview().contains("data i podpis podatnika potwierdzającego wpisy na koniec okresu "
                                        "rozliczeniowego"));
 }
@@ -409,7 +452,7 @@ TEST_F(VatCheckTest, TheVatRegisterWithFindingsIsSavedAsPdfOnlyWhenTheUserSaysSo
     data.app.prompter.answer(true);
     press("ZapiszPdf");
     EXPECT_EQ(dialogs.suggestedFiles().last(),
-              QDir::current().filePath("Ewidencja_Przebiegu_VAT_2016_03.pdf"));
+              QDir::current().filePath("Ewidencja_Przebiegu_VAT_WA12345_2016_03.pdf"));
     EXPECT_TRUE(QFileInfo(file).size() > 1000);
     EXPECT_TRUE(dialogs.previews().isEmpty());
 }
@@ -417,7 +460,7 @@ TEST_F(VatCheckTest, TheVatRegisterWithFindingsIsSavedAsPdfOnlyWhenTheUserSaysSo
 TEST_F(VatCheckTest, WithoutTheVatRegisterOfferedThereIsNothingToCheck) {
     auto withoutParameters = opening();
     withoutParameters.vatOffered = false;
-    window.Przygotuj(withoutParameters);
+    window.prepare(withoutParameters);
     EXPECT_FALSE(find<QPushButton>("SprawdzEwidencjeVat").isEnabled());
 }
 

@@ -58,11 +58,11 @@ TEST_F(PdfTest, SavedPdfHoldsHeadingsTripsAndSums) {
     dialogs.saveFromNextPreview();
     output.preview(report.layOut(march()));
     ASSERT_EQ(dialogs.previews().size(), 1);
-    const QString text = pdfText(file + ".pdf");
+    const QString text = pdfText(file + ".pdf").replace(QChar(0x00A0), ' ');
     for (const char* expected : {"Ewidencja przebiegu pojazdu", "Za miesiąc Marzec 2016r.", "Jan Kowalski",
                                  "Numer rejestracyjny pojazdu:", "WA 12345", "Warszawa - Łódź",
                                  "Łódź - Warszawa", "Spotkanie z klientem", "01.03.2016", "15.03.2016",
-                                 "0,9000", "450,00", "Razem", "1000,00", "900,00", "Strona :1"})
+                                 "0,9000", "450,00", "Razem", "1 000,00", "900,00", "Strona :1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -87,8 +87,8 @@ TEST_F(PdfTest, EachReportReadsRightToTheGrosz) {
         {"VAT",
          *reports::TWydruk_EwidencjaPrzebieguDlaVat(engine).layOut(march(), owner),
          {"EWIDENCJA PRZEBIEGU POJAZDU DLA CELÓW VAT", "Nip:123-456-78-90",
-          "Nr rejestracyjny pojazdu:", "WA 12345", "Warszawa - Łódź", "Łódź - Warszawa", "Kowalski", "10500",
-          "11000", "11500", "1000 km", "km na koniec miesiąca"}},
+          "Nr rejestracyjny pojazdu:", "WA 12345", "Warszawa - Łódź", "Łódź - Warszawa", "Kowalski", "10 500",
+          "11 000", "11 500", "1 000 km", "km na koniec miesiąca"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

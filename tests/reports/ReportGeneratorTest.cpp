@@ -119,7 +119,7 @@ TEST_F(ReportGeneratorTest, BreaksPagesRepeatingHeaderAndFooterAndKeepsCounting)
     }
     EXPECT_EQ(textsOn(pages.pages[1])[1], "23"); // running numbers go on across pages
     EXPECT_TRUE(textsOn(pages.pages[2]).contains("60"));
-    EXPECT_TRUE(textsOn(pages.pages[2]).contains("2745,00")); // 1.5 × (1 + … + 60), no grouping
+    EXPECT_TRUE(textsOn(pages.pages[2]).contains("2\u00A0745,00")); // 1.5 × (1 + … + 60)
 }
 
 TEST_F(ReportGeneratorTest, EmptyViewPrintsHeadingsAndZeroSums) {
@@ -190,17 +190,18 @@ TEST_F(ReportGeneratorTest, FramesAndLinesKeepTheirShapes) {
                            "1 line 8.9 35.4 190.0 0.0 - | "}));
 }
 
-TEST(MaskedNumberTest, DecimalsAndGroupingFollowTheMask) {
+TEST(MaskedNumberTest, DecimalsFollowTheMaskInTheProgramsOneFormat) {
     const struct {
         double value;
         const char* mask;
         QString expected;
     } cases[] = {
-        {1234.5, "0.00", "1234,50"},
+        {1234.5, "0.00", QStringLiteral("1\u00A0234,50")},
+        {92.30000000000001, "0.00", "92,30"},
         {0.83585, "0.0000", "0,8359"},
         {1234.5, "#,##0.00", QStringLiteral("1\u00A0234,50")},
         {-12.345, "0.00", "-12,35"},
-        {1500, "0", "1500"},
+        {1500, "0", QStringLiteral("1\u00A0500")},
         {0, "0.00", "0,00"},
     };
     for (const auto& c : cases)

@@ -56,7 +56,7 @@ TEST_F(ReportsGoldenTest, MileageRegisterReadsRight) {
     const QStringList texts = test::textsOf(march);
     for (const char* text :
          {"Jan Kowalski", "Za miesiąc Marzec 2016r.", "WA 12345", "1896 cm3", "01.03.2016", "Warszawa - Łódź",
-          "500,00", "0,9000", "450,00", "1000,00", "900,00", "Strona :1"})
+          "500,00", "0,9000", "450,00", "1\u00A0000,00", "900,00", "Strona :1"})
         EXPECT_TRUE(texts.contains(text)) << text;
     EXPECT_FALSE(texts.contains("Kraków - Tarnów"));  // another vehicle's trip
     EXPECT_FALSE(texts.contains("Radom - Warszawa")); // February's
@@ -64,8 +64,8 @@ TEST_F(ReportsGoldenTest, MileageRegisterReadsRight) {
     const QStringList year = test::textsOf(report.layOut(request(2016, 0)));
     EXPECT_TRUE(year.contains("Za miesiąc Wszystko 2016r."));
     EXPECT_EQ(year.filter("Warszawa - Gdańsk").size(), 1);
-    EXPECT_TRUE(year.contains("2250,00")); // 750 + 250 + 250 + 500 + 500 km
-    EXPECT_TRUE(year.contains("1900,00"));
+    EXPECT_TRUE(year.contains("2\u00A0250,00")); // 750 + 250 + 250 + 500 + 500 km
+    EXPECT_TRUE(year.contains("1\u00A0900,00"));
 
     const QStringList hidden = test::textsOf([&] {
         PrintRequest r = request(2016, 3);
@@ -127,15 +127,15 @@ TEST_F(ReportsGoldenTest, VatRegisterTakesItsFiguresFromThePrintedTrips) {
     test::expectPages(*february, "vat_luty_2016");
     const QStringList texts = test::textsOf(*february);
     for (const char* text : {"Nr rejestracyjny pojazdu:", "EWIDENCJA PRZEBIEGU POJAZDU DLA CELÓW VAT", "29",
-                             "10000", "10500", "500", "Strona   1"})
+                             "10\u00A0000", "10\u00A0500", "500", "Strona   1"})
         EXPECT_TRUE(texts.contains(text)) << text;
     EXPECT_FALSE(texts.contains("Nr rejestracyjnt pojazdu:"));
 
     // March: opening and closing readings, kilometres and end day of March's trips only.
     const QStringList march = test::textsOf(*report.layOut(request(2016, 3), owner));
-    EXPECT_EQ(march.count("10500"), 3); // title, opening line and the first trip's reading
-    EXPECT_EQ(march.count("11500"), 3); // title, footer and the last trip's reading
-    EXPECT_EQ(march.count("1000"), 2);  // kilometres in the title and the sum
+    EXPECT_EQ(march.count("10\u00A0500"), 3); // title, opening line and the first trip's reading
+    EXPECT_EQ(march.count("11\u00A0500"), 3); // title, footer and the last trip's reading
+    EXPECT_EQ(march.count("1\u00A0000"), 2);  // kilometres in the title and the sum
     EXPECT_TRUE(march.contains("31"));
 
     EXPECT_FALSE(report.layOut(request(2016, 4), owner)); // no trips: no printout
@@ -149,12 +149,12 @@ TEST_F(ReportsGoldenTest, VatRegisterTakesItsFiguresFromThePrintedTrips) {
                 return year[i + skip].text;
         return QString();
     };
-    EXPECT_EQ(after("na dzień rozpoczęcia prow. ewid:"), "9000");
+    EXPECT_EQ(after("na dzień rozpoczęcia prow. ewid:"), "9\u00A0000");
     EXPECT_EQ(after("Dzień zakończenia prowadzenia ewidencji:"), "31");
-    EXPECT_EQ(after("na dzień zakończenia prow. ewid.:"), "11500");
-    EXPECT_EQ(after("Liczba przejechanych kilometrów", 2), "2250");
-    EXPECT_EQ(after("Stan licznika "), "9000");
-    EXPECT_EQ(after("Stan licznika"), "11500");
+    EXPECT_EQ(after("na dzień zakończenia prow. ewid.:"), "11\u00A0500");
+    EXPECT_EQ(after("Liczba przejechanych kilometrów", 2), "2\u00A0250");
+    EXPECT_EQ(after("Stan licznika "), "9\u00A0000");
+    EXPECT_EQ(after("Stan licznika"), "11\u00A0500");
 }
 
 TEST_F(ReportsGoldenTest, VatRegisterEndDayFollowsTheCalendar) {

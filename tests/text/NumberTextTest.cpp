@@ -80,22 +80,56 @@ TEST(NumberText, GroupedTextRoundsToPrecisionAndDecimals) {
             << c.value << " " << c.decimals << " " << c.precision;
 }
 
-TEST(NumberText, RatesShowFourDecimalsAndMoneyTwoWithoutGrouping) {
+TEST(NumberText, EveryKindHasOneFormatRoundedForTheTextOnly) {
     const struct {
         double value;
-        const char* rate;
-        const char* money;
-    } cases[] = {{1.15, "1,1500", "1,15"},     {0.8358, "0,8358", "0,84"},       {138, "138,0000", "138,00"},
-                 {34.5, "34,5000", "34,50"},   {1234.5, "1234,5000", "1234,50"}, {0.005, "0,0050", "0,01"},
-                 {-2.675, "-2,6750", "-2,68"}, {0.0, "0,0000", "0,00"}};
+        const char *money, *kilometres, *rate, *litres;
+    } cases[] = {
+        {1500.75, "1_500,75", "1_501", "1_500,7500", "1_500,75"},
+        {300, "300,00", "300", "300,0000", "300,00"},
+        {243.9, "243,90", "244", "243,9000", "243,90"},
+        // Sums of doubles carry binary noise that no text may show.
+        {92.30000000000001, "92,30", "92", "92,3000", "92,30"},
+        {0.1 + 0.2, "0,30", "0", "0,3000", "0,30"},
+        {1312.15, "1_312,15", "1_312", "1_312,1500", "1_312,15"},
+        {0.8358, "0,84", "1", "0,8358", "0,84"},
+        {0.83585, "0,84", "1", "0,8359", "0,84"},
+        // Halves go away from zero, on the decimal digits the value reads as.
+        {1.005, "1,01", "1", "1,0050", "1,01"},
+        {2.5, "2,50", "3", "2,5000", "2,50"},
+        {-2.675, "-2,68", "-3", "-2,6750", "-2,68"},
+        {-1234567.891, "-1_234_567,89", "-1_234_568", "-1_234_567,8910", "-1_234_567,89"},
+        {-0.004, "0,00", "0", "-0,0040", "0,00"},
+        {999.995, "1_000,00", "1_000", "999,9950", "1_000,00"},
+        {0, "0,00", "0", "0,0000", "0,00"},
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(utf8(rateText(c.value)), c.rate) << c.value;
-        EXPECT_EQ(utf8(moneyText(c.value)), c.money) << c.value;
-        EXPECT_EQ(utf8(rateFieldText(c.value)), c.rate) << c.value;
-        EXPECT_EQ(utf8(moneyFieldText(c.value)), c.money) << c.value;
+        EXPECT_EQ(utf8(numberText(c.value, NumberKind::Money)), utf8(nb(c.money))) << c.value;
+        EXPECT_EQ(utf8(numberText(c.value, NumberKind::Kilometres)), utf8(nb(c.kilometres))) << c.value;
+        EXPECT_EQ(utf8(numberText(c.value, NumberKind::Rate)), utf8(nb(c.rate))) << c.value;
+        EXPECT_EQ(utf8(numberText(c.value, NumberKind::Litres)), utf8(nb(c.litres))) << c.value;
+        EXPECT_EQ(utf8(moneyFieldText(QVariant(c.value))), utf8(nb(c.money))) << "a field shows its kind";
+        EXPECT_EQ(utf8(rateText(c.value)), utf8(nb(c.rate)));
     }
-    EXPECT_EQ(rateFieldText(QVariant()), QString()) << "an empty field shows nothing";
-    EXPECT_EQ(moneyFieldText(QVariant()), QString());
+    EXPECT_EQ(numberText(QVariant(), NumberKind::Money), QString()) << "an empty field shows nothing";
+    EXPECT_EQ(kilometresFieldText(QVariant()), QString());
+}
+
+TEST(NumberText, DecimalsForAnotherProgramAreNotGrouped) {
+    EXPECT_EQ(utf8(decimalsText(1234.5, 2)), "1234,50");
+    EXPECT_EQ(utf8(decimalsText(92.30000000000001, 2)), "92,30");
+    EXPECT_EQ(utf8(decimalsText(-0.8358, 4)), "-0,8358");
+}
+
+TEST(NumberText, ReadsEveryKindsTextBack) {
+    for (const NumberKind kind :
+         {NumberKind::Money, NumberKind::Kilometres, NumberKind::Rate, NumberKind::Litres})
+        for (const double value : {1500.75, -1234567.0, 0.5}) {
+            bool ok = false;
+            const QString text = numberText(value, kind);
+            textToFloat(text, &ok);
+            EXPECT_TRUE(ok) << text.toStdString();
+        }
 }
 
 TEST(NumberText, CountsTakeTheNounsPolishForm) {

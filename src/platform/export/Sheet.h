@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/NumberText.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -27,8 +29,13 @@ inline Column textColumn(const QString& title) {
 inline Column integerColumn(const QString& title) {
     return {title, ColumnKind::Integer};
 }
+// A column of one kind of number, with the decimals the program shows that kind with.
+inline Column numberColumn(const QString& title, text::NumberKind kind) {
+    const int decimals = text::decimalsOf(kind);
+    return {title, decimals == 0 ? ColumnKind::Integer : ColumnKind::Decimal, decimals};
+}
 inline Column moneyColumn(const QString& title) {
-    return {title, ColumnKind::Decimal, 2};
+    return numberColumn(title, text::NumberKind::Money);
 }
 inline Column dateColumn(const QString& title) {
     return {title, ColumnKind::Date};

@@ -24,21 +24,23 @@ QByteArray worksheetTitle(const QString& title) {
     return (cleaned.isEmpty() ? QStringLiteral("Arkusz1") : cleaned).toUtf8();
 }
 
-// The number formats of the columns, one per kind and number of decimals.
+// The number formats of the columns, one per kind and number of decimals: digits grouped, as the
+// program shows them ("1 500,75" in a Polish spreadsheet).
 class Formats {
 public:
     explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
         m_heading = workbook_add_format(workbook);
         format_set_bold(m_heading);
         m_date = numberFormat("dd.mm.yyyy");
-        m_integer = numberFormat("0");
+        m_integer = numberFormat("#,##0");
     }
     lxw_format* heading() const { return m_heading; }
     lxw_format* date() const { return m_date; }
     lxw_format* integer() const { return m_integer; }
     lxw_format* decimal(int decimals) {
         if (!m_decimals.contains(decimals))
-            m_decimals.insert(decimals, numberFormat(decimals > 0 ? "0." + QByteArray(decimals, '0') : "0"));
+            m_decimals.insert(decimals,
+                              numberFormat(decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : "#,##0"));
         return m_decimals.value(decimals);
     }
 

@@ -7,7 +7,7 @@ namespace kilostan::exporting {
 struct Sheet;
 
 // Writes the sheet into an Excel workbook of one worksheet: a bold heading row kept in view,
-// numbers as numbers ("0" for whole numbers, "0.00" or "0.0000" for decimals), dates as the
+// numbers as numbers, their digits grouped ("#,##0", "#,##0.00", "#,##0.0000"), dates as the
 // spreadsheet's own dates shown "dd.mm.yyyy", texts as they are, columns as wide as their
 // contents. False when the file cannot be written.
 bool writeXlsx(const Sheet& sheet, const QString& file);

@@ -92,11 +92,7 @@ Element& Report::element(const QString& name) {
 
 QString maskedNumber(double value, const QString& mask) {
     const qsizetype point = mask.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(mask.size() - point - 1);
-    QString text = text::groupedText(value, decimals, 15);
-    if (!mask.contains(QLatin1Char(',')))
-        text.remove(QChar(0x00A0));
-    return text;
+    return text::roundedText(value, point < 0 ? 0 : int(mask.size() - point - 1));
 }
 
 namespace {

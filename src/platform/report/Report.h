@@ -111,8 +111,8 @@ private:
     QList<std::shared_ptr<Band>> m_bands;
 };
 
-// A number as a mask shows it: as many decimals as the mask has after its point, a decimal comma,
-// the digits grouped only when the mask asks for it with a comma ("#,##0.00").
+// A number as a mask shows it: as many decimals as the mask has after its point, in the program's
+// one number format (decimal comma, digits grouped).
 QString maskedNumber(double value, const QString& mask);
 
 } // namespace kilostan::report

@@ -130,35 +130,44 @@ QString groupedText(double value, int decimals, int precision) {
     return fixedText(shown, decimals, true);
 }
 
-QString decimalsText(double value, int decimals) {
+namespace {
+
+QString roundedFixedText(double value, int decimals, bool groupDigits) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     const Digits exact = shortestDigits(value);
-    return fixedText(rounded(exact, exact.point + decimals), decimals, false);
-}
-
-namespace {
-
-QString fieldText(const QVariant& value, QString (*format)(double)) {
-    return value.isNull() ? QString() : format(value.toDouble());
+    return fixedText(rounded(exact, exact.point + decimals), decimals, groupDigits);
 }
 
 } // namespace
 
-QString rateText(double rate) {
-    return decimalsText(rate, 4);
+QString decimalsText(double value, int decimals) {
+    return roundedFixedText(value, decimals, false);
 }
 
-QString moneyText(double amount) {
-    return decimalsText(amount, 2);
+int decimalsOf(NumberKind kind) {
+    switch (kind) {
+    case NumberKind::Kilometres:
+        return 0;
+    case NumberKind::Rate:
+        return 4;
+    case NumberKind::Money:
+    case NumberKind::Litres:
+        break;
+    }
+    return 2;
 }
 
-QString rateFieldText(const QVariant& value) {
-    return fieldText(value, rateText);
+QString roundedText(double value, int decimals) {
+    return roundedFixedText(value, decimals, true);
 }
 
-QString moneyFieldText(const QVariant& value) {
-    return fieldText(value, moneyText);
+QString numberText(double value, NumberKind kind) {
+    return roundedText(value, decimalsOf(kind));
+}
+
+QString numberText(const QVariant& value, NumberKind kind) {
+    return value.isNull() ? QString() : numberText(value.toDouble(), kind);
 }
 
 double textToFloat(const QString& text, bool* ok) {

@@ -17,16 +17,46 @@ QString floatToText(double value);
 QString groupedText(double value, int decimals, int precision);
 
 // The value rounded half away from zero to `decimals` decimals and shown with exactly that many,
-// not grouped. 1.005, 2 → "1,01".
+// not grouped, as files read by other programs want it. 1.005, 2 → "1,01".
 QString decimalsText(double value, int decimals);
 
-// The display formats of the stored amounts: a per-km rate with four decimals ("0.0000") and
-// money with two ("0.00"), rounded half away from zero, neither grouped. 1.15 → "1,1500".
-QString rateText(double rate);
-QString moneyText(double amount);
-// The same for a field's value, as bound edits and grid columns show it: nothing for an empty field.
-QString rateFieldText(const QVariant& value);
-QString moneyFieldText(const QVariant& value);
+// The kinds of number the program shows, each in one format wherever it appears: grids, edits,
+// totals, printouts and exported sheets.
+enum class NumberKind {
+    Money,      // zł with two decimals: "1 500,75", "300,00"
+    Kilometres, // kilometres and odometer readings, whole: "12 345"
+    Rate,       // zł per km with four decimals: "0,8358"
+    Litres,     // litres of fuel and litres per 100 km, with two decimals: "45,30"
+};
+int decimalsOf(NumberKind kind);
+
+// The value rounded half away from zero to `decimals` decimals, shown with exactly that many and
+// its integer part grouped; the rounding is the text's only, the value stays as it is.
+// 1500.755, 2 → "1 500,76"; 92.30000000000001, 2 → "92,30".
+QString roundedText(double value, int decimals);
+// The value in its kind's format; for a field's value nothing when the field is empty.
+QString numberText(double value, NumberKind kind);
+QString numberText(const QVariant& value, NumberKind kind);
+
+// The kinds the windows show most, as bound edits and grid columns take a formatter.
+inline QString moneyText(double amount) {
+    return numberText(amount, NumberKind::Money);
+}
+inline QString rateText(double rate) {
+    return numberText(rate, NumberKind::Rate);
+}
+inline QString moneyFieldText(const QVariant& value) {
+    return numberText(value, NumberKind::Money);
+}
+inline QString rateFieldText(const QVariant& value) {
+    return numberText(value, NumberKind::Rate);
+}
+inline QString kilometresFieldText(const QVariant& value) {
+    return numberText(value, NumberKind::Kilometres);
+}
+inline QString litresFieldText(const QVariant& value) {
+    return numberText(value, NumberKind::Litres);
+}
 
 // Reads a number as the two functions above write it, or with a decimal dot, a blank as group
 // separator, a sign and an exponent; ok is false for anything else.

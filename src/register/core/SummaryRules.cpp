@@ -93,9 +93,10 @@ std::optional<QString> cellText(int month, int column, double value, const Summa
         return costs ? std::optional(money(value, 12)) : std::nullopt;
     case DeductibleMonth:
     case DeductibleYear:
-        return month == 1 ? text::floatToText(value) : money(value, 10);
+        return money(value, 10);
     case ConsumptionMonth:
-        return input.consumption ? std::optional(text::floatToText(value)) : std::nullopt;
+        return input.consumption ? std::optional(text::numberText(value, text::NumberKind::Litres))
+                                 : std::nullopt;
     default: // the running cost and fuel sums and the counted VAT
         return money(value, 12);
     }

@@ -2,6 +2,7 @@
 
 #include "data/Fields.h"
 #include "platform/db/Table.h"
+#include "reports/core/PrintRequest.h"
 
 #include <numeric>
 
@@ -32,6 +33,24 @@ AcceptedCosts acceptedCosts(const MonthAmounts& costs, const MonthAmounts& tripV
     result.limitToDate = smaller(result.costsToDate, result.tripValueToDate);
     result.acceptedNow = result.limitToDate - result.acceptedBefore;
     return result;
+}
+
+QStringList statementCaptions(int month, int year) {
+    const QString monthName = monthText(month);
+    return {QStringLiteral("Razem wydatki za aktualny miesiąc  (") + monthName + QLatin1Char(' ') +
+                QString::number(year) + QStringLiteral("r.)"),
+            QStringLiteral("Wydatki poniesione w poprzednich miesiacach"),
+            QStringLiteral("Razem z aktualnym miesiącem tj. ") + monthName + QStringLiteral(" włącznie"),
+            QStringLiteral("Kwota wynikająca z ewidencji przebiegu pojazdu od początku roku"),
+            QStringLiteral("Limit wydatków, które mogą być zaliczone w ciężar kosztów od początku roku"),
+            QStringLiteral("Kwota wydatków zaliczonych w ciężar kosztów w poprzednich miesiącach"),
+            QStringLiteral("Kwota wydatków do zaliczenia w ciężar kosztów aktualnego miesiąca (m-c ") +
+                monthName + QLatin1Char(')')};
+}
+
+QList<double> statementAmounts(const AcceptedCosts& amounts) {
+    return {amounts.costsBefore, amounts.costsToDate,    amounts.tripValueToDate,
+            amounts.limitToDate, amounts.acceptedBefore, amounts.acceptedNow};
 }
 
 MonthAmounts monthTotals(db::Table& view) {

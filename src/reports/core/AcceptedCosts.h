@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <array>
 
 namespace kilostan::db {
@@ -26,6 +29,12 @@ struct AcceptedCosts {
 // costs and tripValues: the month totals of the vehicle's costs and trips; month 0 ("Wszystko")
 // gives all six amounts 0.
 AcceptedCosts acceptedCosts(const MonthAmounts& costs, const MonthAmounts& tripValues, int month);
+
+// The captions of the seven rows under the statement of bills of a month (0 for "Wszystko") and
+// year, as printed: the bills listed, then the six amounts in the order statementAmounts gives.
+QStringList statementCaptions(int month, int year);
+// The six amounts in the order they are printed, from costs before to accepted now.
+QList<double> statementAmounts(const AcceptedCosts& amounts);
 
 // The month totals that the records of a view carry: the WartoscSuma of each month's first record
 // (every record of a month carries its month's total); 0 for a month without records.

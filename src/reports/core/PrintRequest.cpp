@@ -1,6 +1,7 @@
 #include "reports/core/PrintRequest.h"
 
 #include "common/core/Routines.h"
+#include "document/TableSheets.h"
 
 namespace kilostan::reports {
 
@@ -14,10 +15,7 @@ QString periodLine(const PrintRequest& request) {
 }
 
 QString printoutName(const QString& report, const PrintRequest& request) {
-    const QString month = request.month == 0
-                              ? common::kWszystko
-                              : QStringLiteral("%1").arg(request.month, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1_%2_%3").arg(report).arg(request.year).arg(month);
+    return doc::sheetFileName(report, request.registration, request.year, request.month);
 }
 
 } // namespace kilostan::reports

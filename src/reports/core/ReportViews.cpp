@@ -49,6 +49,23 @@ void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int mont
     records.first();
 }
 
+void openTripsBefore(db::Table& trips, int vehicleNumber, int year, int month) {
+    const int firstMonth = common::ZakresMiesiecy(month).first;
+    trips.close();
+    trips.setIndexName(QStringLiteral("NrKol_Pojazdu_DataInd"));
+    trips.setFilterFunction([=](db::Table& trip) {
+        const int tripYear = trip.field(field::Rok).asInteger();
+        return trip.field(field::NrKol_Pojazdu).asInteger() == vehicleNumber &&
+               (tripYear < year || (tripYear == year && trip.field(field::Miesiac).asInteger() < firstMonth));
+    });
+    trips.setRangeFunction([=] {
+        return QList<db::Table::KeyRange>{{field::NrKol_Pojazdu, vehicleNumber, vehicleNumber},
+                                          {field::Rok, 0, year}};
+    });
+    trips.setFiltered(true);
+    trips.open();
+}
+
 QList<int> periodYears(db::Table& periods, int currentYear) {
     QList<int> found;
     for (periods.first(); !periods.atEnd(); periods.next())

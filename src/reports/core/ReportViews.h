@@ -22,6 +22,10 @@ QString vehicleText(db::Table& vehicles, const QString& field);
 // (January..December for month 0). The file is read only for that vehicle and year.
 void openPeriodRecords(db::Table& records, int vehicleNumber, int year, int month);
 
+// Opens (again) a view of the vehicle's trips of the periods before the given one (before January
+// for month 0), in date order: its last record is the trip the period follows on from.
+void openTripsBefore(db::Table& trips, int vehicleNumber, int year, int month);
+
 // Points a view at one of the data folder's tables by the program's alias.
 void useDataTable(db::Table& view, const QString& fileName);
 

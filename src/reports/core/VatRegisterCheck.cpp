@@ -2,6 +2,7 @@
 
 #include "data/Fields.h"
 #include "platform/db/Table.h"
+#include "reference/core/Nip.h"
 
 namespace field = kilostan::data::field;
 
@@ -12,16 +13,25 @@ QString dayText(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("(bez daty)");
 }
 
+// "z 05.03.2016 (Kraków - Tarnów)": the trip's day and route.
+QString dayAndRoute(const VatTrip& trip) {
+    QString text = QStringLiteral("z ") + dayText(trip.date);
+    if (!trip.route.trimmed().isEmpty())
+        text += QStringLiteral(" (%1)").arg(trip.route.trimmed());
+    return text;
+}
+
 // "Przejazd nr 3 z 05.03.2016 (Kraków - Tarnów)": the trip as the register prints it.
 QString tripName(const VatTrip& trip, int number) {
-    QString name = QStringLiteral("Przejazd nr %1 z %2").arg(number).arg(dayText(trip.date));
-    if (!trip.route.trimmed().isEmpty())
-        name += QStringLiteral(" (%1)").arg(trip.route.trimmed());
-    return name;
+    return QStringLiteral("Przejazd nr %1 ").arg(number) + dayAndRoute(trip);
+}
+
+bool chainBroken(const VatTrip& trip, const VatTrip& previous) {
+    return trip.startReading && previous.endReading && *trip.startReading != *previous.endReading;
 }
 
 std::optional<QString> brokenChain(const VatTrip& trip, const VatTrip& previous) {
-    if (!trip.startReading || !previous.endReading || *trip.startReading == *previous.endReading)
+    if (!chainBroken(trip, previous))
         return std::nullopt;
     return QStringLiteral("stan licznika początkowy %1 km nie jest równy stanowi licznika końcowemu "
                           "poprzedniego przejazdu (%2 km)")
@@ -85,6 +95,44 @@ QStringList vatRegisterFindings(const QList<VatTrip>& trips) {
     return findings;
 }
 
+QStringList ownerFindings(const OwnerFields& owner) {
+    const struct {
+        const QString& value;
+        const char* name;
+    } required[] = {{owner.surname, "nazwisko"},
+                    {owner.firstName, "imię"},
+                    {owner.shortName, "skrócona nazwa firmy"},
+                    {owner.address, "adres firmy"},
+                    {owner.nip, "NIP"}};
+    QStringList missing;
+    for (const auto& field : required)
+        if (field.value.trimmed().isEmpty())
+            missing << QString::fromUtf8(field.name);
+    QStringList findings;
+    if (!missing.isEmpty())
+        findings << QStringLiteral("Dane podatnika (okno \"WŁAŚCICIEL\"): brak - %1; wiersz podatnika "
+                                   "ewidencji będzie pusty")
+                        .arg(missing.join(QStringLiteral(", ")));
+    if (const QString nip = ref::nipFault(owner.nip); !nip.isEmpty())
+        findings << QStringLiteral("Dane podatnika (okno \"WŁAŚCICIEL\"): ") + nip;
+    return findings;
+}
+
+QStringList chainFromBefore(const QList<VatTrip>& trips, const std::optional<VatTrip>& before) {
+    if (trips.isEmpty() || !before || !chainBroken(trips.first(), *before))
+        return {};
+    return {tripName(trips.first(), 1) +
+            QStringLiteral(": stan licznika początkowy %1 km nie jest równy stanowi licznika końcowemu "
+                           "ostatniego przejazdu przed okresem, %2 (%3 km)")
+                .arg(QString::number(*trips.first().startReading), dayAndRoute(*before),
+                     QString::number(*before->endReading))};
+}
+
+QStringList vatCheckFindings(const OwnerFields& owner, const std::optional<VatTrip>& before,
+                             const QList<VatTrip>& trips) {
+    return ownerFindings(owner) + chainFromBefore(trips, before) + vatRegisterFindings(trips);
+}
+
 QStringList vatCheckLines(const QStringList& findings) {
     return findings.isEmpty() ? QStringList{kVatRegisterClean} : findings;
 }
@@ -107,12 +155,16 @@ QList<VatTrip> vatTrips(db::Table& trips) {
         return read;
     db::Table::ControlsDisabled quiet(trips);
     for (trips.first(); !trips.atEnd(); trips.next())
-        read.append({trips.field(field::Data).asDate(), trips.field(field::Trasa).asString(),
-                     trips.field(field::Kilometry).asInteger(), readingOf(trips, field::StanLicznikaPrzed),
-                     readingOf(trips, field::StanLicznikaPo), trips.field(field::Nazwisko).asString(),
-                     trips.field(field::Imie).asString()});
+        read.append(vatTrip(trips));
     trips.first();
     return read;
+}
+
+VatTrip vatTrip(db::Table& trips) {
+    return {trips.field(field::Data).asDate(),         trips.field(field::Trasa).asString(),
+            trips.field(field::Kilometry).asInteger(), readingOf(trips, field::StanLicznikaPrzed),
+            readingOf(trips, field::StanLicznikaPo),   trips.field(field::Nazwisko).asString(),
+            trips.field(field::Imie).asString()};
 }
 
 } // namespace kilostan::reports

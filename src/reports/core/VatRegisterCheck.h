@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/core/VatFigures.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -33,6 +35,21 @@ inline const QString kVatRegisterClean = QStringLiteral("Ewidencja nie zawiera b
 // register, its date and its route. Empty for a clean register.
 QStringList vatRegisterFindings(const QList<VatTrip>& trips);
 
+// What the register's heading lacks: the taxpayer's name (surname, first name, short firm name),
+// address or NIP, each missing one named, without which the owner line prints empty; and a NIP
+// whose check digit is wrong.
+QStringList ownerFindings(const OwnerFields& owner);
+
+// The register's first trip against the vehicle's last trip before the period: the readings must
+// follow on across months as they do within one. Empty when there is no trip before or a reading
+// was never entered.
+QStringList chainFromBefore(const QList<VatTrip>& trips, const std::optional<VatTrip>& before);
+
+// Everything the check finds, in the order the register prints it: the heading's owner data, the
+// chain from the trip before the period, then the trips.
+QStringList vatCheckFindings(const OwnerFields& owner, const std::optional<VatTrip>& before,
+                             const QList<VatTrip>& trips);
+
 // The findings as the user reads them: the clean register's text when there are none.
 QStringList vatCheckLines(const QStringList& findings);
 
@@ -42,5 +59,7 @@ QString vatPrintQuestion(const QStringList& findings);
 
 // The trips in the view, in its order.
 QList<VatTrip> vatTrips(db::Table& trips);
+// The trip the view stands on.
+VatTrip vatTrip(db::Table& trips);
 
 } // namespace kilostan::reports
