@@ -3,6 +3,7 @@
 #include "deadlines/TOpcjeDlaTerminow.h"
 #include "deadlines/core/ServiceAlarm.h"
 #include "platform/db/Table.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
 
@@ -101,7 +102,7 @@ void TOpcjeDlaTerminow::showServiceAlarm(const QColor& colour, std::optional<int
     for (QLabel* label : m_pozostaloLabels)
         label->setVisible(alarm);
     m_przekazAuto->setVisible(alarm);
-    m_ileZostalo->setText(remaining ? QString::number(*remaining) : QString());
+    m_ileZostalo->setText(remaining ? text::numberText(*remaining, text::NumberKind::Kilometres) : QString());
 }
 
 void TOpcjeDlaTerminow::PrzekazAutoSerwisClick() {

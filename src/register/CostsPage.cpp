@@ -138,6 +138,9 @@ void CostsPage::buildPage() {
     k.DBIloscPaliwa =
         page.edit("DBIloscPaliwa", field::IloscPaliwa, QStringLiteral("Ilość paliwa[dm3]:"), 8, 0);
     k.LabelIloscPaliwa = lastLabel("LabelIloscPaliwa");
+    for (bind::BoundLineEdit* amount : {k.DBWartoscKosztu, k.DBEditVat, k.DBEditWartoscBrutto})
+        amount->setDisplayText(text::moneyFieldText);
+    k.DBIloscPaliwa->setDisplayText(text::litresFieldText);
     k.RadioGroupCoPodajemy =
         page.radioGroup("RadioGroupCoPodajemy", QStringLiteral("Co podajemy"),
                         {QStringLiteral("Stan licznika"), QStringLiteral("ilość km")}, 8, 2, 3);

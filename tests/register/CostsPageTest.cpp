@@ -435,6 +435,10 @@ TEST_F(CostsPageTest, MovingInTheGridShowsTheChosenCost) {
     EXPECT_EQ(test::named<QLineEdit>(page, "EditWartoscZaliczona")->text(), "123,00");
     EXPECT_EQ(test::named<QLineEdit>(page, "EditVatNiezaliczony")->text(), "0,00");
     EXPECT_DOUBLE_EQ(koszty.field("WartoscBrutto").asFloat(), 123);
+    // Amounts show to the grosz in the edits and the grid alike.
+    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBWartoscKosztu")->text(), "123,00");
+    EXPECT_EQ(test::named<bind::BoundLineEdit>(page, "DBEditWartoscBrutto")->text(), "123,00");
+    EXPECT_EQ(grid.model()->index(1, 3).data().toString(), "123,00");
     EXPECT_EQ(test::named<QLineEdit>(page, "EditSpalanie")->text(), "");
     EXPECT_EQ(test::named<QDateEdit>(page, "DataKosztu")->date(), QDate(2006, 3, 17));
 
