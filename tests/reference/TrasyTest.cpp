@@ -1,10 +1,7 @@
 #include "ReferenceFixture.h"
 
-#include "platform/ui/Hints.h"
 #include "reference/TTrasy.h"
-
-#include <QApplication>
-#include <QStatusBar>
+#include "support/StatusLine.h"
 
 using namespace kilostan;
 using db::TableState;
@@ -115,18 +112,15 @@ TEST_F(TrasyTest, TheKmBoxTakesDigitsOnly) {
 // A route longer than the table keeps is cut to its size, and the status line says so: the main
 // window's, where the hints go, as this window has none of its own.
 TEST_F(TrasyTest, ARouteCutToItsSizeIsSaidInTheStatusLine) {
-    QStatusBar statusLine;
-    ui::HintRouter hints(&statusLine);
-    qApp->installEventFilter(&hints);
+    test::MainStatusLine statusLine;
     const QString route = QString("Kraków - Tarnów - Rzeszów - Przemyśl - Lwów - Tarnopol - Kijów");
     ASSERT_GT(route.size(), 50);
     click(window, "Dodaj");
     enter(window, "DBTrasa", route.left(50));
-    EXPECT_TRUE(statusLine.currentMessage().isEmpty()) << "a route that fits is not cut";
+    EXPECT_TRUE(statusLine.text().isEmpty()) << "a route that fits is not cut";
     enter(window, "DBTrasa", route);
-    EXPECT_EQ(child<QLineEdit>(window, "DBTrasa").text(), route.left(50));
-    EXPECT_EQ(statusLine.currentMessage(), "Tekst w polu „Trasa” skrócono do 50 znaków");
-    qApp->removeEventFilter(&hints);
+    EXPECT_EQ(child<QLineEdit>(window, "DBTrasa").text().toStdString(), route.left(50).toStdString());
+    EXPECT_EQ(statusLine.text(), "Tekst w polu „Trasa” skrócono do 50 znaków");
 }
 
 TEST_F(TrasyTest, HandOverWritesTheRouteIntoThePendingTripAndClosesTheWindow) {

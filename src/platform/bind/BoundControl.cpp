@@ -128,6 +128,8 @@ void BoundControl::writeTyped() {
         throw refused.namingField(fieldLabel(*control->window(), *boundTable(), m_fieldName));
     }
     m_typed = false;
+    // What the field took (a text cut to its size) is shown, even when it is what it held before.
+    showField();
 }
 
 void BoundControl::userFinished() {

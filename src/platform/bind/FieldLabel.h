@@ -16,7 +16,8 @@ namespace kilostan::bind {
 // window shows the field nowhere.
 QString fieldLabel(const QWidget& window, const db::Table& table, const QString& fieldName);
 
-// Says in the window's status line that a text was cut to the size of its field.
+// Says in the window's status line that a text was cut to the size of its field, where the
+// window shows that field.
 void sayTextCut(QWidget& window, const db::Table& table, const QString& fieldName, int size);
 
 } // namespace kilostan::bind
