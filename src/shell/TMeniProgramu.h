@@ -32,16 +32,16 @@ public:
     void SpeedPojazdyClick();
     void SpeedRyczaltClick();
     // "TERMINY" and "&Terminy"; "&Ustawienie terminów" of the System menu.
-    void TerminyClick();
-    void UstawienieTerminowClick();
-    void KopiaClick();
-    void ParametryClick();
+    void openDeadlines();
+    void openDeadlineKinds();
+    void openBackup();
+    void openParameters();
     void SpeedOkresClick();
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
     // run once the window is up and again whenever the deadlines window closes.
-    void PokazPrzypomnienia();
+    void showReminders();
     // "Przypomnienia przy starcie" of the System menu.
-    void PrzypomnieniaPrzyStarcieClick(bool on);
+    void setRemindersAtStart(bool on);
     // A notice that stays in the status line until the next one (an empty text clears it); a
     // hint shown there covers it only while the mouse rests on its control.
     void showStatusNotice(const QString& text);
@@ -62,7 +62,7 @@ private:
     bool deadlinesReady();
     // The register's period and what it offers to choose from, as the document holds them.
     lumpsum::RegisterPeriod lumpSumPeriod();
-    void PrzypomnienieClick(int nrKolPojazdu);
+    void openDeadlinesOfVehicle(int nrKolPojazdu);
 
     ui::Context& m_context;
     Windows& m_windows;
