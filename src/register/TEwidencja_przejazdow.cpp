@@ -191,8 +191,17 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     // the pages follow.
     connect(m_comboBoxRok, &QComboBox::editTextChanged, this,
             [this] { ui::guarded(m_context.prompter, [this] { takeSelectedPeriod(); }); });
-    connect(m_comboBoxMiesiac, &QComboBox::editTextChanged, this,
-            [this] { ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); }); });
+    // A month the user types (the box completes the name as he types) is taken when he is done
+    // with it: chosen from the list, confirmed with Return or left; not at every letter.
+    const auto monthChanged = [this] {
+        ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); });
+    };
+    connect(m_comboBoxMiesiac, &QComboBox::editTextChanged, this, [this, monthChanged] {
+        if (!m_comboBoxMiesiac->lineEdit()->hasFocus())
+            monthChanged();
+    });
+    connect(m_comboBoxMiesiac, &QComboBox::textActivated, this, monthChanged);
+    connect(m_comboBoxMiesiac->lineEdit(), &QLineEdit::editingFinished, this, monthChanged);
     return panel;
 }
 
