@@ -34,7 +34,9 @@ public:
     // "TERMINY" and "&Terminy"; "&Ustawienie terminów" of the System menu.
     void openDeadlines();
     void openDeadlineKinds();
+    // "KOPIA": the backup window, without the message of an earlier backup.
     void openBackup();
+    // "&Parametry": the table check, then the table-creation window.
     void openParameters();
     void SpeedOkresClick();
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
@@ -62,6 +64,7 @@ private:
     bool deadlinesReady();
     // The register's period and what it offers to choose from, as the document holds them.
     lumpsum::RegisterPeriod lumpSumPeriod();
+    // A reminder chosen: the deadlines window on its vehicle.
     void openDeadlinesOfVehicle(int nrKolPojazdu);
 
     ui::Context& m_context;
