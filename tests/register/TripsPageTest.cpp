@@ -11,6 +11,7 @@
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
 #include "support/Named.h"
+#include "support/StatusLine.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -392,6 +393,19 @@ struct TripsPageOnScreenTest : TripsPageTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
     }
 };
+
+// A route longer than the trip keeps is cut to its 40 characters, and the status line says so.
+TEST_F(TripsPageOnScreenTest, ARouteCutToItsFortyCharactersIsSaidInTheStatusLine) {
+    test::MainStatusLine statusLine;
+    const QString route = QStringLiteral("Krakow - Tarnow - Rzeszow - Przemysl - Medyka");
+    ASSERT_GT(route.size(), 40);
+    test::named<QPushButton>(page, "DodajPrzejazd")->click();
+    auto* edit = test::named<bind::BoundLineEdit>(page, "DBTrasa");
+    type(edit, route);
+    edit->commitTyping();
+    EXPECT_EQ(edit->text(), route.left(40));
+    EXPECT_EQ(statusLine.text(), "Tekst w polu „Trasa” skrócono do 40 znaków");
+}
 
 struct Refusal {
     const char* name;
