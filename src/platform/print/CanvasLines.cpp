@@ -18,6 +18,18 @@ int cellWidth(const LineState& state, double tenths) {
     return int(std::nearbyint(state.unit * tenths * 0.1));
 }
 
+// The cell's text as it fits its width: whole, or cut where the width ends with "…", so that a
+// reader sees it goes on.
+QString fittedCell(const Canvas& canvas, const QString& text, int width) {
+    if (canvas.textWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype length = text.size();
+    while (length > 0 && canvas.textWidth(text.left(length) + ellipsis) > width)
+        --length;
+    return text.left(length).trimmed() + ellipsis;
+}
+
 } // namespace
 
 void LineState::start(const Canvas& canvas) {
@@ -59,7 +71,8 @@ void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells) {
     int x = 0;
     for (const RowCell& cell : cells) {
         const int width = cellWidth(state, cell.width);
-        canvas.drawClippedText(QRect(x, state.y, width, state.lineHeight), x, state.y, cell.text);
+        canvas.drawClippedText(QRect(x, state.y, width, state.lineHeight), x, state.y,
+                               fittedCell(canvas, cell.text, width));
         x += width;
     }
     state.y += 2 * state.gap;

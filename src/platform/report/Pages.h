@@ -38,7 +38,6 @@ struct PageItem {
     QString text;
     TextFont font;
     Align align = Align::Left;
-    bool wordWrap = false;
     bool clipped = false; // cut off at its box, as a printer canvas cuts a table cell
 };
 
