@@ -46,6 +46,15 @@ TEST_F(CanvasLinesTest, SubtitleSitsBelowTheTitle) {
     EXPECT_EQ(state.y, 2 * 143 + 60);
 }
 
+TEST_F(CanvasLinesTest, SubtitleLongerThanThePageIsCutWhereThePageEnds) {
+    subtitleLine(canvas, state, QString(200, 'x')); // 200 × 41 px on a page 6840 px wide
+    ASSERT_EQ(canvas.drawn().size(), 1);
+    const QString text = canvas.drawn()[0].section(" | ", 1);
+    EXPECT_TRUE(text.endsWith("…"));
+    EXPECT_LE(15 + canvas.textWidth(text), canvas.pageSize().width());
+    EXPECT_GT(15 + canvas.textWidth(text + "x"), canvas.pageSize().width());
+}
+
 TEST_F(CanvasLinesTest, RowCellsAreClippedToTheirWidths) {
     state.y = 400;
     // Widths in tenths of an inch: 8 → 480 px; 0.75 → 45 px (halves to even: 45.0); 0.125 → 7.5 → 8,

@@ -135,8 +135,6 @@ TEST_F(PdfTest, LongTextsReadWholeInTheirColumns) {
     for (const char* line : {"Radom - Warszawa ul.", "Marszałkowska 100 m", "Dostawa towaru do", "Warszawie",
                              "Kowalska-", "Wiśniewska-", "Grzegorzewska", "Maria", "Magdalena"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
-    if (qEnvironmentVariableIsSet("KILOSTAN_KEEP_PDF"))
-        QFile::copy(file, qEnvironmentVariable("KILOSTAN_KEEP_PDF") + "/vat.pdf");
 }
 
 // Cancelled while its pages are laid out or written, a printout prints and writes nothing: no

@@ -18,9 +18,9 @@ int cellWidth(const LineState& state, double tenths) {
     return int(std::nearbyint(state.unit * tenths * 0.1));
 }
 
-// The cell's text as it fits its width: whole, or cut where the width ends with "…", so that a
+// The text as it fits the width on one line: whole, or cut where the width ends with "…", so that a
 // reader sees it goes on.
-QString fittedCell(const Canvas& canvas, const QString& text, int width) {
+QString fittedText(const Canvas& canvas, const QString& text, int width) {
     if (canvas.textWidth(text) <= width)
         return text;
     const QString ellipsis = QStringLiteral("…");
@@ -60,8 +60,9 @@ void titleLine(Canvas& canvas, LineState& state, const QString& text) {
 
 void subtitleLine(Canvas& canvas, LineState& state, const QString& text) {
     canvas.setFont(regular10());
+    constexpr int x = 15;
     if (!canvas.aborted())
-        canvas.drawText(15, state.lineHeight + 50, text);
+        canvas.drawText(x, state.lineHeight + 50, fittedText(canvas, text, canvas.pageSize().width() - x));
     state.y += 2 * state.lineHeight + state.gap;
 }
 
@@ -72,7 +73,7 @@ void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells) {
     for (const RowCell& cell : cells) {
         const int width = cellWidth(state, cell.width);
         canvas.drawClippedText(QRect(x, state.y, width, state.lineHeight), x, state.y,
-                               fittedCell(canvas, cell.text, width));
+                               fittedText(canvas, cell.text, width));
         x += width;
     }
     state.y += 2 * state.gap;
