@@ -79,7 +79,7 @@ void TWydruk_Ewidencja::buildDetail() {
     detail.horizontalLine(-4, 0, 718);
     separators(detail, kTripColumns, 0, 24);
     const auto font = serif(kNormalSize);
-    detail.runningNumber({-2, 4, 22, 12}, font, Align::Right);
+    detail.runningNumber({-3, 4, 25, 12}, font, Align::Right).wordWrap = true;
     detail.data({25, 4, 58, 12}, field::Data, font, Align::Center);
     detail.data({87, 4, 198, 12}, field::Trasa, font).wordWrap = true;
     detail.data({290, 1, 257, 11}, field::Cel_Wyj, font).wordWrap = true;

@@ -117,7 +117,7 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
     detail.horizontalLine(-4, 27, 718);
     const auto font = sans(10);
     const auto small = sans(8);
-    detail.runningNumber({-4, 6, 31, 15}, font, Align::Right);
+    detail.runningNumber({-4, 6, 31, 15}, font, Align::Right).wordWrap = true;
     detail.data({30, 6, 74, 15}, field::Data, font, Align::Center);
     detail.data({107, 6, 145, 15}, field::Trasa, font).wordWrap = true;
     detail.data({257, 6, 145, 15}, field::Cel_Wyj, font).wordWrap = true;

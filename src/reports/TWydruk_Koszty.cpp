@@ -70,7 +70,7 @@ void TWydruk_Koszty::buildDetail() {
     report::Band& detail = m_report.addBand(BandKind::Detail, 20);
     detail.horizontalLine(-4, 0, 718);
     const auto font = serif(9);
-    detail.runningNumber({-2, 3, 26, 14}, font, Align::Right);
+    detail.runningNumber({-2, 3, 26, 14}, font, Align::Right).wordWrap = true;
     detail.data({27, 3, 71, 14}, field::Data, font, Align::Center);
     detail.data({101, 3, 126, 14}, field::Nr_Rachunku, font).wordWrap = true;
     detail.data({232, 3, 207, 14}, field::Rodzaj_Wyd, font).wordWrap = true;

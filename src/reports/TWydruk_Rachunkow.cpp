@@ -98,7 +98,7 @@ void TWydruk_Rachunkow::buildDetail() {
     report::Band& detail = m_report.addBand(BandKind::Detail, 22);
     detail.horizontalLine(-4, 0, 717);
     const auto font = serif(10);
-    detail.runningNumber({-2, 3, 26, 16}, font, Align::Right);
+    detail.runningNumber({-2, 3, 26, 16}, font, Align::Right).wordWrap = true;
     detail.data({27, 3, 71, 16}, field::Data, font, Align::Center);
     detail.data({100, 3, 95, 16}, field::Nr_Rachunku, font).wordWrap = true;
     detail.data({199, 3, 299, 16}, field::Rodzaj_Wyd, font).wordWrap = true;

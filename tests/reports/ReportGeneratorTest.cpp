@@ -183,9 +183,13 @@ TEST_F(ReportGeneratorTest, AWrappedTextGoesOnOverLinesOfItsColumnPushingDownWha
     };
     EXPECT_NEAR(find("1").rect.top(), 10.0 + report::fromReportPixels(16) + grown, 1e-9);
     EXPECT_NEAR(find("2,50").rect.top(), 10.0, 1e-9);
+    // The column's separator grew with the first row and goes on through the second as one line.
     const PageItem& rule = placed[lines.size() + 2];
     ASSERT_EQ(rule.kind, PageItem::Kind::Line);
-    EXPECT_NEAR(rule.rect.height(), report::fromReportPixels(32) + grown, 1e-9);
+    EXPECT_NEAR(rule.rect.height(), 2 * report::fromReportPixels(32) + grown, 1e-9);
+    EXPECT_EQ(
+        std::count_if(placed.begin(), placed.end(), [](const PageItem& i) { return i.rect.width() == 0; }),
+        1);
     EXPECT_NEAR(placed[lines.size() + 3].rect.top(), 10.0 + report::fromReportPixels(32) + grown, 1e-9);
     // The next record starts below the grown band.
     EXPECT_NEAR(find("Pozycja 1").rect.top(), 10.0 + report::fromReportPixels(32) + grown, 1e-9);

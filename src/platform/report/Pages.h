@@ -41,6 +41,13 @@ struct PageItem {
     bool clipped = false; // cut off at its box, as a printer canvas cuts a table cell
 };
 
+} // namespace kilostan::report
+
+// Its members move by their bytes: a page's list of items grows by moving memory.
+Q_DECLARE_TYPEINFO(kilostan::report::PageItem, Q_RELOCATABLE_TYPE);
+
+namespace kilostan::report {
+
 struct Page {
     QList<PageItem> items;
 };

@@ -115,13 +115,21 @@ bool sideBySide(const QRectF& a, const QRectF& b) {
 }
 
 // One band as it prints for one record: the lines of each text and how far each element moves
-// down, because a wrapped text above it grew.
+// down, because a wrapped text above it grew. Kept from record to record, so that laying out a
+// band allocates little.
 struct BandPrint {
-    QList<QStringList> lines; // per element; empty for lines and frames
+    QList<QString> texts;     // per element, before fitting
+    QList<QStringList> lines; // per element; empty for lines, frames and empty texts
     QList<double> growth;     // how much taller than its box each text grew
     QList<double> shift;
     QList<bool> cut;  // cut at its box's edge
     double extra = 0; // how much taller than its design the band grew
+};
+
+// What the layout keeps of a band: the measures of its elements' fonts and its print.
+struct BandState {
+    QList<FontMeasure*> measures; // per element
+    BandPrint print;
 };
 
 // Places the bands of one run on pages, top to bottom, starting a new page when a band does not
@@ -134,13 +142,12 @@ public:
             if (!band->enabled())
                 continue;
             m_bands.append(band.get());
-            QList<FontMeasure*> measures;
+            BandState& state = m_states[band.get()];
             for (const Element& element : band->elements()) {
-                measures.append(&measureFor(element.font));
+                state.measures.append(&measureFor(element.font));
                 if (element.kind == ElementKind::Sum)
                     m_sums.insert(&element, 0.0);
             }
-            m_measures.insert(band.get(), measures);
         }
         const Band* footer = first(BandKind::PageFooter);
         m_bottom = kA4Portrait.height() - kPageMargin - (footer ? footer->height() : 0.0);
@@ -210,31 +217,35 @@ private:
         return element.visible && element.kind != ElementKind::Line && element.kind != ElementKind::Frame;
     }
 
-    // The texts fitted to their boxes: wrapped into lines or cut with "…".
-    BandPrint fit(const Band& band, const QList<QString>& texts) {
+    // The band's texts for the records, fitted to their boxes: wrapped into lines or cut with "…".
+    BandPrint& fit(const Band& band, db::Table* records) {
         const QList<Element>& elements = band.elements();
-        const QList<FontMeasure*>& measures = m_measures.value(&band);
-        BandPrint print;
+        BandState& state = m_states[&band];
+        BandPrint& print = state.print;
+        print.texts.resize(elements.size());
         print.lines.resize(elements.size());
         print.growth.fill(0.0, elements.size());
         print.shift.fill(0.0, elements.size());
         print.cut.fill(false, elements.size());
+        print.extra = 0;
         bool grown = false;
         for (int i = 0; i < elements.size(); ++i) {
             const Element& element = elements[i];
-            if (!printsText(element) || texts[i].isEmpty())
+            print.texts[i] = textOf(element, records);
+            QStringList& lines = print.lines[i];
+            lines.clear();
+            if (!printsText(element) || print.texts[i].isEmpty())
                 continue;
-            FontMeasure& measure = *measures[i];
+            FontMeasure& measure = *state.measures[i];
             const double width = element.rect.width();
             if (!element.wordWrap) {
-                print.lines[i] = QStringList{measure.fitted(texts[i], width)};
-                print.cut[i] = print.lines[i].first() != texts[i];
+                lines.append(measure.fitted(print.texts[i], width));
+                print.cut[i] = lines.first() != print.texts[i];
                 continue;
             }
-            print.lines[i] = measure.wrappedLines(texts[i], width);
-            if (print.lines[i].size() > 1) {
-                print.growth[i] =
-                    std::max(0.0, print.lines[i].size() * measure.lineSpacing() - element.rect.height());
+            lines = measure.wrappedLines(print.texts[i], width);
+            if (lines.size() > 1) {
+                print.growth[i] = std::max(0.0, lines.size() * measure.lineSpacing() - element.rect.height());
                 grown = grown || print.growth[i] > 0;
             }
         }
@@ -265,18 +276,14 @@ private:
     }
 
     void place(const Band& band, db::Table* records) {
-        QList<QString> texts;
-        texts.reserve(band.elements().size());
-        for (const Element& element : band.elements())
-            texts.append(textOf(element, records));
-        BandPrint print = fit(band, texts);
+        BandPrint& print = fit(band, records);
         const double height = band.height() + print.extra;
         if (m_y + height > m_bottom + 1e-9 && m_y > m_pageTop + 1e-9) {
             finishPage();
             startPage();
             placeAll(BandKind::PageHeader, m_table);
             placeAll(BandKind::ColumnHeader, m_table);
-            for (int i = 0; i < texts.size(); ++i) // a page number on the new page
+            for (int i = 0; i < band.elements().size(); ++i) // a page number on the new page
                 if (band.elements()[i].kind == ElementKind::PageNumber && band.elements()[i].visible)
                     print.lines[i] = QStringList{textOf(band.elements()[i], records)};
         }
@@ -299,12 +306,32 @@ private:
                     item.rect.moveTop(top + element.rect.top() + print.extra);
                 else if (reachesFoot(element.rect, band.height()))
                     item.rect.setBottom(top + element.rect.bottom() + print.extra);
-                m_pages.pages.last().items.append(item);
+                putLine(item);
             } else {
                 item.clipped = print.cut[i];
-                putLines(item, print.lines[i], m_measures.value(&band)[i]->lineSpacing());
+                putLines(item, print.lines[i], m_states[&band].measures[i]->lineSpacing());
             }
         }
+    }
+
+    // A column's separator that goes on where the one of the row above ended lengthens that one: a
+    // page of rows holds one line per column, not one per row.
+    void putLine(const PageItem& item) {
+        QList<PageItem>& items = m_pages.pages.last().items;
+        const bool vertical = item.kind == PageItem::Kind::Line && item.rect.width() == 0;
+        if (!vertical) {
+            items.append(item);
+            return;
+        }
+        const qint64 column = qRound64(item.rect.left() * 1000);
+        const auto above = m_columnLines.constFind(column);
+        if (above != m_columnLines.constEnd() &&
+            std::abs(items[*above].rect.bottom() - item.rect.top()) < kTolerance) {
+            items[*above].rect.setBottom(item.rect.bottom());
+            return;
+        }
+        m_columnLines.insert(column, int(items.size()));
+        items.append(item);
     }
 
     // One item per line, each a line's height below the one before.
@@ -350,24 +377,24 @@ private:
     }
 
     void startPage() {
+        // A page holds about as many items as the one before.
+        const qsizetype previous = m_pages.pages.isEmpty() ? 0 : m_pages.pages.last().items.size();
         m_pages.pages.append(Page{});
+        m_pages.pages.last().items.reserve(previous);
+        m_columnLines.clear();
         m_y = kPageMargin;
         m_pageTop = m_y;
     }
 
     void finishPage() {
-        const Band* footer = first(BandKind::PageFooter);
-        if (!footer)
-            return;
-        QList<QString> texts;
-        for (const Element& element : footer->elements())
-            texts.append(textOf(element, m_table));
-        put(*footer, fit(*footer, texts), m_bottom);
+        if (const Band* footer = first(BandKind::PageFooter))
+            put(*footer, fit(*footer, m_table), m_bottom);
     }
 
     QList<const Band*> m_bands;
-    std::list<FontMeasure> m_fonts;                     // stays where it is as fonts are added
-    QHash<const Band*, QList<FontMeasure*>> m_measures; // per element of the band
+    std::list<FontMeasure> m_fonts; // stays where it is as fonts are added
+    QHash<const Band*, BandState> m_states;
+    QHash<qint64, int> m_columnLines; // the page's last vertical line at each x (in micrometres)
     db::Table* m_table;
     Progress& m_progress;
     QHash<const Element*, double> m_sums;

@@ -53,7 +53,9 @@ QStringList TextMeasure::wrappedLines(const QString& text, const TextFont& font,
     return FontMeasure(font).wrappedLines(text, width);
 }
 
-FontMeasure::FontMeasure(const TextFont& font) : m_font(font), m_metrics(metricsOf(font)) {}
+FontMeasure::FontMeasure(const TextFont& font) : m_font(font), m_metrics(metricsOf(font)) {
+    m_advances.fill(-1.0);
+}
 
 double FontMeasure::width(const QString& text) {
     auto known = m_widths.constFind(text);
@@ -66,20 +68,52 @@ double FontMeasure::lineSpacing() const {
     return m_metrics.lineSpacing() * kMillimetresPerDot;
 }
 
-QString FontMeasure::fitted(const QString& text, double width) {
-    if (this->width(text) <= width)
-        return text;
-    const double room = width - m_metrics.horizontalAdvance(kEllipsis) * kMillimetresPerDot;
-    qsizetype length = text.size();
-    while (length > 0 && m_metrics.horizontalAdvance(text.left(length)) * kMillimetresPerDot > room)
-        --length;
-    return text.left(length).trimmed() + kEllipsis;
+bool FontMeasure::fits(const QString& text, double width) {
+    // The sum of the characters' advances: kerning only brings letters closer, so a text whose
+    // characters fit side by side fits. Only a text near its box's width is measured whole.
+    double sum = 0;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code >= kCommonCharacters) {
+            sum = -1;
+            break;
+        }
+        if (m_advances[code] < 0)
+            m_advances[code] = m_metrics.horizontalAdvance(character);
+        sum += m_advances[code];
+    }
+    if (sum >= 0 && sum * kMillimetresPerDot <= width)
+        return true;
+    return this->width(text) <= width;
 }
 
-qsizetype FontMeasure::fittingLength(const QString& word, double width) {
-    qsizetype length = word.size();
-    while (length > 1 && m_metrics.horizontalAdvance(word.left(length)) * kMillimetresPerDot > width)
-        --length;
+QString FontMeasure::fitted(const QString& text, double width) {
+    if (fits(text, width))
+        return text;
+    const auto known = m_fitted.constFind({text, width});
+    if (known != m_fitted.constEnd())
+        return *known;
+    const double room = width - m_metrics.horizontalAdvance(kEllipsis) * kMillimetresPerDot;
+    const QString cut = text.left(fittingStart(text, room)).trimmed() + kEllipsis;
+    m_fitted.insert({text, width}, cut);
+    return cut;
+}
+
+qsizetype FontMeasure::fittingStart(const QString& text, double width) const {
+    qsizetype fits = 0; // the longest start known to fit, and the shortest known not to
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (m_metrics.horizontalAdvance(text.left(middle)) * kMillimetresPerDot <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return fits;
+}
+
+qsizetype FontMeasure::fittingLength(const QString& word, double width) const {
+    const qsizetype length = std::max<qsizetype>(fittingStart(word, width), 1);
     // After a slash or a hyphen, where a document number or a double name breaks best.
     const qsizetype joint = std::max(word.lastIndexOf(QLatin1Char('/'), length - 1),
                                      word.lastIndexOf(QLatin1Char('-'), length - 1));
@@ -87,8 +121,15 @@ qsizetype FontMeasure::fittingLength(const QString& word, double width) {
 }
 
 QStringList FontMeasure::wrappedLines(const QString& text, double width) {
-    if (!text.contains(QLatin1Char('\n')) && this->width(text) <= width)
+    if (!text.contains(QLatin1Char('\n')) && fits(text, width))
         return {text};
+    auto known = m_wrapped.constFind({text, width});
+    if (known == m_wrapped.constEnd())
+        known = m_wrapped.insert({text, width}, brokenLines(text, width));
+    return *known;
+}
+
+QStringList FontMeasure::brokenLines(const QString& text, double width) const {
     QStringList lines;
     for (const QString& paragraph :
          QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n')) {

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <utility>
 
 namespace kilostan::report {
 
@@ -37,6 +39,8 @@ public:
 
     const TextFont& font() const { return m_font; }
     double width(const QString& text);
+    // Whether the text fits the width on one line.
+    bool fits(const QString& text, double width);
     double lineSpacing() const;
     // The text as it fits the width on one line: whole, or cut where the width ends with "…".
     QString fitted(const QString& text, double width);
@@ -44,13 +48,25 @@ public:
     QStringList wrappedLines(const QString& text, double width);
 
 private:
+    QStringList brokenLines(const QString& text, double width) const;
+    // How many characters of the text's start fit the width.
+    qsizetype fittingStart(const QString& text, double width) const;
     // The longest start of the word that fits the width, ending after a slash or hyphen where it
     // has one; at least one character.
-    qsizetype fittingLength(const QString& word, double width);
+    qsizetype fittingLength(const QString& word, double width) const;
+
+    using TextInWidth = std::pair<QString, double>;
 
     TextFont m_font;
     QFontMetricsF m_metrics;
     QHash<QString, double> m_widths; // in dots of the measuring page
+    // The advances of the characters of Latin scripts with Polish letters, in dots; -1 until
+    // measured.
+    static constexpr char16_t kCommonCharacters = 0x180;
+    std::array<double, kCommonCharacters> m_advances;
+    // What does not fit, as it was cut or broken: a long route or purpose comes back often.
+    QHash<TextInWidth, QString> m_fitted;
+    QHash<TextInWidth, QStringList> m_wrapped;
 };
 
 } // namespace kilostan::report
