@@ -21,11 +21,15 @@ namespace {
 
 constexpr int kLargeTrips = 2000;
 constexpr int kSmallTrips = 200;
+constexpr int kYearTrips = 30000;
 constexpr double kTimesPlainLoop = 2;
 constexpr double kTimesSmallRegister = 12;
+// 15 times the trips: laying out may cost no more than in proportion, with a little to spare.
+constexpr double kTimesLargeLayout = 16;
 
 const std::string kReport = "report_pdf";
 const std::string kPlain = "plain_pdf";
+const std::string kLayout = "report_layout";
 
 std::string nameOf(const std::string& operation, int trips) {
     return operation + "/" + std::to_string(trips) + "_trips";
@@ -44,6 +48,12 @@ void reportIntoPdf(GeneratedFolder& folder, const QString& file, benchmark::Stat
     for (auto _ : state)
         if (!report::writePdf(report.layOut(wholeYear()), file))
             state.SkipWithError("the PDF could not be written");
+}
+
+void layOutRegister(GeneratedFolder& folder, benchmark::State& state) {
+    reports::TWydruk_Ewidencja report(folder.context().engine);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report.layOut(wholeYear()));
 }
 
 // The same texts at the same places, drawn one by one without the report: what printing the
@@ -81,7 +91,9 @@ ReportBench::ReportBench(const QString& root)
       m_large(std::make_unique<GeneratedFolder>(QDir(root).filePath("report_large") + QDir::separator(),
                                                 FolderShape{1, 2006, 2006, kLargeTrips, 10})),
       m_small(std::make_unique<GeneratedFolder>(QDir(root).filePath("report_small") + QDir::separator(),
-                                                FolderShape{1, 2006, 2006, kSmallTrips, 10})) {}
+                                                FolderShape{1, 2006, 2006, kSmallTrips, 10})),
+      m_year(std::make_unique<GeneratedFolder>(QDir(root).filePath("report_year") + QDir::separator(),
+                                               FolderShape{1, 2006, 2006, kYearTrips, 10})) {}
 
 ReportBench::~ReportBench() = default;
 
@@ -94,6 +106,11 @@ void ReportBench::registerBenchmarks() {
     configure(benchmark::RegisterBenchmark(
         nameOf(kPlain, kLargeTrips).c_str(),
         [this, file](benchmark::State& state) { plainLoopIntoPdf(*m_large, file, state); }));
+    for (auto [folder, trips] : {std::pair{m_year.get(), kYearTrips}, {m_large.get(), kLargeTrips}})
+        configure(
+            benchmark::RegisterBenchmark(nameOf(kLayout, trips).c_str(), [folder](benchmark::State& state) {
+                layOutRegister(*folder, state);
+            }));
 }
 
 bool ReportBench::printGoals(const FigureReporter& figures) const {
@@ -105,7 +122,14 @@ bool ReportBench::printGoals(const FigureReporter& figures) const {
         return false;
     }
     const bool againstPlain = printGoal(kReport, *report / *plain, kTimesPlainLoop);
-    return printGoal(kReport + "_scaling", *report / *small, kTimesSmallRegister) && againstPlain;
+    const bool scaling = printGoal(kReport + "_scaling", *report / *small, kTimesSmallRegister);
+    const auto year = figures.figure(nameOf(kLayout, kYearTrips));
+    const auto large = figures.figure(nameOf(kLayout, kLargeTrips));
+    if (!year || !large) {
+        std::printf("laying out the year of %d trips was not measured\n", kYearTrips);
+        return false;
+    }
+    return printGoal(kLayout + "_scaling", *year / *large, kTimesLargeLayout) && scaling && againstPlain;
 }
 
 } // namespace kilostan::bench

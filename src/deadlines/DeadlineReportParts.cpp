@@ -40,8 +40,9 @@ const std::array<Column, 14> kDeadlineColumns{{
     {field::KosztyCalkowite, "KOSZT", "CAL"},
 }};
 
-// The left edges of the columns and the right edge of the last.
-const std::array<double, 15> kEdges{0, 39, 94, 149, 204, 259, 314, 369, 424, 473, 522, 571, 620, 669, kWidth};
+// The left edges of the columns and the right edge of the last: a date, "KOSZT" in the heading and
+// a total of six digits and grosze fit their cells.
+const std::array<double, 15> kEdges{0, 35, 86, 137, 188, 239, 290, 341, 392, 446, 500, 554, 609, 664, kWidth};
 
 constexpr double kHeadingHeight = 36;
 constexpr double kRowHeight = 16;
@@ -57,7 +58,7 @@ void ruleColumns(report::Band& band, double height, int fromColumn) {
 }
 
 report::Place cell(int column, double y, double height) {
-    return {kEdges[column] + 2, y, kEdges[column + 1] - kEdges[column] - 4, height};
+    return {kEdges[column] + 1, y, kEdges[column + 1] - kEdges[column] - 2, height};
 }
 
 } // namespace

@@ -54,10 +54,12 @@ QStringList Printouts::vatFindings(const PrintRequest& request) {
 }
 
 // What the check finds is said before the VAT register prints or is saved; the user decides.
-std::optional<report::Pages> Printouts::vatPages(const PrintRequest& request) {
+std::optional<report::Pages> Printouts::vatPages(const PrintRequest& request, report::Progress& progress) {
     const OwnerFields taxpayer = owner();
     const QStringList findings = m_vat.check(request, taxpayer);
-    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine(taxpayer));
+    std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine(taxpayer), progress);
+    if (progress.cancelled())
+        return std::nullopt;
     if (!pages) {
         m_context.prompter.information(QStringLiteral("W wybranym okresie pojazd nie ma przejazdów - "
                                                       "ewidencji przebiegu dla celów VAT nie drukujemy."));
@@ -69,28 +71,45 @@ std::optional<report::Pages> Printouts::vatPages(const PrintRequest& request) {
     return pages;
 }
 
-std::optional<report::Pages> Printouts::pages(Zestawienie report, const PrintRequest& request) {
+std::optional<report::Pages> Printouts::pages(Zestawienie report, const PrintRequest& request,
+                                              report::Progress& progress) {
+    std::optional<report::Pages> laidOut;
     switch (report) {
     case Ewidencja:
-        return m_ewidencja.layOut(request);
+        laidOut = m_ewidencja.layOut(request, progress);
+        break;
     case Koszty:
-        return m_koszty.layOut(request);
+        laidOut = m_koszty.layOut(request, progress);
+        break;
     case Rachunki:
-        return m_rachunki.layOut(request);
+        laidOut = m_rachunki.layOut(request, progress);
+        break;
     case EwidencjaVat:
-        return vatPages(request);
+        laidOut = vatPages(request, progress);
+        break;
     }
-    return std::nullopt;
+    if (progress.cancelled())
+        return std::nullopt;
+    return laidOut;
 }
 
 void Printouts::print(Zestawienie report, const PrintRequest& request) {
-    if (const std::optional<report::Pages> laidOut = pages(report, request))
-        m_output.show(*laidOut, m_withoutPreview);
+    std::unique_ptr<report::Progress> progress = m_output.progress();
+    const std::optional<report::Pages> laidOut = pages(report, request, *progress);
+    if (!laidOut)
+        return;
+    if (m_withoutPreview) {
+        m_output.print(*laidOut, progress.get());
+        return;
+    }
+    progress.reset(); // the preview shows the pages itself
+    m_output.preview(*laidOut);
 }
 
 void Printouts::savePdf(Zestawienie report, const PrintRequest& request) {
-    if (const std::optional<report::Pages> laidOut = pages(report, request))
-        m_output.savePdf(*laidOut);
+    const std::unique_ptr<report::Progress> progress = m_output.progress();
+    if (const std::optional<report::Pages> laidOut = pages(report, request, *progress))
+        m_output.savePdf(*laidOut, progress.get());
 }
 
 report::Report& Printouts::reportOf(Zestawienie report) {

@@ -41,7 +41,8 @@ public:
 
     // What a printout of the vehicle and period prints, with the options.
     PrintRequest request(int vehicleNumber, int year, int month) const;
-    // The report previewed, or printed when without preview; saved as a PDF file instead.
+    // The report previewed, or printed when without preview; saved as a PDF file instead. A long
+    // one shows its progress and can be cancelled, leaving nothing printed or written.
     void print(Zestawienie report, const PrintRequest& request);
     void savePdf(Zestawienie report, const PrintRequest& request);
     // The sheet of the report for the request: what the report prints, for a spreadsheet; saved to
@@ -58,9 +59,11 @@ public:
     TWydruk_EwidencjaPrzebieguDlaVat& Wydruk_EwidencjaVat() { return m_vat; }
 
 private:
-    // The report laid out for the request; none, with the reason said, when it is not printed.
-    std::optional<report::Pages> pages(Zestawienie report, const PrintRequest& request);
-    std::optional<report::Pages> vatPages(const PrintRequest& request);
+    // The report laid out for the request; none, with the reason said, when it is not printed, and
+    // none when the user cancelled the laying out.
+    std::optional<report::Pages> pages(Zestawienie report, const PrintRequest& request,
+                                       report::Progress& progress);
+    std::optional<report::Pages> vatPages(const PrintRequest& request, report::Progress& progress);
     OwnerFields owner();
     report::Report& reportOf(Zestawienie report);
 

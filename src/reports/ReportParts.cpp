@@ -38,12 +38,18 @@ void pageNumberTopRight(Band& band, double fontSize) {
     band.pageNumber({598, 2, 120, 17}, QStringLiteral("Strona :"), serif(fontSize), Align::Right);
 }
 
+void pageHeaderWithNumber(report::Report& report, double fontSize) {
+    pageNumberTopRight(report.addBand(report::BandKind::PageHeader, 22), fontSize);
+}
+
 void captionWithValue(Band& band, double x, double y, const QString& caption, const QString& captionName,
                       const QString& valueName, const TextFont& font) {
     band.label({x, y, 175, 17}, caption, font).name = captionName;
     TextFont bold = font;
     bold.bold = true;
-    band.label({x + 178, y, kBandWidth - x - 178, 17}, QString(), bold).name = valueName;
+    report::Element& value = band.label({x + 178, y, kBandWidth - x - 178, 17}, QString(), bold);
+    value.name = valueName;
+    value.wordWrap = true;
 }
 
 void columnHeading(Band& band, double left, double right, double y, const QList<QString>& lines,
@@ -80,8 +86,8 @@ void fillOwnerAndPeriod(report::Report& report, db::Table& vehicles, const Print
     setText(report, QStringLiteral("QRlabelNumerRejestracyjny"), vehicleText(vehicles, field::Nr_rej));
 }
 
-report::Pages namedPages(report::Report& report, const PrintRequest& request) {
-    report::Pages pages = report.layOut();
+report::Pages namedPages(report::Report& report, const PrintRequest& request, report::Progress& progress) {
+    report::Pages pages = report.layOut(progress);
     pages.name = printoutName(report.name(), request);
     return pages;
 }

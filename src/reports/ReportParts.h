@@ -22,7 +22,14 @@ using report::serif;
 void ownerBlock(report::Band& band, double fontSize);
 // "Strona :" with the page number at the top right.
 void pageNumberTopRight(report::Band& band, double fontSize);
-// A caption and its value on one line; both named when the program hides or fills them.
+// The page number at the top right of every page after the first, where the title shows it on the
+// first.
+void pageHeaderWithNumber(report::Report& report, double fontSize);
+// Where the vehicle's captions and values start, right of the owner's block: a make or a
+// registration as long as its field takes has room beside its caption.
+inline constexpr double kVehicleBlock = 340;
+// A caption and its value on one line, a long value going on over further lines; both named when
+// the program hides or fills them.
 void captionWithValue(report::Band& band, double x, double y, const QString& caption,
                       const QString& captionName, const QString& valueName, const report::TextFont& font);
 // Texts centred in the column between two separators, one below another from y on.
@@ -40,6 +47,7 @@ void setVisible(report::Report& report, const QList<QString>& names, bool visibl
 // The owner, address and period lines of the headings, from the vehicle view's current record.
 void fillOwnerAndPeriod(report::Report& report, db::Table& vehicles, const PrintRequest& request);
 // Lays the report out under the request's printout name ("<report>_<year>_<month>").
-report::Pages namedPages(report::Report& report, const PrintRequest& request);
+report::Pages namedPages(report::Report& report, const PrintRequest& request,
+                         report::Progress& progress = report::Progress::none());
 
 } // namespace kilostan::reports

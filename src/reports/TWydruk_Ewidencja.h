@@ -15,7 +15,7 @@ public:
 
     // Fills the headings from the request's vehicle and period and lays the register out; the
     // report's views are closed again afterwards.
-    report::Pages layOut(const PrintRequest& request);
+    report::Pages layOut(const PrintRequest& request, report::Progress& progress = report::Progress::none());
     // The detail texts' size: 8 pt with the enlarged font, 7 pt otherwise.
     void setEnlargedFont(bool enlarged);
 
@@ -26,6 +26,7 @@ public:
 private:
     void build();
     void buildTitle();
+    void buildColumnHeader();
     void buildDetail();
     void buildSummary();
 

@@ -23,6 +23,11 @@ QString optionalReading(const std::optional<int>& value) {
     return value ? text::numberText(*value, text::NumberKind::Kilometres) : QString();
 }
 
+// "Strona" with the page number, at the top right.
+void vatPageNumber(report::Band& band) {
+    band.pageNumber({598, 0, 120, 17}, QStringLiteral("Strona   "), sans(10, true), Align::Right);
+}
+
 // "<caption><reading>km na ... <month> <year> roku" along one line, the reading in a named label.
 void readingLine(report::Band& band, double y, const QString& caption, const QString& readingName,
                  const QString& after, const QString& monthName, const QString& yearName) {
@@ -44,20 +49,24 @@ TWydruk_EwidencjaPrzebieguDlaVat::TWydruk_EwidencjaPrzebieguDlaVat(db::Engine& e
     useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
     m_report.setTable(&m_trips);
     buildTitle();
+    vatPageNumber(m_report.addBand(BandKind::PageHeader, 20));
+    buildColumnHeader();
     buildDetail();
     buildSummary();
     buildFooter();
 }
 
+// A long owner line goes on over further lines and moves what stands below it down.
 void TWydruk_EwidencjaPrzebieguDlaVat::buildTitle() {
-    report::Band& title = m_report.addBand(BandKind::Title, 291);
-    title.pageNumber({598, 0, 120, 17}, QStringLiteral("Strona   "), sans(10, true), Align::Right);
-    title.label({0, 20, 718, 17}, QString(), sans(10, true)).name =
-        QStringLiteral("QRLabelNazwisko_Imie_Nazwa_adres");
+    report::Band& title = m_report.addBand(BandKind::Title, 228);
+    vatPageNumber(title);
+    report::Element& owner = title.label({0, 20, 718, 17}, QString(), sans(10, true));
+    owner.name = QStringLiteral("QRLabelNazwisko_Imie_Nazwa_adres");
+    owner.wordWrap = true;
     const auto font = sans(9);
     const auto bold = sans(9, true);
     title.label({0, 48, 240, 15}, QStringLiteral("Nr rejestracyjny pojazdu:"), font);
-    title.label({240, 48, 110, 15}, QString(), bold).name = QStringLiteral("QRLabelRejestracja");
+    title.label({240, 48, 138, 15}, QString(), bold).name = QStringLiteral("QRLabelRejestracja");
     title.label({0, 66, 240, 15}, QStringLiteral("Dzień rozpoczęcia prowadzenia ewidencji:"), font);
     title.label({240, 66, 60, 15}, QString(), bold).name = QStringLiteral("QRLabelDzienRoz");
     title.label({0, 84, 240, 15}, QStringLiteral("Stan licznika przebiegu pojazdu "), font);
@@ -81,35 +90,41 @@ void TWydruk_EwidencjaPrzebieguDlaVat::buildTitle() {
                 QStringLiteral("QRLabelStanLicznikaNaPoczMiesiaca"),
                 QStringLiteral("km na początek miesiąca "), QStringLiteral("QRLabelMiesiacPoczatek"),
                 QStringLiteral("QRLabelRokPoczatek"));
-    title.horizontalLine(-4, 228, 718);
-    title.horizontalLine(-4, 290, 718);
-    title.horizontalLine(640, 259, 74);
-    separators(title, kVatTripColumns, 228, 62);
-    const auto heading = sans(8, true);
-    columnHeading(title, -4, 30, 252, {QStringLiteral("Nr kol")}, heading);
-    columnHeading(title, 30, 104, 252, {QStringLiteral("Data wyj.")}, heading);
-    columnHeading(title, 104, 254, 252, {QStringLiteral("Opis trasy wyjazdu")}, heading);
-    columnHeading(title, 254, 404, 252, {QStringLiteral("Cel wyjazdu pojazdu")}, heading);
-    columnHeading(title, 404, 450, 252, {QStringLiteral("Ilość km")}, heading);
-    columnHeading(title, 450, 556, 252, {QStringLiteral("Nazwisko kierowcy")}, heading);
-    columnHeading(title, 556, 640, 252, {QStringLiteral("Imię kierowcy")}, heading);
-    columnHeading(title, 640, 714, 238, {QStringLiteral("Licz. pocz.")}, heading);
-    columnHeading(title, 640, 714, 268, {QStringLiteral("Licz. kon.")}, heading);
 }
 
+// The ruled heading box, on every page.
+void TWydruk_EwidencjaPrzebieguDlaVat::buildColumnHeader() {
+    report::Band& header = m_report.addBand(BandKind::ColumnHeader, 63);
+    header.horizontalLine(-4, 0, 718);
+    header.horizontalLine(-4, 62, 718);
+    header.horizontalLine(640, 31, 74);
+    separators(header, kVatTripColumns, 0, 62);
+    const auto heading = sans(8, true);
+    columnHeading(header, -4, 30, 24, {QStringLiteral("Nr kol")}, heading);
+    columnHeading(header, 30, 104, 24, {QStringLiteral("Data wyj.")}, heading);
+    columnHeading(header, 104, 254, 24, {QStringLiteral("Opis trasy wyjazdu")}, heading);
+    columnHeading(header, 254, 404, 24, {QStringLiteral("Cel wyjazdu pojazdu")}, heading);
+    columnHeading(header, 404, 450, 24, {QStringLiteral("Ilość km")}, heading);
+    columnHeading(header, 450, 556, 24, {QStringLiteral("Nazwisko kierowcy")}, heading);
+    columnHeading(header, 556, 640, 24, {QStringLiteral("Imię kierowcy")}, heading);
+    columnHeading(header, 640, 714, 10, {QStringLiteral("Licz. pocz.")}, heading);
+    columnHeading(header, 640, 714, 40, {QStringLiteral("Licz. kon.")}, heading);
+}
+
+// A long route, purpose or name goes on over further lines of its row.
 void TWydruk_EwidencjaPrzebieguDlaVat::buildDetail() {
     report::Band& detail = m_report.addBand(BandKind::Detail, 27);
     separators(detail, kVatTripColumns, 0, 27);
     detail.horizontalLine(-4, 27, 718);
     const auto font = sans(10);
     const auto small = sans(8);
-    detail.runningNumber({-4, 6, 31, 15}, font, Align::Right);
+    detail.runningNumber({-4, 6, 31, 15}, font, Align::Right).wordWrap = true;
     detail.data({30, 6, 74, 15}, field::Data, font, Align::Center);
-    detail.data({107, 6, 145, 15}, field::Trasa, font);
-    detail.data({257, 6, 145, 15}, field::Cel_Wyj, font);
+    detail.data({107, 6, 145, 15}, field::Trasa, font).wordWrap = true;
+    detail.data({257, 6, 145, 15}, field::Cel_Wyj, font).wordWrap = true;
     detail.data({404, 6, 43, 15}, field::Kilometry, font, Align::Right, QStringLiteral("0"));
-    detail.data({453, 6, 101, 15}, field::Nazwisko, font);
-    detail.data({559, 6, 79, 15}, field::Imie, font);
+    detail.data({453, 6, 101, 15}, field::Nazwisko, font).wordWrap = true;
+    detail.data({559, 6, 79, 15}, field::Imie, font).wordWrap = true;
     detail.data({640, 1, 71, 12}, field::StanLicznikaPrzed, small, Align::Right, QStringLiteral("0"));
     detail.data({640, 14, 71, 12}, field::StanLicznikaPo, small, Align::Right, QStringLiteral("0"));
 }
@@ -167,7 +182,8 @@ QStringList TWydruk_EwidencjaPrzebieguDlaVat::check(const PrintRequest& request,
 }
 
 std::optional<report::Pages> TWydruk_EwidencjaPrzebieguDlaVat::layOut(const PrintRequest& request,
-                                                                      const QString& ownerLine) {
+                                                                      const QString& ownerLine,
+                                                                      report::Progress& progress) {
     openPeriodRecords(m_trips, request.vehicleNumber, request.year, request.month);
     const std::optional<VatFigures> figures = vatFigures(m_trips);
     if (!figures)
@@ -176,7 +192,7 @@ std::optional<report::Pages> TWydruk_EwidencjaPrzebieguDlaVat::layOut(const Prin
     setText(m_report, QStringLiteral("QRLabelNazwisko_Imie_Nazwa_adres"), ownerLine);
     setText(m_report, QStringLiteral("QRLabelRejestracja"), vehicleText(m_vehicles, field::Nr_rej));
     fillHeadings(*figures);
-    report::Pages pages = namedPages(m_report, request);
+    report::Pages pages = namedPages(m_report, request, progress);
     m_vehicles.close();
     return pages;
 }

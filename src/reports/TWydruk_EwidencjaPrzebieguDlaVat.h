@@ -21,7 +21,8 @@ public:
     // The register of the request's trips, with the owner line given; none when the period has no
     // trip. The readings, the end day and the kilometres of the headings are those of the trips
     // printed.
-    std::optional<report::Pages> layOut(const PrintRequest& request, const QString& ownerLine);
+    std::optional<report::Pages> layOut(const PrintRequest& request, const QString& ownerLine,
+                                        report::Progress& progress = report::Progress::none());
     // The entries of the request's register that would not stand, its heading's owner data first,
     // read in the order it prints them; empty when the register is clean.
     QStringList check(const PrintRequest& request, const OwnerFields& owner);
@@ -31,6 +32,7 @@ public:
 
 private:
     void buildTitle();
+    void buildColumnHeader();
     void buildDetail();
     void buildSummary();
     void buildFooter();

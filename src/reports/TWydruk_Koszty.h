@@ -13,13 +13,14 @@ public:
     explicit TWydruk_Koszty(db::Engine& engine);
 
     // Fills the headings from the request's vehicle and period and lays the statement out.
-    report::Pages layOut(const PrintRequest& request);
+    report::Pages layOut(const PrintRequest& request, report::Progress& progress = report::Progress::none());
 
     report::Report& QuickRep1() { return m_report; }
     db::Table& TableKoszty1() { return m_costs; }
 
 private:
     void buildTitle();
+    void buildColumnHeader();
     void buildDetail();
     void buildSummary();
 

@@ -41,52 +41,60 @@ TWydruk_Rachunkow::TWydruk_Rachunkow(db::Engine& engine)
     useDataTable(m_vehicles, QStringLiteral("Pojazdy.db"));
     m_report.setTable(&m_costs);
     buildTitle();
+    pageHeaderWithNumber(m_report, 9);
+    buildColumnHeader();
     buildDetail();
     buildSummary();
     footerLine(m_report);
 }
 
 void TWydruk_Rachunkow::buildTitle() {
-    report::Band& title = m_report.addBand(BandKind::Title, 251);
+    report::Band& title = m_report.addBand(BandKind::Title, 186);
     ownerBlock(title, 9);
     pageNumberTopRight(title, 9);
-    captionWithValue(title, 420, 40, QStringLiteral("Numer rejestracyjny pojazdu:"),
+    captionWithValue(title, kVehicleBlock, 40, QStringLiteral("Numer rejestracyjny pojazdu:"),
                      QStringLiteral("QRLabelNumerRejestracyjnyOpis"),
                      QStringLiteral("QRlabelNumerRejestracyjny"), serif(9));
-    captionWithValue(title, 420, 60, QStringLiteral("Marka pojazdu:"), QStringLiteral("QRLabelMarkaOpis"),
-                     QStringLiteral("QRlabelMarkaPojazdu"), serif(9));
+    captionWithValue(title, kVehicleBlock, 60, QStringLiteral("Marka pojazdu:"),
+                     QStringLiteral("QRLabelMarkaOpis"), QStringLiteral("QRlabelMarkaPojazdu"), serif(9));
     title.label({0, 100, 718, 24}, QStringLiteral("Zestawienie rachunków"), serif(14, true), Align::Center);
     title.label({0, 126, 718, 15}, QStringLiteral("z tytułu poniesionych wydatków w związku z używaniem"),
                 serif(9), Align::Center);
     title.label({0, 141, 718, 15}, QStringLiteral("własnego pojazdu do celów działalności gospodarczej"),
                 serif(9), Align::Center);
     title.label({0, 164, 330, 15}, QString(), serif(9)).name = QStringLiteral("QRLabelZaMiesiac");
-    title.horizontalLine(-4, 186, 717);
-    title.horizontalLine(-4, 249, 717);
-    separators(title, kBillColumns, 186, 63);
+}
+
+// The three-line heading box, on every page.
+void TWydruk_Rachunkow::buildColumnHeader() {
+    report::Band& header = m_report.addBand(BandKind::ColumnHeader, 65);
+    header.horizontalLine(-4, 0, 717);
+    header.horizontalLine(-4, 63, 717);
+    separators(header, kBillColumns, 0, 63);
     const auto heading = serif(9, true);
-    columnHeading(title, -4, 27, 210, {QStringLiteral("LP")}, heading);
-    columnHeading(title, 27, 98, 202, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);
+    columnHeading(header, -4, 27, 24, {QStringLiteral("LP")}, heading);
+    columnHeading(header, 27, 98, 16, {QStringLiteral("DATA"), QStringLiteral("WYDATKU")}, heading);
     // "NR RACHUNKU" in 10 pt bold is wider than its column: it breaks between the words.
-    title.label({98, 200, 98, 34}, QStringLiteral("NR RACHUNKU"), serif(10, true), Align::Center).wordWrap =
+    header.label({98, 14, 98, 34}, QStringLiteral("NR RACHUNKU"), serif(10, true), Align::Center).wordWrap =
         true;
-    columnHeading(title, 196, 500, 210, {QStringLiteral("RODZAJ WYDATKU")}, heading);
-    columnHeading(title, 500, 575, 194,
+    columnHeading(header, 196, 500, 24, {QStringLiteral("RODZAJ WYDATKU")}, heading);
+    columnHeading(header, 500, 575, 8,
                   {QStringLiteral("WARTOŚĆ"), QStringLiteral("WYDATKU"), QStringLiteral("[zł]")}, heading);
-    columnHeading(title, 575, 656, 194,
+    columnHeading(header, 575, 656, 8,
                   {QStringLiteral("KOSZTY"), QStringLiteral("ZALICZONE"), QStringLiteral("[zł]")}, heading);
-    columnHeading(title, 656, 713, 194,
+    columnHeading(header, 656, 713, 8,
                   {QStringLiteral("UWAGI"), QStringLiteral("(stan licz.)"), QStringLiteral("[km]")}, heading);
 }
 
+// A long document number, kind or remark goes on over further lines of its row.
 void TWydruk_Rachunkow::buildDetail() {
     report::Band& detail = m_report.addBand(BandKind::Detail, 22);
     detail.horizontalLine(-4, 0, 717);
     const auto font = serif(10);
-    detail.runningNumber({-2, 3, 26, 16}, font, Align::Right);
+    detail.runningNumber({-2, 3, 26, 16}, font, Align::Right).wordWrap = true;
     detail.data({27, 3, 71, 16}, field::Data, font, Align::Center);
-    detail.data({100, 3, 95, 16}, field::Nr_Rachunku, font);
-    detail.data({199, 3, 299, 16}, field::Rodzaj_Wyd, font);
+    detail.data({100, 3, 95, 16}, field::Nr_Rachunku, font).wordWrap = true;
+    detail.data({199, 3, 299, 16}, field::Rodzaj_Wyd, font).wordWrap = true;
     detail.data({500, 3, 73, 16}, field::Wartosc, font, Align::Right, QStringLiteral("0.00"));
     detail.data({659, 3, 54, 16}, field::Uwagi, font).wordWrap = true;
 }
@@ -102,8 +110,10 @@ void TWydruk_Rachunkow::buildSummary() {
         const bool last = row == 5;
         report::TextFont rowFont = font;
         rowFont.bold = rowFont.italic = last;
-        summary.label({0, y, 495, 17}, QString(), rowFont).name = QString::fromLatin1(kCaptionNames[row + 1]);
+        // The last amount stands a column further right: its caption may reach that far.
         const double x = last ? 575 : 500;
+        summary.label({0, y, x - 5, 17}, QString(), rowFont).name =
+            QString::fromLatin1(kCaptionNames[row + 1]);
         summary.label({x, y, last ? 79.0 : 73.0, 17}, QString(), rowFont, Align::Right).name =
             QString::fromLatin1(kAmountNames[row]);
         y += kRowStep;
@@ -130,7 +140,7 @@ void TWydruk_Rachunkow::fillAmounts(const PrintRequest& request) {
         setText(m_report, QString::fromLatin1(kAmountNames[row]), text::groupedText(amounts[row], 2, 10));
 }
 
-report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request) {
+report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request, report::Progress& progress) {
     openVehicle(m_vehicles, request.vehicleNumber);
     fillOwnerAndPeriod(m_report, m_vehicles, request);
     setText(m_report, QStringLiteral("QRlabelMarkaPojazdu"), vehicleText(m_vehicles, field::Marka_Poj));
@@ -140,7 +150,7 @@ report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request) {
                !request.hideVehicleData);
     fillAmounts(request);
     openPeriodRecords(m_costs, request.vehicleNumber, request.year, request.month);
-    report::Pages pages = namedPages(m_report, request);
+    report::Pages pages = namedPages(m_report, request, progress);
     m_costs.close();
     m_vehicles.close();
     return pages;

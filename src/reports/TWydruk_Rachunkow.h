@@ -16,7 +16,7 @@ public:
 
     // Fills the headings and the six amounts and lays the statement out; the report's views are
     // closed again afterwards.
-    report::Pages layOut(const PrintRequest& request);
+    report::Pages layOut(const PrintRequest& request, report::Progress& progress = report::Progress::none());
     // The six amounts for the request's vehicle and month, from the month totals of its year.
     AcceptedCosts accepted(const PrintRequest& request);
 
@@ -24,6 +24,7 @@ public:
 
 private:
     void buildTitle();
+    void buildColumnHeader();
     void buildDetail();
     void buildSummary();
     void fillAmounts(const PrintRequest& request);

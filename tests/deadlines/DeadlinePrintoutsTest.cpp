@@ -118,6 +118,26 @@ TEST_F(DeadlinePrintouts, AllVehiclesOfAllYearsHaveNoTotals) {
     EXPECT_EQ(session.vehicles.currentRow(), 0);
 }
 
+// A vehicle described as long as its field takes and costs of six digits stay in their cells.
+TEST_F(DeadlinePrintouts, LongDescriptionsAndLargeCostsStayInTheirCells) {
+    const QString description = "Volkswagen Transporter T6 Kombi 2.0 TDI 150 KM, 9 miejsc WGM 12345ABCD";
+    ASSERT_EQ(description.size(), 70);
+    session.addVehicle(4, true, {{"Dane_Poj_Wszystko", description}});
+    session.addDeadline(deadline(4, 2024, 98765.43, 12345.67));
+    session.vehicles.moveTo(3);
+    const QStringList one = print(false, false);
+    test::expectPages(dialogs.previews().last(), "terminy_pojazd_dlugi_opis");
+    for (const char* text : {"98765,43", "111911,10"})
+        EXPECT_EQ(one.count(text), 2) << text; // the record and its total
+    EXPECT_TRUE(one.contains(description));
+
+    const QStringList all = print(true, false);
+    test::expectPages(dialogs.previews().last(), "terminy_pojazdy_dlugie_opisy");
+    for (const char* total : {"100000,00", "114145,67"}) // the first and the fourth vehicle's
+        EXPECT_TRUE(all.contains(total)) << total;
+    EXPECT_TRUE(all.contains(description));
+}
+
 // The note is printed as typed, also before it is saved.
 TEST_F(DeadlinePrintouts, TheNoteAsTypedClosesTheNotesWindow) {
     click(*session.window, "Informacja");

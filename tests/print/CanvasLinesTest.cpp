@@ -46,14 +46,37 @@ TEST_F(CanvasLinesTest, SubtitleSitsBelowTheTitle) {
     EXPECT_EQ(state.y, 2 * 143 + 60);
 }
 
+TEST_F(CanvasLinesTest, SubtitleLongerThanThePageIsCutWhereThePageEnds) {
+    subtitleLine(canvas, state, QString(200, 'x')); // 200 × 41 px on a page 6840 px wide
+    ASSERT_EQ(canvas.drawn().size(), 1);
+    const QString text = canvas.drawn()[0].section(" | ", 1);
+    EXPECT_TRUE(text.endsWith("…"));
+    EXPECT_LE(15 + canvas.textWidth(text), canvas.pageSize().width());
+    EXPECT_GT(15 + canvas.textWidth(text + "x"), canvas.pageSize().width());
+}
+
 TEST_F(CanvasLinesTest, RowCellsAreClippedToTheirWidths) {
     state.y = 400;
-    // Widths in tenths of an inch: 8 → 480 px; 0.75 → 45 px (halves to even: 45.0); 0.125 → 7.5 → 8.
-    tableRow(canvas, state, {{"Styczeń", 8}, {"1,00", 0.75}, {"x", 0.125}});
+    // Widths in tenths of an inch: 8 → 480 px; 0.75 → 45 px (halves to even: 45.0); 0.125 → 7.5 → 8,
+    // too narrow for a character of 41 px: its cut shows.
+    tableRow(canvas, state, {{"Styczeń", 8}, {"1", 0.75}, {"x", 0.125}});
     EXPECT_EQ(canvas.drawn(),
-              QStringList({"0 400 0,400,480,543 10 | Styczeń", "480 400 480,400,525,543 10 | 1,00",
-                           "525 400 525,400,533,543 10 | x"}));
+              QStringList({"0 400 0,400,480,543 10 | Styczeń", "480 400 480,400,525,543 10 | 1",
+                           "525 400 525,400,533,543 10 | …"}));
     EXPECT_EQ(state.y, 400 + 120);
+}
+
+// A text wider than its cell is cut at the cell's edge with "…": one line, nothing over the next.
+TEST_F(CanvasLinesTest, RowTextsWiderThanTheirCellsAreCutWithAnEllipsis) {
+    // 1 tenth of an inch is 60 px: a character is 41 px wide on the recording canvas.
+    tableRow(canvas, state, {{"Październik", 2}, {"1 234,56", 1.5}, {"0,00", 1.5}});
+    EXPECT_EQ(canvas.drawn(), QStringList({"0 0 0,0,120,143 10 | P…", "120 0 120,0,210,143 10 | 1…",
+                                           "210 0 210,0,300,143 10 | 0…"}));
+    for (const QString& line : canvas.drawn()) { // "<x> <y> <left>,<top>,<right>,<bottom> ..."
+        const QString text = line.section(" | ", 1);
+        const QStringList clip = line.section(' ', 2, 2).split(',');
+        EXPECT_LE(canvas.textWidth(text), clip[2].toInt() - clip[0].toInt()) << text.toStdString();
+    }
 }
 
 TEST_F(CanvasLinesTest, AbortedJobDrawsNoMoreRows) {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -274,6 +275,30 @@ TEST_F(FormularzWydrukowTest, ZapiszPdfWritesTheChosenReportWithoutThePreview) {
     EXPECT_EQ(dialogs.suggestedFiles().size(), 1);
     ASSERT_EQ(data.app.prompter.shown().size(), 1);
     EXPECT_TRUE(data.app.prompter.shown()[0].text.contains("nie ma przejazdów"));
+}
+
+// Laying the pages out shows its progress; "Anuluj" there stops the printout before anything is
+// shown, printed, asked or written.
+TEST_F(FormularzWydrukowTest, CancelledWhileLaidOutNothingIsPrintedOrSaved) {
+    press("Drukuj");
+    EXPECT_EQ(dialogs.progressScript().stages(), QStringList{report::layingOutStage() + " 2"});
+    ASSERT_EQ(dialogs.previews().size(), 1);
+
+    dialogs.progressScript().cancelAt(report::layingOutStage(), 1);
+    for (int choice : {TFormularzWydrukow::Ewidencja, TFormularzWydrukow::Koszty,
+                       TFormularzWydrukow::Rachunki, TFormularzWydrukow::EwidencjaVat}) {
+        choose(choice);
+        press("Drukuj");
+        press("ZapiszPdf");
+    }
+    const QString file = out.filePath("drukarka.pdf");
+    printer.setOutputFileName(file);
+    find<QCheckBox>("CheckBoxDrukarka").setChecked(true);
+    press("Drukuj");
+    EXPECT_EQ(dialogs.previews().size(), 1);
+    EXPECT_TRUE(dialogs.suggestedFiles().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
 }
 
 TEST_F(FormularzWydrukowTest, EksportWritesTheSheetOfTheChosenReport) {

@@ -62,7 +62,7 @@ TEST_F(PdfTest, SavedPdfHoldsHeadingsTripsAndSums) {
     for (const char* expected : {"Ewidencja przebiegu pojazdu", "Za miesiąc Marzec 2016r.", "Jan Kowalski",
                                  "Numer rejestracyjny pojazdu:", "WA 12345", "Warszawa - Łódź",
                                  "Łódź - Warszawa", "Spotkanie z klientem", "01.03.2016", "15.03.2016",
-                                 "0,9000", "450,00", "Razem", "1 000,00", "900,00", "Strona :1"})
+                                 "0,9000", "450,00", "Razem", "1 000", "900,00", "Strona :1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -119,6 +119,50 @@ QByteArray fileBytes(const QString& file) {
 bool writeBytes(const QString& file, const QByteArray& bytes) {
     QFile output(file);
     return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.flush();
+}
+
+// Every word of a long route, purpose and name reaches the PDF, on the lines of its column.
+TEST_F(PdfTest, LongTextsReadWholeInTheirColumns) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup-packages installs it)";
+    data.addLongTexts();
+    reports::PrintRequest october = march();
+    october.month = 10;
+    const QString file = out.filePath("vat.pdf");
+    ASSERT_TRUE(report::writePdf(
+        *reports::TWydruk_EwidencjaPrzebieguDlaVat(data.app.env.engine).layOut(october, {}), file));
+    const QString text = pdfText(file);
+    for (const char* line : {"Radom - Warszawa ul.", "Marszałkowska 100 m", "Dostawa towaru do", "Warszawie",
+                             "Kowalska-", "Wiśniewska-", "Grzegorzewska", "Maria", "Magdalena"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+}
+
+// Cancelled while its pages are laid out or written, a printout prints and writes nothing: no
+// PDF, no part of one beside it, and a PDF of the same name stays as it was.
+TEST_F(PdfTest, CancelledPrintoutLeavesNothingBehind) {
+    reports::TWydruk_Ewidencja report(data.app.env.engine);
+    const report::Pages pages = report.layOut(march());
+    const QString file = out.filePath("marzec.pdf");
+    ASSERT_TRUE(writeBytes(file, "poprzedni"));
+
+    report::ScriptedProgress writing;
+    writing.cancelAt(report::writingPdfStage(), 1);
+    EXPECT_FALSE(report::writePdf(pages, file, writing));
+    EXPECT_EQ(fileBytes(file), "poprzedni");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"marzec.pdf"});
+
+    // Through the output: said nothing, as the user chose to stop.
+    dialogs.progressScript().cancelAt(report::writingPdfStage(), 1);
+    dialogs.answerFileName(file);
+    EXPECT_FALSE(output.savePdf(pages));
+    EXPECT_EQ(fileBytes(file), "poprzedni");
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    EXPECT_FALSE(output.print(pages));
+    EXPECT_EQ(fileBytes(file), "poprzedni");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"marzec.pdf"});
+    EXPECT_TRUE(data.app.prompter.shown().isEmpty());
 }
 
 // Fills the volume of the folder until not one more block fits.

@@ -53,6 +53,9 @@ struct ReportData {
         const char* purpose;
         int before, after;
         double rate;
+        const char* description = "Spotkanie"; // Pom1
+        const char* surname = "Kowalski";
+        const char* firstName = "Jan";
     };
 
     // The trips with their month totals, kilometres and values as the trip save leaves them.
@@ -74,7 +77,7 @@ struct ReportData {
             view.setValue("Data", trip.date);
             view.setValue("Trasa", trip.route);
             view.setValue("Cel_Wyj", trip.purpose);
-            view.setValue("Pom1", "Spotkanie");
+            view.setValue("Pom1", trip.description);
             view.setValue("Kilometry", trip.after - trip.before);
             view.setValue("Stawka", trip.rate);
             view.setValue("Wartosc", monthValue(trip));
@@ -82,8 +85,8 @@ struct ReportData {
             view.setValue("WartoscSuma", valueSum);
             view.setValue("StanLicznikaPrzed", trip.before);
             view.setValue("StanLicznikaPo", trip.after);
-            view.setValue("Nazwisko", "Kowalski");
-            view.setValue("Imie", "Jan");
+            view.setValue("Nazwisko", trip.surname);
+            view.setValue("Imie", trip.firstName);
             view.post();
         }
     }
@@ -103,17 +106,17 @@ struct ReportData {
         writeTrips(kVehicle, {{{2016, 1, 20}, "Warszawa - Gdańsk", "Targi", 9000, 9750, 0.8}});
     }
 
+    struct Bill {
+        QDate date;
+        const char* number;
+        const char* kind;
+        double value;
+        double monthTotal;
+        const char* remarks;
+    };
+
     void addCosts() {
-        db::Table costs(app.env.engine);
-        openInto(costs, "Koszty.db");
-        const struct {
-            QDate date;
-            const char* number;
-            const char* kind;
-            double value;
-            double monthTotal;
-            const char* remarks;
-        } bills[] = {
+        writeBills({
             {{2016, 1, 10}, "FV 1/2016", "Paliwo", 500, 500, ""},
             {{2016, 2, 5}, "FV 12/2016", "Paliwo", 450.5, 700, "10 250"},
             {{2016, 2, 20}, "FV 20/2016", "Myjnia", 249.5, 700, ""},
@@ -123,8 +126,13 @@ struct ReportData {
              300,
              300,
              "Wymiana klocków hamulcowych i tarcz przednich wraz z robocizną w autoryzowanym serwisie"},
-        };
-        for (const auto& bill : bills) {
+        });
+    }
+
+    void writeBills(const QList<Bill>& bills) {
+        db::Table costs(app.env.engine);
+        openInto(costs, "Koszty.db");
+        for (const Bill& bill : bills) {
             costs.append();
             costs.setValue("NrKol_Pojazdu", kVehicle);
             costs.setValue("Rok", bill.date.year());
@@ -137,6 +145,44 @@ struct ReportData {
             costs.setValue("Uwagi", bill.remarks);
             costs.post();
         }
+    }
+
+    // October 2016 with texts as long as their fields take (and the longest month name): routes,
+    // purposes, descriptions, drivers' names, document numbers without a space, kinds and remarks;
+    // the vehicle's owner, address and make as long too.
+    void addLongTexts() {
+        db::Table vehicles(app.env.engine);
+        openInto(vehicles, "Pojazdy.db");
+        vehicles.locate("NrKol_Pojazdu", {kVehicle});
+        vehicles.edit();
+        vehicles.setValue("Wlasciciel", "Przedsiębiorstwo Handlowo-Usługowe Kowal");
+        vehicles.setValue("Adr_Wlasciciela", "ul. Marszałkowska 100 m. 15, 00-950 Warszawa-Śród");
+        vehicles.setValue("Marka_Poj", "Volkswagen Transporter T6");
+        vehicles.post();
+        writeTrips(kVehicle, {{{2016, 10, 3},
+                               "Radom - Warszawa ul. Marszałkowska 100 m",
+                               "Dostawa towaru do klienta hurtowego w Warszawie",
+                               20000,
+                               20162,
+                               0.8358,
+                               "Odbiór reklamowanej partii towaru, podpisanie umów",
+                               "Kowalska-Wiśniewska-Grzegorzewska",
+                               "Maria Magdalena Anna"},
+                              {{2016, 10, 4},
+                               "Warszawa - Radom",
+                               "Powrót",
+                               20162,
+                               20324,
+                               0.8358,
+                               "",
+                               "Brzęczyszczykiewicz-Chrząszczewski",
+                               "Konstantynopolitańcz"}});
+        writeBills({{{2016, 10, 5},
+                     "FV/2016/10/000123/KO",
+                     "Naprawa układu hamulcowe",
+                     1234.56,
+                     1234.56,
+                     "Wymiana klocków hamulcowych i tarcz, licznik 20100"}});
     }
 
     void addOwner(const QString& nip) {

@@ -2,8 +2,10 @@
 
 #include "platform/db/Table.h"
 #include "platform/report/ReportUnits.h"
+#include "platform/report/TextMeasure.h"
 #include "support/TempEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kilostan;
@@ -65,6 +67,8 @@ struct ReportGeneratorTest : ::testing::Test {
         summary.sum({300, 0, 100, 20}, "Kwota", font, Align::Right, "0.00");
         summary.data({500, 0, 100, 20}, "Kwota", font, Align::Right, "0.0000");
         report.addBand(BandKind::PageFooter, 20).pageNumber({0, 0, 100, 10}, "str. ", font);
+        report.addBand(BandKind::PageHeader, 20)
+            .pageNumber({600, 0, 118, 20}, "Strona :", font, Align::Right);
     }
     static QStringList textsOn(const report::Page& page) {
         QStringList texts;
@@ -107,17 +111,21 @@ TEST_F(ReportGeneratorTest, BreaksPagesRepeatingHeaderAndFooterAndKeepsCounting)
     addItems(60);
     const report::Pages pages = report.layOut();
     // 297 - 10 - 10 - 5.3 (footer) leaves 271.7 mm; the first page gives 31.8 to title and
-    // header, the others 5.3 to the header; a detail takes 10.6.
+    // header, the others 10.6 to the page header and the column header; a detail takes 10.6.
     ASSERT_EQ(pages.pages.size(), 3);
     for (int page = 0; page < pages.pages.size(); ++page) {
         const QStringList texts = textsOn(pages.pages[page]);
         EXPECT_EQ(texts.count("Nazwa"), 1) << page;
         EXPECT_EQ(texts.last(), QStringLiteral("str. %1").arg(page + 1));
         EXPECT_EQ(texts.contains("Tytuł"), page == 0);
+        // The page number stands at the top right of every page: the title's on the first.
+        EXPECT_EQ(texts.first(), page == 0 ? QString("Tytuł") : QStringLiteral("Strona :%1").arg(page + 1));
+        EXPECT_EQ(texts.count(QStringLiteral("Strona :%1").arg(page + 1)), 1) << page;
         for (const PageItem& item : pages.pages[page].items)
             EXPECT_LE(item.rect.bottom(), 287.0 + 1e-6);
     }
-    EXPECT_EQ(textsOn(pages.pages[1])[1], "23"); // running numbers go on across pages
+    EXPECT_EQ(pages.pages[1].items[0].rect.topLeft(), pages.pages[0].items[1].rect.topLeft());
+    EXPECT_EQ(textsOn(pages.pages[1])[2], "23"); // running numbers go on across pages
     EXPECT_TRUE(textsOn(pages.pages[2]).contains("60"));
     EXPECT_TRUE(textsOn(pages.pages[2]).contains("2\u00A0745,00")); // 1.5 × (1 + … + 60)
 }
@@ -143,22 +151,86 @@ TEST_F(ReportGeneratorTest, LabelsChangeBeforeARun) {
     EXPECT_THROW(report.element("Brak"), std::out_of_range);
 }
 
-TEST_F(ReportGeneratorTest, WordWrappedTextGrowsItsBand) {
-    auto& detail = report.addBand(BandKind::Detail, 20);
+TEST_F(ReportGeneratorTest, AWrappedTextGoesOnOverLinesOfItsColumnPushingDownWhatIsBelowIt) {
+    auto& detail = report.addBand(BandKind::Detail, 32);
     detail.data({0, 0, 100, 15}, "Nazwa", font).wordWrap = true;
-    detail.data({200, 0, 100, 15}, "Nr", font);
+    detail.data({0, 16, 100, 15}, "Nr", font);                           // below it: moves down
+    detail.data({200, 0, 100, 15}, "Kwota", font, Align::Right, "0.00"); // beside it: stays
+    detail.verticalLine(150, 0, 32);                                     // from top to foot: grows
+    detail.horizontalLine(0, 32, 718);                                   // at the foot: moves down
+    const QString name = "Bardzo długi opis pozycji, który nie mieści się w jednej linii kolumny";
     items.append();
     items.setValue("Nr", 1);
-    items.setValue("Nazwa", "Bardzo długi opis pozycji, który nie mieści się w jednej linii kolumny");
+    items.setValue("Nazwa", name);
+    items.setValue("Kwota", 2.5);
     items.post();
     addItems(1);
-    const report::Pages pages = report.layOut();
-    const auto& placed = pages.pages[0].items;
-    ASSERT_EQ(placed.size(), 4);
-    EXPECT_GT(placed[0].rect.height(), 3 * report::fromReportPixels(12)); // three lines or more
-    EXPECT_TRUE(placed[0].wordWrap);
-    // The next record starts below the grown text.
-    EXPECT_NEAR(placed[2].rect.top(), placed[0].rect.bottom(), 1e-9);
+    const QList<PageItem> placed = report.layOut().pages[0].items;
+
+    QStringList lines; // the items before the number below them
+    for (int i = 0; placed[i].text != "1"; ++i)
+        lines << placed[i].text;
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.join(' '), name);
+    const double spacing = report::TextMeasure::lineSpacing(font);
+    for (int line = 0; line < lines.size(); ++line) {
+        EXPECT_LE(report::TextMeasure::width(lines[line], font), report::fromReportPixels(100)) << line;
+        EXPECT_NEAR(placed[line].rect.top(), 10.0 + line * spacing, 1e-9) << line;
+    }
+    const double grown = lines.size() * spacing - report::fromReportPixels(15);
+    const auto find = [&](const QString& text) {
+        return *std::find_if(placed.begin(), placed.end(), [&](const PageItem& i) { return i.text == text; });
+    };
+    EXPECT_NEAR(find("1").rect.top(), 10.0 + report::fromReportPixels(16) + grown, 1e-9);
+    EXPECT_NEAR(find("2,50").rect.top(), 10.0, 1e-9);
+    // The column's separator grew with the first row and goes on through the second as one line.
+    const PageItem& rule = placed[lines.size() + 2];
+    ASSERT_EQ(rule.kind, PageItem::Kind::Line);
+    EXPECT_NEAR(rule.rect.height(), 2 * report::fromReportPixels(32) + grown, 1e-9);
+    EXPECT_EQ(
+        std::count_if(placed.begin(), placed.end(), [](const PageItem& i) { return i.rect.width() == 0; }),
+        1);
+    EXPECT_NEAR(placed[lines.size() + 3].rect.top(), 10.0 + report::fromReportPixels(32) + grown, 1e-9);
+    // The next record starts below the grown band.
+    EXPECT_NEAR(find("Pozycja 1").rect.top(), 10.0 + report::fromReportPixels(32) + grown, 1e-9);
+}
+
+TEST_F(ReportGeneratorTest, TextsWiderThanTheirBoxAreCutOrBrokenAtItsEdge) {
+    auto& detail = report.addBand(BandKind::Detail, 20);
+    detail.data({0, 0, 60, 15}, "Nazwa", font);                   // one line: cut with "…"
+    detail.data({100, 0, 60, 15}, "Nazwa", font).wordWrap = true; // a word broken over lines
+    items.append();
+    items.setValue("Nazwa", "FV/2016/03/000123/KOREKTA/ZAL");
+    items.post();
+    const QList<PageItem> placed = report.layOut().pages[0].items;
+    ASSERT_GE(placed.size(), 3);
+    EXPECT_TRUE(placed[0].text.startsWith("FV/2016"));
+    EXPECT_TRUE(placed[0].text.endsWith("…"));
+    EXPECT_TRUE(placed[0].clipped);
+    EXPECT_LE(report::TextMeasure::width(placed[0].text, font), report::fromReportPixels(60));
+    QString broken;
+    for (int i = 1; i < placed.size(); ++i) {
+        EXPECT_LE(report::TextMeasure::width(placed[i].text, font), report::fromReportPixels(60));
+        EXPECT_FALSE(placed[i].clipped);
+        broken += placed[i].text;
+    }
+    EXPECT_EQ(broken, "FV/2016/03/000123/KOREKTA/ZAL");
+}
+
+TEST_F(ReportGeneratorTest, ReportsItsProgressAndStopsWhenCancelled) {
+    buildBands();
+    addItems(60);
+    report::ScriptedProgress progress;
+    EXPECT_EQ(report.layOut(progress).pages.size(), 3);
+    EXPECT_EQ(progress.stages(), QStringList{report::layingOutStage() + " 60"});
+
+    report::ScriptedProgress cancelling;
+    cancelling.cancelAt(report::layingOutStage(), 10);
+    const report::Pages pages = report.layOut(cancelling);
+    EXPECT_TRUE(cancelling.cancelled());
+    const QStringList texts = textsOn(pages.pages.last());
+    EXPECT_TRUE(texts.contains("10"));
+    EXPECT_FALSE(texts.contains("11"));
 }
 
 TEST_F(ReportGeneratorTest, SubDetailPrintsTheCurrentRecordsParts) {

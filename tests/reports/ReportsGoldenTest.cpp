@@ -6,6 +6,7 @@
 #include "reports/TWydruk_Rachunkow.h"
 #include "reports/core/PrintRequest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kilostan;
@@ -56,7 +57,7 @@ TEST_F(ReportsGoldenTest, MileageRegisterReadsRight) {
     const QStringList texts = test::textsOf(march);
     for (const char* text :
          {"Jan Kowalski", "Za miesiąc Marzec 2016r.", "WA 12345", "1896 cm3", "01.03.2016", "Warszawa - Łódź",
-          "500,00", "0,9000", "450,00", "1\u00A0000,00", "900,00", "Strona :1"})
+          "500", "0,9000", "450,00", "1\u00A0000", "900,00", "Strona :1"})
         EXPECT_TRUE(texts.contains(text)) << text;
     EXPECT_FALSE(texts.contains("Kraków - Tarnów"));  // another vehicle's trip
     EXPECT_FALSE(texts.contains("Radom - Warszawa")); // February's
@@ -64,8 +65,11 @@ TEST_F(ReportsGoldenTest, MileageRegisterReadsRight) {
     const QStringList year = test::textsOf(report.layOut(request(2016, 0)));
     EXPECT_TRUE(year.contains("Za miesiąc Wszystko 2016r."));
     EXPECT_EQ(year.filter("Warszawa - Gdańsk").size(), 1);
-    EXPECT_TRUE(year.contains("2\u00A0250,00")); // 750 + 250 + 250 + 500 + 500 km
+    EXPECT_TRUE(year.contains("2\u00A0250")); // 750 + 250 + 250 + 500 + 500 km
     EXPECT_TRUE(year.contains("1\u00A0900,00"));
+    // The total row adds kilometres and values; no rate is a total: the last trip's is not repeated.
+    EXPECT_EQ(year.count("0,8000"), 3);
+    EXPECT_EQ(year.count("0,9000"), 2);
 
     const QStringList hidden = test::textsOf([&] {
         PrintRequest r = request(2016, 3);
@@ -82,7 +86,8 @@ TEST_F(ReportsGoldenTest, EmptyMonthPrintsHeadingsAndZeroSums) {
     const QStringList texts = test::textsOf(mileage.layOut(request(2016, 4)));
     EXPECT_TRUE(texts.contains("Ewidencja przebiegu pojazdu"));
     EXPECT_TRUE(texts.contains("Razem"));
-    EXPECT_EQ(texts.count("0,00"), 2);
+    EXPECT_EQ(texts.count("0"), 1);    // kilometres
+    EXPECT_EQ(texts.count("0,00"), 1); // value
     reports::TWydruk_Koszty costs(engine);
     const QStringList costTexts = test::textsOf(costs.layOut(request(2016, 4)));
     EXPECT_TRUE(costTexts.contains("RAZEM"));
@@ -172,6 +177,83 @@ TEST_F(ReportsGoldenTest, VatRegisterEndDayFollowsTheCalendar) {
     };
     EXPECT_EQ(dayOf(endDay(2016, 2)), "29");
     EXPECT_EQ(dayOf(endDay(2015, 2)), "28");
+}
+
+// Texts as long as their fields take stay in their columns: a long route, purpose, name or
+// document number goes on over further lines of its row, never across the next column.
+TEST_F(ReportsGoldenTest, LongTextsStayInTheirColumns) {
+    data.addLongTexts();
+    const PrintRequest october = request(2016, 10);
+    test::expectPages(reports::TWydruk_Ewidencja(engine).layOut(october), "ewidencja_dlugie_teksty");
+    test::expectPages(reports::TWydruk_Koszty(engine).layOut(october), "koszty_dlugie_teksty");
+    test::expectPages(reports::TWydruk_Rachunkow(engine).layOut(october), "rachunki_dlugie_teksty");
+    // The owner line as long as its five fields take: it goes on over a second line.
+    const QString owner = "PRZEDSIĘBIORSTWO HANDLOWO-USŁUGOWE Kowalska-Wiśniewska-Grzegorz Maria Magdalena "
+                          "Anna ul. Generała Władysława Andersa 100 lok. 15, 00-950 Warszawa-Śródmieście, "
+                          "woj. mazowieckie Nip:123-456-78-90";
+    test::expectPages(*reports::TWydruk_EwidencjaPrzebieguDlaVat(engine).layOut(october, owner),
+                      "vat_dlugie_teksty");
+
+    const QStringList texts = test::textsOf(reports::TWydruk_Ewidencja(engine).layOut(october));
+    for (const char* whole : {"Przedsiębiorstwo Handlowo-Usługowe Kowal", "Za miesiąc Październik 2016r."})
+        EXPECT_TRUE(texts.contains(whole)) << whole;
+}
+
+// A month of 45 trips or bills fills more than a page: every page has the column headings and its
+// number at the top right, the title only the first; the VAT register's footer is on every page.
+TEST_F(ReportsGoldenTest, EveryPageHasHeadingsAndItsNumber) {
+    QList<test::ReportData::Trip> trips;
+    for (int i = 0; i < 45; ++i)
+        trips.append({{2016, 11, 1 + i % 30},
+                      "Warszawa - Radom",
+                      "Dostawa towaru",
+                      30000 + 100 * i,
+                      30100 + 100 * i,
+                      0.8358});
+    data.writeTrips(test::ReportData::kVehicle, trips);
+    QList<test::ReportData::Bill> bills;
+    for (int i = 0; i < 45; ++i)
+        bills.append({{2016, 11, 1 + i % 30}, "FV 1/11/2016", "Paliwo", 100, 4500, ""});
+    data.writeBills(bills);
+    const PrintRequest november = request(2016, 11);
+    const struct {
+        const char* name;
+        report::Pages pages;
+        const char* title;
+        const char* heading;
+        QString pageNumber;
+    } cases[] = {
+        {"ewidencja", reports::TWydruk_Ewidencja(engine).layOut(november), "Ewidencja przebiegu pojazdu",
+         "OPIS TRASY WYJAZDU", "Strona :%1"},
+        {"koszty", reports::TWydruk_Koszty(engine).layOut(november), "Zestawienie poniesionych wydatków",
+         "RODZAJ WYDATKU", "Strona :%1"},
+        {"rachunki", reports::TWydruk_Rachunkow(engine).layOut(november), "Zestawienie rachunków",
+         "RODZAJ WYDATKU", "Strona :%1"},
+        {"vat", *reports::TWydruk_EwidencjaPrzebieguDlaVat(engine).layOut(november, {}),
+         "EWIDENCJA PRZEBIEGU POJAZDU DLA CELÓW VAT", "Opis trasy wyjazdu", "Strona   %1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.pages.pages.size(), 2);
+        test::expectTextsApart(c.pages, c.name);
+        for (int page = 0; page < c.pages.pages.size(); ++page) {
+            report::Pages one = c.pages;
+            one.pages = {c.pages.pages[page]};
+            const QStringList texts = test::textsOf(one);
+            EXPECT_EQ(texts.count(c.title), page == 0 ? 1 : 0) << page;
+            EXPECT_EQ(texts.count(c.heading), 1) << page;
+            EXPECT_EQ(texts.count(c.pageNumber.arg(page + 1)), 1) << page;
+            // The number stands at the top right, where the first page has it.
+            const auto number = std::find_if(
+                one.pages[0].items.begin(), one.pages[0].items.end(),
+                [&](const report::PageItem& item) { return item.text == c.pageNumber.arg(page + 1); });
+            EXPECT_LT(number->rect.top(), 11.0) << page;
+            EXPECT_GT(number->rect.left(), 160.0) << page;
+            if (QString(c.name) == "vat") {
+                EXPECT_EQ(texts.count("km na koniec miesiąca "), 1) << page;
+            }
+        }
+    }
 }
 
 TEST_F(ReportsGoldenTest, VatRegisterWithoutOwnerLine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Pages.h"
+#include "platform/report/TextMeasure.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,57 @@
 
 namespace kilostan::test {
 
-// Compares laid-out pages with the expected ones of tests/fixtures/<name>/pages.txt, item by item.
-// With KILOSTAN_UPDATE_GOLDEN set the file is written from the pages instead, to be reviewed.
+// Where a laid-out text's glyphs fall on its page, as the renderer places them: from the top of
+// its box, moved by its alignment, cut at its box when it is clipped.
+inline QRectF inkOf(const report::PageItem& item) {
+    using report::TextMeasure;
+    const double advance = TextMeasure::width(item.text, item.font);
+    double x = item.rect.left();
+    if (item.align == report::Align::Right)
+        x = item.rect.right() - advance;
+    else if (item.align == report::Align::Center)
+        x = item.rect.center().x() - advance / 2;
+    const QRectF ink = TextMeasure::ink(item.text, item.font)
+                           .translated(x, item.rect.top() + TextMeasure::ascent(item.font));
+    return item.clipped ? ink.intersected(item.rect) : ink;
+}
+
+// Every text stays within its box sideways and no two texts of a page are drawn over each other:
+// what an inspector reads is never a muddle of two cells.
+inline void expectTextsApart(const report::Pages& pages, const QString& name) {
+    constexpr double kBearing = 0.3; // a glyph may reach a little past its advance
+    constexpr double kTouch = 0.05;
+    int faults = 0;
+    for (int page = 0; page < pages.pages.size() && faults < 5; ++page) {
+        QList<std::pair<QRectF, const report::PageItem*>> inks;
+        for (const report::PageItem& item : pages.pages[page].items) {
+            if (item.kind != report::PageItem::Kind::Text)
+                continue;
+            const QRectF ink = inkOf(item);
+            if (ink.isEmpty())
+                continue;
+            if (ink.left() < item.rect.left() - kBearing || ink.right() > item.rect.right() + kBearing) {
+                ++faults;
+                ADD_FAILURE() << name.toStdString() << " page " << page + 1 << ": \""
+                              << item.text.toStdString() << "\" leaves its box";
+            }
+            for (const auto& [other, otherItem] : inks)
+                if (ink.adjusted(kTouch, kTouch, -kTouch, -kTouch).intersects(other)) {
+                    ++faults;
+                    ADD_FAILURE() << name.toStdString() << " page " << page + 1 << ": \""
+                                  << item.text.toStdString() << "\" is drawn over \""
+                                  << otherItem->text.toStdString() << "\"";
+                }
+            inks.append({ink, &item});
+        }
+    }
+}
+
+// Compares laid-out pages with the expected ones of tests/fixtures/<name>/pages.txt, item by item,
+// and checks that their texts stay apart. With KILOSTAN_UPDATE_GOLDEN set the file is written from
+// the pages instead, to be reviewed.
 inline void expectPages(const report::Pages& pages, const QString& name) {
+    expectTextsApart(pages, name);
     const QStringList actual = report::describe(pages);
     const QString path = QStringLiteral(KILOSTAN_SOURCE_DIR "/tests/fixtures/%1/pages.txt").arg(name);
     if (qEnvironmentVariableIsSet("KILOSTAN_UPDATE_GOLDEN")) {

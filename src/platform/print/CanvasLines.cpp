@@ -18,6 +18,18 @@ int cellWidth(const LineState& state, double tenths) {
     return int(std::nearbyint(state.unit * tenths * 0.1));
 }
 
+// The text as it fits the width on one line: whole, or cut where the width ends with "…", so that a
+// reader sees it goes on.
+QString fittedText(const Canvas& canvas, const QString& text, int width) {
+    if (canvas.textWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype length = text.size();
+    while (length > 0 && canvas.textWidth(text.left(length) + ellipsis) > width)
+        --length;
+    return text.left(length).trimmed() + ellipsis;
+}
+
 } // namespace
 
 void LineState::start(const Canvas& canvas) {
@@ -48,8 +60,9 @@ void titleLine(Canvas& canvas, LineState& state, const QString& text) {
 
 void subtitleLine(Canvas& canvas, LineState& state, const QString& text) {
     canvas.setFont(regular10());
+    constexpr int x = 15;
     if (!canvas.aborted())
-        canvas.drawText(15, state.lineHeight + 50, text);
+        canvas.drawText(x, state.lineHeight + 50, fittedText(canvas, text, canvas.pageSize().width() - x));
     state.y += 2 * state.lineHeight + state.gap;
 }
 
@@ -59,7 +72,8 @@ void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells) {
     int x = 0;
     for (const RowCell& cell : cells) {
         const int width = cellWidth(state, cell.width);
-        canvas.drawClippedText(QRect(x, state.y, width, state.lineHeight), x, state.y, cell.text);
+        canvas.drawClippedText(QRect(x, state.y, width, state.lineHeight), x, state.y,
+                               fittedText(canvas, cell.text, width));
         x += width;
     }
     state.y += 2 * state.gap;

@@ -37,10 +37,10 @@ QString printoutFontFamily();
 // The title: 10 pt bold underlined, centred at the top of the page; the font goes back to
 // 10 pt regular afterwards.
 void titleLine(Canvas& canvas, LineState& state, const QString& text);
-// The subtitle: 10 pt regular, below the title.
+// The subtitle: 10 pt regular, below the title, cut with "…" where the page ends.
 void subtitleLine(Canvas& canvas, LineState& state, const QString& text);
-// The cells left to right at the current position, each cut off at its width; nothing once the
-// job was aborted.
+// The cells left to right at the current position, each on one line within its width: a longer
+// text is cut where the width ends, with "…". Nothing once the job was aborted.
 void tableRow(Canvas& canvas, LineState& state, const QList<RowCell>& cells);
 // A line centred on the page at the given height in the current font, such as the dashes and the
 // names under the signatures; the position moves one line on, also once the job was aborted.

@@ -54,8 +54,6 @@ QString fontName(const PageItem& item) {
         name += QStringLiteral("/c");
     else if (item.align == Align::Right)
         name += QStringLiteral("/r");
-    if (item.wordWrap)
-        name += QStringLiteral("/w");
     if (item.clipped)
         name += QStringLiteral("/k");
     return name;

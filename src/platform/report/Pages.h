@@ -38,9 +38,15 @@ struct PageItem {
     QString text;
     TextFont font;
     Align align = Align::Left;
-    bool wordWrap = false;
     bool clipped = false; // cut off at its box, as a printer canvas cuts a table cell
 };
+
+} // namespace kilostan::report
+
+// Its members move by their bytes: a page's list of items grows by moving memory.
+Q_DECLARE_TYPEINFO(kilostan::report::PageItem, Q_RELOCATABLE_TYPE);
+
+namespace kilostan::report {
 
 struct Page {
     QList<PageItem> items;

@@ -57,9 +57,8 @@ public:
             break;
         }
         useFont(item.font);
-        if (item.wordWrap || item.clipped) {
-            const int wrap = item.wordWrap ? Qt::TextWordWrap : 0;
-            m_painter.drawText(box, int(alignment(item.align)) | Qt::AlignTop | wrap, item.text);
+        if (item.clipped) {
+            m_painter.drawText(box, int(alignment(item.align)) | Qt::AlignTop, item.text);
             return;
         }
         // One line from the top of its box, as wide as it is: no layout of a box is needed.
@@ -96,7 +95,7 @@ void preparePaper(QPagedPaintDevice& device, const Pages& pages) {
                                      QMarginsF()));
 }
 
-bool render(const Pages& pages, QPagedPaintDevice& device) {
+bool render(const Pages& pages, QPagedPaintDevice& device, Progress& progress, const QString& stage) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -104,11 +103,18 @@ bool render(const Pages& pages, QPagedPaintDevice& device) {
     pen.setWidthF(device.logicalDpiX() / 254.0); // a tenth of a millimetre
     painter.setPen(pen);
     ItemPainter items(painter, device);
+    progress.stage(stage, int(pages.pages.size()));
     for (int page = 0; page < pages.pages.size(); ++page) {
         if (page > 0)
             device.newPage();
         for (const PageItem& item : pages.pages[page].items)
             items.paint(item);
+        if (!progress.advance(page + 1)) {
+            if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                printer->abort();
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Pages.h"
+#include "platform/report/Progress.h"
 
 class QPagedPaintDevice;
 
@@ -11,7 +12,10 @@ namespace kilostan::report {
 void preparePaper(QPagedPaintDevice& device, const Pages& pages);
 
 // Paints the pages on the device, one sheet each: the one painting code of the preview, the
-// printer and the PDF. False when no painter can start on the device.
-bool render(const Pages& pages, QPagedPaintDevice& device);
+// printer and the PDF. Reports each page painted as the progress's stage of that label. False when
+// no painter can start on the device, or when the user cancelled: a printer's job is then
+// abandoned, so that nothing of it prints.
+bool render(const Pages& pages, QPagedPaintDevice& device, Progress& progress = Progress::none(),
+            const QString& stage = printingStage());
 
 } // namespace kilostan::report

@@ -6,6 +6,9 @@
 #include "platform/text/NumberText.h"
 
 #include <QHash>
+#include <algorithm>
+#include <list>
+#include <numeric>
 #include <stdexcept>
 
 namespace kilostan::report {
@@ -97,18 +100,50 @@ QString maskedNumber(double value, const QString& mask) {
 
 namespace {
 
+constexpr double kTolerance = 1e-6; // millimetres
+
+bool reachesFoot(const QRectF& rect, double bandHeight) {
+    return rect.bottom() >= bandHeight - kTolerance;
+}
+
+bool sideBySide(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() - kTolerance && b.left() < a.right() - kTolerance;
+}
+
+// One band as it prints for one record: the lines of each text and how far each element moves
+// down, because a wrapped text above it grew. Kept from record to record, so that laying out a
+// band allocates little.
+struct BandPrint {
+    QList<QString> texts;     // per element, before fitting
+    QList<QStringList> lines; // per element; empty for lines, frames and empty texts
+    QList<double> growth;     // how much taller than its box each text grew
+    QList<double> shift;
+    QList<bool> cut;  // cut at its box's edge
+    double extra = 0; // how much taller than its design the band grew
+};
+
+// What the layout keeps of a band: the measures of its elements' fonts and its print.
+struct BandState {
+    QList<FontMeasure*> measures; // per element
+    BandPrint print;
+};
+
 // Places the bands of one run on pages, top to bottom, starting a new page when a band does not
 // fit above the page footer.
 class Layout {
 public:
-    Layout(const QList<std::shared_ptr<Band>>& bands, db::Table* table) : m_table(table) {
+    Layout(const QList<std::shared_ptr<Band>>& bands, db::Table* table, Progress& progress)
+        : m_table(table), m_progress(progress) {
         for (const auto& band : bands) {
             if (!band->enabled())
                 continue;
             m_bands.append(band.get());
-            for (const Element& element : band->elements())
+            BandState& state = m_states[band.get()];
+            for (const Element& element : band->elements()) {
+                state.measures.append(&measureFor(element.font));
                 if (element.kind == ElementKind::Sum)
                     m_sums.insert(&element, 0.0);
+            }
         }
         const Band* footer = first(BandKind::PageFooter);
         m_bottom = kA4Portrait.height() - kPageMargin - (footer ? footer->height() : 0.0);
@@ -122,14 +157,21 @@ public:
         if (const Band* title = first(BandKind::Title))
             place(*title, m_table);
         placeAll(BandKind::ColumnHeader, m_table);
-        if (hasRecords(m_table))
-            walkRecords();
+        if (hasRecords(m_table) && !walkRecords())
+            return std::move(m_pages);
         placeAll(BandKind::Summary, m_table);
         finishPage();
         return std::move(m_pages);
     }
 
 private:
+    FontMeasure& measureFor(const TextFont& font) {
+        for (FontMeasure& measure : m_fonts)
+            if (measure.font() == font)
+                return measure;
+        return m_fonts.emplace_back(font);
+    }
+
     const Band* first(BandKind kind) const {
         for (const Band* band : m_bands)
             if (band->kind() == kind)
@@ -139,8 +181,10 @@ private:
 
     static bool hasRecords(const db::Table* table) { return table && table->isOpen() && !table->isEmpty(); }
 
-    void walkRecords() {
+    // False when the user cancelled.
+    bool walkRecords() {
         db::Table::ControlsDisabled quiet(*m_table);
+        m_progress.stage(layingOutStage(), m_table->recordCount());
         for (m_table->first(); !m_table->atEnd(); m_table->next()) {
             ++m_running;
             for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum) {
@@ -153,7 +197,10 @@ private:
                 if (band->kind() == BandKind::SubDetail && hasRecords(band->records()))
                     for (band->records()->first(); !band->records()->atEnd(); band->records()->next())
                         place(*band, band->records());
+            if (!m_progress.advance(m_running))
+                return false;
         }
+        return true;
     }
 
     void placeAll(BandKind kind, db::Table* records) {
@@ -162,62 +209,136 @@ private:
                 place(*band, records);
     }
 
-    // The band's height once its word-wrapped texts have grown to hold their lines.
-    double stretchedHeight(const Band& band, const QList<QString>& texts) const {
-        double height = band.height();
-        for (int i = 0; i < band.elements().size(); ++i) {
-            const Element& element = band.elements()[i];
-            if (element.wordWrap && element.visible)
-                height = std::max(height, element.rect.y() + wrappedHeight(texts[i], element));
-        }
-        return height;
+    static bool printsText(const Element& element) {
+        return element.visible && element.kind != ElementKind::Line && element.kind != ElementKind::Frame;
     }
 
-    static double wrappedHeight(const QString& text, const Element& element) {
-        return std::max(element.rect.height(),
-                        TextMeasure::wrappedHeight(text, element.font, element.rect.width()));
+    // The band's texts for the records, fitted to their boxes: wrapped into lines or cut with "…".
+    BandPrint& fit(const Band& band, db::Table* records) {
+        const QList<Element>& elements = band.elements();
+        BandState& state = m_states[&band];
+        BandPrint& print = state.print;
+        print.texts.resize(elements.size());
+        print.lines.resize(elements.size());
+        print.growth.fill(0.0, elements.size());
+        print.shift.fill(0.0, elements.size());
+        print.cut.fill(false, elements.size());
+        print.extra = 0;
+        bool grown = false;
+        for (int i = 0; i < elements.size(); ++i) {
+            const Element& element = elements[i];
+            print.texts[i] = textOf(element, records);
+            QStringList& lines = print.lines[i];
+            lines.clear();
+            if (!printsText(element) || print.texts[i].isEmpty())
+                continue;
+            FontMeasure& measure = *state.measures[i];
+            const double width = element.rect.width();
+            if (!element.wordWrap) {
+                lines.append(measure.fitted(print.texts[i], width));
+                print.cut[i] = lines.first() != print.texts[i];
+                continue;
+            }
+            lines = measure.wrappedLines(print.texts[i], width);
+            if (lines.size() > 1) {
+                print.growth[i] = std::max(0.0, lines.size() * measure.lineSpacing() - element.rect.height());
+                grown = grown || print.growth[i] > 0;
+            }
+        }
+        if (grown)
+            pushDown(elements, print);
+        return print;
+    }
+
+    // Whatever stands below a grown text, in its columns, moves down as far as the text grew (and
+    // as far as the text itself was moved); the band grows by the most any element moved or grew.
+    static void pushDown(const QList<Element>& elements, BandPrint& print) {
+        QList<int> order(elements.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return elements[a].rect.top() < elements[b].rect.top(); });
+        for (int j : order) {
+            const QRectF& below = elements[j].rect;
+            for (int i : order) {
+                const QRectF& above = elements[i].rect;
+                if (above.top() >= below.top() - kTolerance)
+                    break;
+                if (print.growth[i] > 0 && above.bottom() <= below.top() + kTolerance &&
+                    sideBySide(above, below))
+                    print.shift[j] = std::max(print.shift[j], print.shift[i] + print.growth[i]);
+            }
+            print.extra = std::max(print.extra, print.shift[j] + print.growth[j]);
+        }
     }
 
     void place(const Band& band, db::Table* records) {
-        QList<QString> texts;
-        texts.reserve(band.elements().size());
-        for (const Element& element : band.elements())
-            texts.append(textOf(element, records));
-        const double height = stretchedHeight(band, texts);
+        BandPrint& print = fit(band, records);
+        const double height = band.height() + print.extra;
         if (m_y + height > m_bottom + 1e-9 && m_y > m_pageTop + 1e-9) {
             finishPage();
             startPage();
+            placeAll(BandKind::PageHeader, m_table);
             placeAll(BandKind::ColumnHeader, m_table);
-            for (int i = 0; i < texts.size(); ++i) // a page number on the new page
-                texts[i] = textOf(band.elements()[i], records);
+            for (int i = 0; i < band.elements().size(); ++i) // a page number on the new page
+                if (band.elements()[i].kind == ElementKind::PageNumber && band.elements()[i].visible)
+                    print.lines[i] = QStringList{textOf(band.elements()[i], records)};
         }
-        put(band, texts, m_y);
+        put(band, print, m_y);
         m_y += height;
     }
 
-    void put(const Band& band, const QList<QString>& texts, double top) {
-        QList<PageItem>& items = m_pages.pages.last().items;
+    void put(const Band& band, const BandPrint& print, double top) {
         for (int i = 0; i < band.elements().size(); ++i) {
             const Element& element = band.elements()[i];
             if (!element.visible)
                 continue;
             PageItem item;
-            item.rect = element.rect.translated(kPageMargin, top);
+            item.rect = element.rect.translated(kPageMargin, top + print.shift[i]);
             item.font = element.font;
             item.align = element.align;
-            item.wordWrap = element.wordWrap;
-            if (element.kind == ElementKind::Line) {
-                item.kind = PageItem::Kind::Line;
-            } else if (element.kind == ElementKind::Frame) {
-                item.kind = PageItem::Kind::Frame;
+            if (element.kind == ElementKind::Line || element.kind == ElementKind::Frame) {
+                item.kind = element.kind == ElementKind::Line ? PageItem::Kind::Line : PageItem::Kind::Frame;
+                if (reachesFoot(element.rect, band.height()) && element.rect.height() == 0)
+                    item.rect.moveTop(top + element.rect.top() + print.extra);
+                else if (reachesFoot(element.rect, band.height()))
+                    item.rect.setBottom(top + element.rect.bottom() + print.extra);
+                putLine(item);
             } else {
-                if (texts[i].isEmpty())
-                    continue;
-                item.text = texts[i];
-                if (element.wordWrap)
-                    item.rect.setHeight(wrappedHeight(texts[i], element));
+                item.clipped = print.cut[i];
+                putLines(item, print.lines[i], m_states[&band].measures[i]->lineSpacing());
             }
+        }
+    }
+
+    // A column's separator that goes on where the one of the row above ended lengthens that one: a
+    // page of rows holds one line per column, not one per row.
+    void putLine(const PageItem& item) {
+        QList<PageItem>& items = m_pages.pages.last().items;
+        const bool vertical = item.kind == PageItem::Kind::Line && item.rect.width() == 0;
+        if (!vertical) {
             items.append(item);
+            return;
+        }
+        const qint64 column = qRound64(item.rect.left() * 1000);
+        const auto above = m_columnLines.constFind(column);
+        if (above != m_columnLines.constEnd() &&
+            std::abs(items[*above].rect.bottom() - item.rect.top()) < kTolerance) {
+            items[*above].rect.setBottom(item.rect.bottom());
+            return;
+        }
+        m_columnLines.insert(column, int(items.size()));
+        items.append(item);
+    }
+
+    // One item per line, each a line's height below the one before.
+    void putLines(PageItem item, const QStringList& lines, double lineSpacing) {
+        QList<PageItem>& items = m_pages.pages.last().items;
+        if (lines.size() > 1)
+            item.rect.setHeight(lineSpacing);
+        for (const QString& line : lines) {
+            item.text = line;
+            items.append(item);
+            item.rect.translate(0, lineSpacing);
         }
     }
 
@@ -252,23 +373,26 @@ private:
     }
 
     void startPage() {
+        // A page holds about as many items as the one before.
+        const qsizetype previous = m_pages.pages.isEmpty() ? 0 : m_pages.pages.last().items.size();
         m_pages.pages.append(Page{});
+        m_pages.pages.last().items.reserve(previous);
+        m_columnLines.clear();
         m_y = kPageMargin;
         m_pageTop = m_y;
     }
 
     void finishPage() {
-        const Band* footer = first(BandKind::PageFooter);
-        if (!footer)
-            return;
-        QList<QString> texts;
-        for (const Element& element : footer->elements())
-            texts.append(textOf(element, m_table));
-        put(*footer, texts, m_bottom);
+        if (const Band* footer = first(BandKind::PageFooter))
+            put(*footer, fit(*footer, m_table), m_bottom);
     }
 
     QList<const Band*> m_bands;
+    std::list<FontMeasure> m_fonts; // stays where it is as fonts are added
+    QHash<const Band*, BandState> m_states;
+    QHash<qint64, int> m_columnLines; // the page's last vertical line at each x (in micrometres)
     db::Table* m_table;
+    Progress& m_progress;
     QHash<const Element*, double> m_sums;
     Pages m_pages;
     double m_y = 0;
@@ -279,8 +403,8 @@ private:
 
 } // namespace
 
-Pages Report::layOut() {
-    return Layout(m_bands, m_table).run(m_name, m_caption);
+Pages Report::layOut(Progress& progress) {
+    return Layout(m_bands, m_table, progress).run(m_name, m_caption);
 }
 
 } // namespace kilostan::report

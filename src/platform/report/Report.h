@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Pages.h"
+#include "platform/report/Progress.h"
 
 #include <QList>
 #include <QRectF>
@@ -25,22 +26,26 @@ struct Element {
     QString mask;  // "0.00", "0.0000": a number with that many decimals; empty: the field's text
     TextFont font;
     Align align = Align::Left;
+    // A text wider than its box: broken into lines that the band grows to hold, pushing down what
+    // stands below it; otherwise cut at the box's edge with "…". Never printed across a neighbour.
     bool wordWrap = false;
     bool visible = true;
     db::Table* source = nullptr; // the view a sum adds from, when not the report's own
 };
 
-enum class BandKind { Title, ColumnHeader, Detail, SubDetail, Summary, PageFooter };
+enum class BandKind { Title, PageHeader, ColumnHeader, Detail, SubDetail, Summary, PageFooter };
 
 // Where an element sits in its band, in report pixels (see ReportUnits.h).
 struct Place {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-// A horizontal strip of the report. The title prints once at the top of the first page, the
-// column header at the top of every page, the detail once per record of the report's view, a
-// sub-detail once per record of its own view after each detail, the summary once after the last
-// record and the page footer at the bottom of every page.
+// A horizontal strip of the report. The title prints once at the top of the first page, the page
+// header at the top of every further page (the title stands in its place on the first), the
+// column header at the top of every page below them, the detail once per record of the report's
+// view, a sub-detail once per record of its own view after each detail, the summary once after the
+// last record and the page footer at the bottom of every page. A band grows with its wrapped
+// texts; its lines and frames that reach its foot grow with it.
 class Band {
 public:
     Band(BandKind kind, double heightInReportPixels);
@@ -101,8 +106,9 @@ public:
     // for a name the report does not hold.
     Element& element(const QString& name);
 
-    // A4 portrait, 10 mm margins. An empty view still gives one page of headings and sums.
-    Pages layOut();
+    // A4 portrait, 10 mm margins. An empty view still gives one page of headings and sums. Reports
+    // each record laid out; once the user cancels, stops and gives what was laid out so far.
+    Pages layOut(Progress& progress = Progress::none());
 
 private:
     QString m_name;

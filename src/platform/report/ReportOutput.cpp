@@ -4,10 +4,12 @@
 #include "platform/files/ReplaceFile.h"
 #include "platform/print/PrinterCanvas.h"
 #include "platform/report/PageCanvas.h"
+#include "platform/report/ProgressDialog.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/Prompter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +26,18 @@ namespace kilostan::report {
 namespace {
 
 const QString kSaveAsPdf = QStringLiteral("Zapisz jako PDF");
+
+// The scripted progress lent to one printout.
+class LentProgress : public Progress {
+public:
+    explicit LentProgress(Progress& owner) : m_owner(owner) {}
+    void stage(const QString& label, int steps) override { m_owner.stage(label, steps); }
+    bool advance(int done) override { return m_owner.advance(done); }
+    bool cancelled() const override { return m_owner.cancelled(); }
+
+private:
+    Progress& m_owner;
+};
 
 } // namespace
 
@@ -50,6 +64,14 @@ void WidgetPrintDialogs::printerSetup(QPrinter& printer, QWidget* parent) {
     dialog.exec();
 }
 
+std::unique_ptr<Progress> WidgetPrintDialogs::progress() {
+    return std::make_unique<ProgressDialog>(m_parent ? m_parent : QApplication::activeWindow());
+}
+
+std::unique_ptr<Progress> ScriptedPrintDialogs::progress() {
+    return std::make_unique<LentProgress>(m_progress);
+}
+
 void ScriptedPrintDialogs::printerSetup(QPrinter& printer, QWidget*) {
     ++m_printerSetups;
     if (m_setupChoice)
@@ -73,8 +95,11 @@ std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const 
     preparePaper(printer, pages);
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setWindowTitle(pages.caption.isEmpty() ? pages.name : pages.caption);
-    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
-                     [pages](QPrinter* target) { render(pages, *target); });
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, [pages](QPrinter* target) {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        render(pages, *target);
+        QGuiApplication::restoreOverrideCursor();
+    });
     auto* save = new QAction(kSaveAsPdf, dialog.get());
     save->setObjectName(QStringLiteral("ZapiszJakoPdf"));
     QObject::connect(save, &QAction::triggered, [savePdf] { savePdf(); });
@@ -85,8 +110,8 @@ std::unique_ptr<QPrintPreviewDialog> makePreviewDialog(QPrinter& printer, const 
     return dialog;
 }
 
-bool writePdf(const Pages& pages, const QString& file) {
-    return files::replaceFile(file, [&pages](const QString& newFile) {
+bool writePdf(const Pages& pages, const QString& file, Progress& progress) {
+    return files::replaceFile(file, [&pages, &progress](const QString& newFile) {
         // The writer is given a file of ours: it does not say when a write fails, the file does.
         QFile output(newFile);
         if (!output.open(QIODevice::WriteOnly))
@@ -97,7 +122,7 @@ bool writePdf(const Pages& pages, const QString& file) {
             writer.setTitle(pages.name);
             writer.setCreator(QStringLiteral("KILOSTAN"));
             preparePaper(writer, pages);
-            rendered = render(pages, writer);
+            rendered = render(pages, writer, progress, writingPdfStage());
         }
         return rendered && output.flush() && output.error() == QFileDevice::NoError;
     });
@@ -124,16 +149,20 @@ bool ReportOutput::printerAvailable() const {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-bool ReportOutput::print(const Pages& pages) {
+bool ReportOutput::print(const Pages& pages, Progress* progress) {
     if (!printerAvailable())
-        return offerPdfInstead() && savePdf(pages);
+        return offerPdfInstead() && savePdf(pages, progress);
     // A printer set up to print into a PDF file writes it whole, as every PDF is written.
     if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        return writePdfOrSay(pages, m_printer.outputFileName());
+        return writePdfOrSay(pages, m_printer.outputFileName(), progress);
     m_printer.setDocName(pages.name);
     preparePaper(m_printer, pages);
-    if (render(pages, m_printer))
+    std::unique_ptr<Progress> own;
+    Progress& shown = progressFor(progress, own);
+    if (render(pages, m_printer, shown, printingStage()))
         return true;
+    if (shown.cancelled())
+        return false;
     m_prompter.information(
         QStringLiteral("Nie udało się wydrukować na drukarce %1.").arg(m_printer.printerName()),
         QStringLiteral("Błąd"));
@@ -167,16 +196,26 @@ void ReportOutput::cannotWrite(const QString& file) {
         QStringLiteral("Błąd"));
 }
 
-bool ReportOutput::writePdfOrSay(const Pages& pages, const QString& file) {
-    if (writePdf(pages, file))
+Progress& ReportOutput::progressFor(Progress* given, std::unique_ptr<Progress>& own) {
+    if (given)
+        return *given;
+    own = progress();
+    return *own;
+}
+
+bool ReportOutput::writePdfOrSay(const Pages& pages, const QString& file, Progress* progress) {
+    std::unique_ptr<Progress> own;
+    Progress& shown = progressFor(progress, own);
+    if (writePdf(pages, file, shown))
         return true;
-    cannotWrite(file);
+    if (!shown.cancelled())
+        cannotWrite(file);
     return false;
 }
 
-bool ReportOutput::savePdf(const Pages& pages) {
+bool ReportOutput::savePdf(const Pages& pages, Progress* progress) {
     const QString file = askPdfFile(pages.name);
-    return !file.isEmpty() && writePdfOrSay(pages, file);
+    return !file.isEmpty() && writePdfOrSay(pages, file, progress);
 }
 
 bool ReportOutput::printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw) {
