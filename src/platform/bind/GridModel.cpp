@@ -4,6 +4,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QBrush>
 
@@ -40,6 +41,10 @@ void GridModel::setCellStyleHook(CellStyleHook hook) {
 
 void GridModel::setFont(const QFont& font) {
     m_font = font;
+}
+
+void GridModel::setPalette(const QPalette& palette) {
+    m_palette = palette;
 }
 
 ui::Prompter& GridModel::prompter() const {
@@ -124,7 +129,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         const auto& display = m_columns[index.column()].display;
         if (role == Qt::DisplayRole && display)
             return display(value);
-        return db::fieldText(open->fieldDefs()[field], value);
+        const db::FieldDef& def = open->fieldDefs()[field];
+        if (role == Qt::DisplayRole && def.type == db::FieldType::Boolean && !value.isNull())
+            return value.toBool() ? QStringLiteral("Tak") : QStringLiteral("Nie");
+        return db::fieldText(def, value);
     }
     case Qt::TextAlignmentRole:
         return m_columns[index.column()].alignment.toInt();
@@ -160,7 +168,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return font;
     }
     case Qt::ForegroundRole:
-        return column.titleColor.isValid() ? QVariant(QBrush(column.titleColor)) : QVariant();
+        return column.titleColor.isValid()
+                   ? QVariant(QBrush(ui::readableColor(column.titleColor, m_palette, QPalette::Button)))
+                   : QVariant();
     default:
         return {};
     }
