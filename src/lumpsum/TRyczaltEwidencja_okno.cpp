@@ -216,11 +216,10 @@ QWidget* TRyczaltEwidencja::buildSummaryPage() {
     m_zestawienie->setAccessibleName(QStringLiteral("Zestawienie ryczałtu"));
     m_zestawienie->horizontalHeader()->hide();
     m_zestawienie->verticalHeader()->hide();
-    m_zestawienie->verticalHeader()->setDefaultSectionSize(17);
     m_zestawienie->setFont(bold(m_zestawienie->font()));
-    const int widths[] = {66, 66, 60, 52, 53, 50, 53, 48, 55, 71, 76};
-    for (int i = 0; i < 11; ++i)
-        m_zestawienie->setColumnWidth(i, widths[i]);
+    // One line of the grid's own font per row, whatever font the user chose.
+    m_zestawienie->verticalHeader()->setDefaultSectionSize(m_zestawienie->fontMetrics().height() + 4);
+    ui::fitColumnsToContents(m_zestawienie);
     (new QVBoxLayout(page))->addWidget(m_zestawienie);
     return page;
 }

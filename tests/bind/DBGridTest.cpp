@@ -3,6 +3,8 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/GridModel.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using namespace kilostan;
@@ -135,7 +137,7 @@ TEST_F(DBGridTest, CellsTakeTheirColumnsLookAndTheWindowsRowColours) {
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Dane");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
               QColor(128, 0, 0));
-    EXPECT_EQ(grid.columnWidth(0), 25);
+    EXPECT_GE(grid.columnWidth(0), 25) << "the window's width is the column's least";
 
     vehicles->moveTo(0);
     vehicles->edit();
@@ -188,6 +190,27 @@ TEST_F(DBGridTest, NothingIsEditableInAReadOnlyGridColumnOrMissingField) {
     EXPECT_FALSE(editable(3));
     EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 3), "5"));
     EXPECT_EQ(trips->state(), TableState::Browse);
+}
+
+// Booleans read "Tak" and "Nie"; each column is wide enough for its title and its longest cell,
+// also after the window has grown.
+TEST_F(DBGridTest, BooleansReadTakNieAndColumnsFitTheirTitlesAndCells) {
+    addVehicles({{"WE5555K Fiat 126p", 650, true}, {"Opel", 1600, false}});
+    DBGrid vehicleGrid;
+    vehicleGrid.setDataSource(&source);
+    vehicleGrid.setColumns({{"Nazwa_Poj", "Dane pojazdu", 20}, {"Uzywany", "Używany", 10}});
+    vehicleGrid.show();
+    QAbstractItemModel& model = *vehicleGrid.model();
+    EXPECT_EQ(model.index(0, 1).data().toString(), "Tak");
+    EXPECT_EQ(model.index(1, 1).data().toString(), "Nie");
+    for (const QSize size : {QSize(200, 200), QSize(900, 400)}) {
+        vehicleGrid.resize(size);
+        QApplication::processEvents();
+        EXPECT_GE(vehicleGrid.columnWidth(0),
+                  vehicleGrid.fontMetrics().horizontalAdvance("WE5555K Fiat 126p"));
+        EXPECT_GE(vehicleGrid.columnWidth(1),
+                  vehicleGrid.horizontalHeader()->fontMetrics().horizontalAdvance("Używany"));
+    }
 }
 
 } // namespace

@@ -393,6 +393,41 @@ struct TripsPageOnScreenTest : TripsPageTest {
     }
 };
 
+// With the keyboard alone: Return in an edit saves the trip being typed (and opens no other window),
+// Escape first drops a trip being typed and then leaves the register, and Tab leaves the grid.
+TEST_F(TripsPageOnScreenTest, ReturnSavesTheTripEscapeDropsItThenClosesAndTabLeavesTheGrid) {
+    int printWindowsAsked = 0;
+    QObject::connect(&ewidencja, &reg::TEwidencja_przejazdow::printSelectionAsked,
+                     [&printWindowsAsked] { ++printWindowsAsked; });
+    chooseEntry(1);
+    newTrip("120");
+    auto* km = test::named<bind::BoundLineEdit>(page, "DBIloscKm");
+    km->setFocus();
+    QTest::keyClick(km, Qt::Key_Return);
+    EXPECT_EQ(storedTrips(), 1);
+    EXPECT_EQ(printWindowsAsked, 0);
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+
+    newTrip("80");
+    QTest::keyClick(km, Qt::Key_Escape);
+    EXPECT_FALSE(trips.isEditing());
+    EXPECT_TRUE(ewidencja.isVisible());
+    QTest::keyClick(km, Qt::Key_Escape);
+    EXPECT_FALSE(ewidencja.isVisible());
+    EXPECT_EQ(storedTrips(), 1);
+
+    ewidencja.show();
+    ewidencja.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
+    auto* grid = test::named<bind::DBGrid>(page, "DBGridPrzejazdy");
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        grid->setFocus();
+        QTest::keyClick(grid, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_FALSE(grid->hasFocus());
+    }
+}
+
 struct Refusal {
     const char* name;
     std::function<void(TripsPageTest&)> act;

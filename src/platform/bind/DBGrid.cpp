@@ -49,6 +49,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this
     setHorizontalHeader(new FittingHeader(this));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab go on to the window's other controls; the arrows move within the grid.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
     // One line per record, as many records as the grid has room for.

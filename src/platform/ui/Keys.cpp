@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
@@ -236,15 +235,16 @@ void closeOnEscape(QWidget* window, QAbstractButton* exit, std::function<bool()>
 
 namespace {
 
-// Presses the page's save button for Return that no control of the page took for itself.
+// Presses the page's save button for Return in the page's edit that has the focus, which the edit
+// does not take for itself; the button is the page's default while the page shows.
 class ReturnSaves : public QObject {
 public:
     ReturnSaves(QWidget* page, QPushButton* save) : QObject(page), m_save(save) {}
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show)
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
             m_save->setDefault(true);
-        if (event->type() != QEvent::KeyPress || !typingInEdit())
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !m_save->isVisible() || !m_save->isEnabled())
@@ -254,19 +254,18 @@ public:
     }
 
 private:
-    static bool typingInEdit() {
-        const QWidget* focus = QApplication::focusWidget();
-        return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
-               qobject_cast<const QComboBox*>(focus) || qobject_cast<const QPlainTextEdit*>(focus);
-    }
-
     QPushButton* m_save;
 };
 
 } // namespace
 
 void saveOnReturn(QWidget* page, QPushButton* save) {
-    page->installEventFilter(new ReturnSaves(page, save));
+    auto* filter = new ReturnSaves(page, save);
+    page->installEventFilter(filter);
+    for (QWidget* edit : page->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(edit) || qobject_cast<QAbstractSpinBox*>(edit) ||
+            qobject_cast<QComboBox*>(edit))
+            edit->installEventFilter(filter);
 }
 
 } // namespace kilostan::ui

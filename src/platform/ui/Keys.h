@@ -23,7 +23,9 @@ void giveAccessKeys(QWidget* window);
 // true; otherwise presses the window's exit button, which asks what it asks before closing.
 void closeOnEscape(QWidget* window, QAbstractButton* exit, std::function<bool()> cancelTyping = {});
 
-// Return in an edit of the page presses the page's save button while the page is showing.
+// Return in an edit of the page (one line edits, spin boxes and date pickers, an editable combo
+// box's edit) presses the page's save button while the page is showing; the button is the page's
+// default. The page's edits are there when it is called.
 void saveOnReturn(QWidget* page, QPushButton* save);
 
 } // namespace kilostan::ui

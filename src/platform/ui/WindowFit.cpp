@@ -2,10 +2,12 @@
 
 #include "platform/ui/Hints.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kilostan::ui {
@@ -28,6 +30,11 @@ QVBoxLayout* scrolledBody(QWidget* window) {
 void resizeWithinScreen(QWidget* window, QSize size) {
     const QSize room = window->screen()->availableGeometry().size() - QSize(0, kTitleBarHeight);
     window->resize(size.boundedTo(room));
+}
+
+void fitColumnsToContents(QTableView* table) {
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 QLabel* addStatusLine(QWidget* window) {

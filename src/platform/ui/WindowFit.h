@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QLabel;
+class QTableView;
 class QVBoxLayout;
 class QWidget;
 
@@ -18,6 +19,10 @@ QVBoxLayout* scrolledBody(QWidget* window);
 
 // The window starts at the size given, or smaller where its screen has less room.
 void resizeWithinScreen(QWidget* window, QSize size);
+
+// Each column of the table as wide as its widest cell, however the window is sized, the last one
+// taking the room left.
+void fitColumnsToContents(QTableView* table);
 
 // A status line of the window's own under its controls: the hints of its controls and the notices
 // it gives show there whole, in the colours of the main window's status line. Returns the label
