@@ -341,8 +341,9 @@ void TOpcjeDlaTerminow::AnulujClick() {
     m_kosztDodatkowy->clear();
     setAdditionalCostTyping(false);
     m_terminy->cancel();
-    if (!m_terminy->isEmpty())
-        m_rokPodatkowy->setText(m_terminy->field(field::Rok).asString());
+    // The stored record is shown again as a move to it shows it: its check boxes coming back
+    // ticked would otherwise put today into the pickers of its dates from other years.
+    OdswiezPoZmianieTerminu();
 }
 
 void TOpcjeDlaTerminow::UsunClick() {

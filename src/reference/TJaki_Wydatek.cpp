@@ -51,6 +51,10 @@ void TJaki_Wydatek::buildWindow() {
                       {{field::Data}, {field::Wydatek}, {field::Pom3, QStringLiteral("Vat")}});
     bind::DBGrid* grid = wydatki.grid;
     grid->setReadOnly(true);
+    // The kind's date is a day, as its picker shows it, though the table keeps a time with it.
+    grid->setColumnDisplay(field::Data, [](const QVariant& stamp) {
+        return stamp.isNull() ? QString() : stamp.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    });
     ui::connectGuarded(grid, &bind::DBGrid::doubleClicked, this, prompter, [this] { DBGrid1DblClick(); });
     ui::connectGuarded(grid, &bind::DBGrid::clicked, this, prompter, [this] { DBGrid1CellClick(); });
     ui::connectGuarded(grid, &bind::DBGrid::keyPressed, this, prompter, [this] { DBGrid1KeyDown(); });

@@ -65,7 +65,7 @@ void TStawki_poj::buildWindow() {
         rate->setDisplayText(text::rateFieldText);
     ui::addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
     m_limitKm = ui::addBoundEdit(*form, *source, "DBEditLimitKm", field::Pom2,
-                                 QStringLiteral("Limit kilometrw(wg miejscowości):"));
+                                 QStringLiteral("Limit kilometrów(wg miejscowości):"));
 
     auto* zapisz =
         ui::button(this, "Zapisz", QStringLiteral("&Zapisz"),

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace field = kilostan::data::field;
@@ -41,7 +42,11 @@ void TTrasy::buildWindow() {
 
     auto* form = new QFormLayout;
     m_trasa = ui::addBoundEdit(*form, *source, "DBTrasa", field::Trasa, QStringLiteral("Trasa:"));
-    ui::addBoundEdit(*form, *source, "DBKilometry", field::Kilometry, QStringLiteral("Kilometry:"));
+    auto* kilometry =
+        ui::addBoundEdit(*form, *source, "DBKilometry", field::Kilometry, QStringLiteral("Kilometry:"));
+    // A route's length is a whole number of kilometres: the box takes digits only.
+    kilometry->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), kilometry));
     ui::addBoundEdit(*form, *source, "DBUwagi", field::Uwagi, QStringLiteral("Uwagi:"));
 
     auto* layout = new QVBoxLayout(this);

@@ -153,6 +153,9 @@ void TFormularzWydrukow::buildControls() {
 void TFormularzWydrukow::Przygotuj(const WyborWydrukuOtwarcie& opening) {
     m_vehicleNumber = opening.vehicleNumber;
     m_labelWybranyPojazd->setText(opening.vehicleDescription);
+    // Assistive technology reads a label by its name: the name carries the vehicle too.
+    m_labelWybranyPojazd->setAccessibleName(QStringLiteral("Wybrany pojazd: ") + opening.vehicleDescription);
+    m_labelWybranyPojazd->setAccessibleDescription(opening.vehicleDescription);
     fillPeriodSelectors(opening.year, opening.month);
     m_checkBoxDrukarka->setChecked(false);
     m_zestawienieVat->setText(opening.vatOffered ? kVatChoice : QString());

@@ -3,8 +3,10 @@
 #include "backup/TKopiujProgram.h"
 #include "backup/TOdtwarzanieDanych.h"
 #include "platform/db/Table.h"
+#include "support/TmpfsMount.h"
 
 #include <QProgressBar>
+#include <QStorageInfo>
 #include <QTextBrowser>
 
 namespace kilostan::test {
@@ -137,6 +139,47 @@ TEST(RestoreWindowTest, WrongFoldersAndDamagedArchivesChangeNothing) {
         EXPECT_EQ(scene.users.released, 1);
         EXPECT_EQ(scene.users.resumed, 1);
     }
+}
+
+// A volume mounted in a folder of the user's (a stick, a second disk) is offered on the archive side
+// of both windows as the system lists it, with its own free space: a backup is written onto it and
+// restored from it.
+TEST(RestoreWindowTest, ABackupOnASecondVolumeIsRestoredFromIt) {
+    BackupScene scene;
+    TmpfsMount volume(scene.app.env.root.filePath("dysk"), 2048);
+    if (!volume.mounted())
+        GTEST_SKIP() << "a volume needs root to mount";
+    const files::DriveSource systemDrives = [&scene] { return files::systemDrives(scene.app.env.prefix); };
+    const QString name = QDir::cleanPath(volume.folder());
+    const QString volumeFree = QStringLiteral("Wolnego miejsca na dysku jest 2048 kB");
+    VehiclesView view(scene.app.env.engine);
+    view.add(1, "Przed kopią");
+
+    backup::TKopiujProgram kopia(scene.app.context, view, systemDrives);
+    kopia.show();
+    EXPECT_NE(labelText(kopia, "LabelIleMiejsca"), volumeFree) << "the program's drive first";
+    BackupScene::chooseArchiveDrive(kopia, name);
+    ASSERT_EQ(child<QComboBox>(kopia, "DyskDlaArchiwum").currentText(), name);
+    EXPECT_EQ(labelText(kopia, "LabelIleMiejsca"), volumeFree);
+    press(kopia, "Kopiuj");
+    EXPECT_EQ(scene.app.prompter.texts(), QStringList{kCopied});
+    const QString archive = QDir(volume.folder()).filePath("ARCHIWUM.Kil/" + scene.today());
+    EXPECT_TRUE(QFile::exists(QDir(archive).filePath("Pojazdy.db")));
+    view.add(2, "Po kopii");
+
+    backup::TOdtwarzanieDanych window(scene.app.context, view, systemDrives);
+    window.show();
+    BackupScene::chooseArchiveDrive(window, name);
+    EXPECT_EQ(labelText(window, "LabelIleMiejsca"),
+              QStringLiteral("Wolnego miejsca na dysku jest %1 kB")
+                  .arg(files::kilobytes(QStorageInfo(volume.folder()).bytesAvailable())));
+    ASSERT_TRUE(BackupScene::archiveFolders(window).open("ARCHIWUM.Kil"));
+    ASSERT_TRUE(BackupScene::archiveFolders(window).open(scene.today()));
+    scene.app.prompter.clear();
+    press(window, "Odtworz");
+    ASSERT_FALSE(scene.app.prompter.texts().isEmpty());
+    EXPECT_TRUE(scene.app.prompter.texts().first().startsWith(kRestored));
+    EXPECT_EQ(view.names(), QStringList{"Przed kopią"});
 }
 
 // Help topic 11; leaving resets the archive side, and names a missing archive folder.

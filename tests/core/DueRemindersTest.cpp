@@ -72,7 +72,7 @@ Record serviceAt(int current) {
 }
 const Record kServiceKm = deadline({{"IloscKmDoInfPrzed", 500}, {"IloscKmDoInfPo", 300}});
 
-TEST(DueReminders, ListsWhatTheDeadlinesWindowFlagsRed) {
+TEST(DueReminders, ListsEveryWatchedDeadlineNearOrPastOfTheTaxYear) {
     const struct {
         const char* name;
         Record vehicle;
@@ -83,10 +83,11 @@ TEST(DueReminders, ListsWhatTheDeadlinesWindowFlagsRed) {
          {},
          {watchedOc(kToday.addDays(3))},
          {"Nr 1, WE 12345: ubezpieczenie OC, rata I 20.03.2026 (za 3 dni)"}},
-        {"the second OC instalment due tomorrow",
+        {"the first OC instalment long past, the second due tomorrow",
          {},
          {deadline({{"SprawdzOC", true}, {"TerminOC", QDate(2026, 1, 10)}, {"Termin1", kToday.addDays(1)}})},
-         {"Nr 1, WE 12345: ubezpieczenie OC, rata II 18.03.2026 (za 1 dzień)"}},
+         {"Nr 1, WE 12345: ubezpieczenie OC, rata I 10.01.2026 (66 dni po terminie)",
+          "Nr 1, WE 12345: ubezpieczenie OC, rata II 18.03.2026 (za 1 dzień)"}},
         {"due today",
          {},
          {watchedInspection(kToday)},
@@ -95,7 +96,20 @@ TEST(DueReminders, ListsWhatTheDeadlinesWindowFlagsRed) {
          {},
          {watchedInspection(kToday.addDays(-7))},
          {"Nr 1, WE 12345: przegląd techniczny 10.03.2026 (7 dni po terminie)"}},
-        {"overdue for longer", {}, {watchedInspection(kToday.addDays(-8))}, {}},
+        {"overdue for longer than the days after",
+         {},
+         {watchedInspection(kToday.addDays(-8))},
+         {"Nr 1, WE 12345: przegląd techniczny 09.03.2026 (8 dni po terminie)"}},
+        {"overdue since last year",
+         {},
+         {watchedInspection(QDate(2025, 12, 1))},
+         {"Nr 1, WE 12345: przegląd techniczny 01.12.2025 (106 dni po terminie)"}},
+        {"every record of the tax year, in the table's order",
+         {},
+         {watchedInspection(kToday.addDays(20)), watchedOc(kToday.addDays(5)),
+          deadline({{"SprawdzTermNaprawy", true}, {"TerminNaprawy", kToday.addDays(-30)}})},
+         {"Nr 1, WE 12345: ubezpieczenie OC, rata I 22.03.2026 (za 5 dni)",
+          "Nr 1, WE 12345: naprawa pojazdu 15.02.2026 (30 dni po terminie)"}},
         {"still far away", {}, {watchedInspection(kToday.addDays(15))}, {}},
         {"a kind not watched", {}, {deadline({{"SprawdzOC", false}, {"TerminOC", kToday.addDays(3)}})}, {}},
         {"a watched kind without its date", {}, {deadline({{"SprawdzOC", true}})}, {}},

@@ -158,6 +158,18 @@ TEST(DeadlinesWindow, AnAdditionalCostIsAddedToTheRepairsOnce) {
     EXPECT_DOUBLE_EQ(session.stored()->field("KosztNapraw").asFloat(), 350.5) << "saving again adds nothing";
 }
 
+// A cost that is no number is refused naming its box by the label beside it.
+TEST(DeadlinesWindow, ACostThatIsNoNumberIsNamedByItsLabel) {
+    test::DeadlinesSession session;
+    session.addVehicle(1, true);
+    session.window->OpcjeiTerminy1Click();
+    auto& window = *session.window;
+    click(window, "Dodaj");
+    enter(window, "DBEditKosztNW", "12zł");
+    EXPECT_EQ(session.app.prompter.texts(),
+              QStringList{"Wartość '12zł' nie jest poprawną liczbą całkowitą (pole „Koszt NW”)"});
+}
+
 TEST(DeadlinesWindow, ARecordWithoutItsYearIsNeverStored) {
     test::DeadlinesSession session;
     session.addVehicle(1, true);
@@ -205,6 +217,37 @@ TEST(DeadlinesWindow, CancelDeleteAndTheYearFilter) {
     ASSERT_EQ(session.app.prompter.shown().size(), 1);
     EXPECT_EQ(session.app.prompter.shown().first().text, "Brak Terminu do USUNIĘCIA");
     EXPECT_EQ(session.app.prompter.shown().first().caption, "Informacja");
+}
+
+// "Anuluj" after "Dodaj" shows the stored record again as it was: a second instalment due next
+// year keeps its date, so saving the record afterwards stores what was stored.
+TEST(DeadlinesWindow, CancellingANewRecordKeepsTheStoredDates) {
+    test::DeadlinesSession session;
+    session.addVehicle(1, true);
+    test::Record record = watchedRecord();
+    record.append({{"SprawdzAC", true}, {"TerminAC", QDate(2024, 6, 1)}, {"Termin2", QDate(2025, 2, 1)}});
+    record.append({"Termin1", QDate(2025, 1, 15)});
+    session.addDeadline(record);
+    session.window->OpcjeiTerminy1Click();
+    auto& window = *session.window;
+    click(window, "Dodaj");
+    click(window, "Anuluj");
+    const struct {
+        const char* picker;
+        QDate stored;
+    } dates[] = {{"DateTimePickerOC", QDate(2024, 3, 15)},
+                 {"DateTimePickerOC2", QDate(2025, 1, 15)},
+                 {"DateTimePickerAC", QDate(2024, 6, 1)},
+                 {"DateTimePickerAC2", QDate(2025, 2, 1)},
+                 {"DateTimePickerTech", QDate(2024, 4, 1)}};
+    for (const auto& date : dates)
+        EXPECT_EQ(child<QDateEdit>(window, date.picker).date(), date.stored) << date.picker;
+
+    click(window, "Edytuj");
+    click(window, "Zapisz");
+    auto terminy = session.stored();
+    EXPECT_EQ(terminy->field("Termin1").asDate(), QDate(2025, 1, 15));
+    EXPECT_EQ(terminy->field("Termin2").asDate(), QDate(2025, 2, 1));
 }
 
 TEST(DeadlinesWindow, PickersAndGridRowsShowTheReminderColours) {

@@ -32,9 +32,42 @@ TEST(DriveTest, ADriveThatCannotBeReadHasNoSpace) {
     EXPECT_TRUE(empty.isDiskette());
 }
 
-// A volume mounted under /mnt is another drive, with its own root, capacity and free space.
+TEST(DriveTest, EveryWritableVolumeButTheSystemsOwnIsOfferedForTheArchive) {
+    const struct {
+        const char* name;
+        VolumeFacts volume;
+        bool offered;
+    } cases[] = {
+        {"a second disk", {"/srv/kopie", "ext4"}, true},
+        {"a disk mounted by hand", {"/dane", "xfs"}, true},
+        {"a stick mounted by the desktop", {"/media/jan/PENDRIVE", "vfat"}, true},
+        {"a stick under /run/media", {"/run/media/jan/PENDRIVE", "exfat"}, true},
+        {"a network share", {"/mnt/serwer", "cifs"}, true},
+        {"a share over ssh", {"/home/jan/zdalny", "fuse.sshfs"}, true},
+        {"a volume of memory inside a folder", {"/tmp/proba/dysk", "tmpfs"}, true},
+        {"a Windows drive", {"D:/", "NTFS"}, true},
+        {"read only", {"/media/jan/CDROM", "iso9660", true, true}, false},
+        {"not ready", {"/media/jan/KARTA", "vfat", false}, false},
+        {"the user may not write in it", {"/srv/cudzy", "ext4", true, false, false}, false},
+        {"the processes", {"/proc", "proc"}, false},
+        {"the devices", {"/dev", "devtmpfs"}, false},
+        {"shared memory", {"/dev/shm", "tmpfs"}, false},
+        {"control groups", {"/sys/fs/cgroup", "tmpfs"}, false},
+        {"a pseudo file system anywhere", {"/srv/mq", "mqueue"}, false},
+        {"the running state", {"/run", "tmpfs"}, false},
+        {"a user's running state", {"/run/user/1000", "tmpfs"}, false},
+        {"the boot files", {"/boot/efi", "vfat"}, false},
+        {"the scratch folder", {"/tmp", "tmpfs"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isArchiveVolume(c.volume), c.offered) << c.name;
+}
+
+// A volume mounted anywhere the user may write (here in a temporary folder) is another drive,
+// with its own root, capacity and free space.
 TEST(DriveTest, AMountedVolumeIsListedWithItsCapacityAndFreeSpace) {
-    const QString folder = QStringLiteral("/mnt/kilostan-test-%1").arg(QCoreApplication::applicationPid());
+    QTemporaryDir place;
+    const QString folder = place.filePath(QStringLiteral("dysk"));
     test::TmpfsMount volume(folder, 512);
     if (!volume.mounted())
         GTEST_SKIP() << "a volume needs root to mount";
@@ -43,14 +76,13 @@ TEST(DriveTest, AMountedVolumeIsListedWithItsCapacityAndFreeSpace) {
     const auto found = std::find_if(drives.begin(), drives.end(),
                                     [&](const auto& drive) { return QDir(drive->root()) == QDir(folder); });
     ASSERT_NE(found, drives.end());
+    EXPECT_EQ((*found)->name(), QDir::cleanPath(folder));
     EXPECT_EQ(kilobytes((*found)->capacityBytes()), 512);
     QFile file(QDir(folder).filePath("zajete"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(128 * 1024, 'x'));
     file.close();
     EXPECT_EQ(kilobytes((*found)->freeBytes()), 512 - 128);
-    QDir(folder).removeRecursively();
-    QDir().rmdir(folder);
 }
 
 TEST(FoldersTest, ListsCreatesRenamesAndRemoves) {

@@ -56,7 +56,7 @@ TEST(DictionaryWindowsTest, CaptionsLabelsAndButtons) {
           {"DBStawka_po_900", "Samochód o pojemności powyżej 900 cm³"},
           {"DBStawka_inna", "Pojazd inny(motor, motorower):"},
           {"DBUwagi", "Uwagi:"},
-          {"DBEditLimitKm", "Limit kilometrw(wg miejscowości):"}},
+          {"DBEditLimitKm", "Limit kilometrów(wg miejscowości):"}},
          {{"Zapisz", "&Zapisz", "Zapisanie wprowadzonych stawek"},
           {"Zamknij", "&Wyjście", "Zamkniecie i opuszczenie formatki "},
           {"Anuluj", "&Anuluj", "Anulowanie niezapisanych zmian"}}},

@@ -109,6 +109,15 @@ TEST_F(DriversTest, DriversEditedInTheGridAreStoredOrDropped) {
     EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.texts().join('|').toStdString();
 }
 
+// A value the field refuses is named by the grid's column title, not by the field's name.
+TEST_F(DriversTest, AWrongDateInTheGridNamesItsColumn) {
+    auto& grid = child<QAbstractItemView>(window, "DBGridKierowcy");
+    kierowcy.first();
+    grid.model()->setData(grid.model()->index(0, 3), "31.02.2005");
+    EXPECT_EQ(prompter.texts(),
+              QStringList{"Wartość '31.02.2005' nie jest poprawną datą (pole „Data Przyjecia”)"});
+}
+
 TEST(OwnerWindow, OwnerDataEnteredInTheEditBoxesIsStored) {
     test::ExtendedSession session;
     ref::TWlascicielPodatnik window(session.app.context, session.data);

@@ -49,6 +49,15 @@ TEST_F(StawkiTest, SavingOnAnEmptyTableCreatesTheOneRecordAndLaterSavesChangeIt)
     EXPECT_TRUE(window.isVisible()) << "saving leaves the window open";
 }
 
+// A rate that is no number is refused naming the box by its label.
+TEST_F(StawkiTest, ARateThatIsNoNumberIsNamedByItsLabel) {
+    window.show();
+    enter(window, "DBStawka_do_900", "0,5x");
+    EXPECT_EQ(
+        session.app.prompter.texts(),
+        QStringList{"Wartość '0,5x' nie jest poprawną liczbą (pole „Samochód o pojemności do 900 cm³”)"});
+}
+
 TEST_F(StawkiTest, SavingWithNothingTypedStillStampsTheDate) {
     click(window, "Zapisz");
     auto stored = session.stored("Stawki.db");

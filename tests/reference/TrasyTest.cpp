@@ -1,6 +1,7 @@
 #include "ReferenceFixture.h"
 
 #include "reference/TTrasy.h"
+#include "support/StatusLine.h"
 
 using namespace kilostan;
 using db::TableState;
@@ -96,6 +97,30 @@ TEST_F(TrasyTest, DeletingAsksFirstAndSaysWhenThereIsNothingToDelete) {
     auto stored = session.stored("Trasy.db");
     ASSERT_EQ(stored->recordCount(), 1);
     EXPECT_EQ(stored->value("Trasa"), "Kraków - Bochnia");
+}
+
+TEST_F(TrasyTest, TheKmBoxTakesDigitsOnly) {
+    click(window, "Dodaj");
+    for (const char* refused : {"4x2", "12 km", "-5", "3,5"}) {
+        enter(window, "DBKilometry", refused);
+        EXPECT_EQ(child<QLineEdit>(window, "DBKilometry").text(), "") << refused;
+    }
+    enter(window, "DBKilometry", "42");
+    EXPECT_EQ(child<QLineEdit>(window, "DBKilometry").text(), "42");
+}
+
+// A route longer than the table keeps is cut to its size, and the status line says so: the main
+// window's, where the hints go, as this window has none of its own.
+TEST_F(TrasyTest, ARouteCutToItsSizeIsSaidInTheStatusLine) {
+    test::MainStatusLine statusLine;
+    const QString route = QString("Kraków - Tarnów - Rzeszów - Przemyśl - Lwów - Tarnopol - Kijów");
+    ASSERT_GT(route.size(), 50);
+    click(window, "Dodaj");
+    enter(window, "DBTrasa", route.left(50));
+    EXPECT_TRUE(statusLine.text().isEmpty()) << "a route that fits is not cut";
+    enter(window, "DBTrasa", route);
+    EXPECT_EQ(child<QLineEdit>(window, "DBTrasa").text().toStdString(), route.left(50).toStdString());
+    EXPECT_EQ(statusLine.text(), "Tekst w polu „Trasa” skrócono do 50 znaków");
 }
 
 TEST_F(TrasyTest, HandOverWritesTheRouteIntoThePendingTripAndClosesTheWindow) {

@@ -78,6 +78,16 @@ TEST(WydatkiTest, TheDatePickerFollowsTheChosenKindAndIsStoredWithIt) {
     EXPECT_EQ(stored->field("Data").asDate(), QDate(2006, 2, 1));
 }
 
+// The kind's date is shown as a day, as the picker shows it, though the table keeps a time.
+TEST(WydatkiTest, TheGridShowsTheKindsDateWithoutTime) {
+    WydatkiSession session;
+    session.addKinds({{{"Wydatek", "Paliwo"}, {"Data", QDateTime(QDate(2026, 12, 15), QTime(0, 0))}},
+                      {{"Wydatek", "Myjnia"}}});
+    QAbstractItemModel& grid = *session.grid().model();
+    EXPECT_EQ(grid.index(0, 0).data().toString(), "15.12.2026");
+    EXPECT_EQ(grid.index(1, 0).data().toString(), "");
+}
+
 TEST(WydatkiTest, TheVatSelectorTakesARateOutsideItsList) {
     WydatkiSession session;
     session.window.showVatSelector();

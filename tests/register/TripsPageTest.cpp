@@ -11,12 +11,14 @@
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
 #include "support/Named.h"
+#include "support/StatusLine.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -426,6 +428,21 @@ TEST_F(TripsPageOnScreenTest, ReturnSavesTheTripEscapeDropsItThenClosesAndTabLea
         QTest::keyClick(grid, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
         EXPECT_FALSE(grid->hasFocus());
     }
+}
+
+// A route longer than the trip keeps is cut to its 40 characters, and the register's own status
+// line says so.
+TEST_F(TripsPageOnScreenTest, ARouteCutToItsFortyCharactersIsSaidInTheStatusLine) {
+    auto* statusLine = ewidencja.findChild<QStatusBar*>("StatusLine");
+    ASSERT_NE(statusLine, nullptr);
+    const QString route = QStringLiteral("Krakow - Tarnow - Rzeszow - Przemysl - Medyka");
+    ASSERT_GT(route.size(), 40);
+    test::named<QPushButton>(page, "DodajPrzejazd")->click();
+    auto* edit = test::named<bind::BoundLineEdit>(page, "DBTrasa");
+    type(edit, route);
+    edit->commitTyping();
+    EXPECT_EQ(edit->text(), route.left(40));
+    EXPECT_EQ(statusLine->currentMessage(), "Tekst w polu „Trasa” skrócono do 40 znaków");
 }
 
 struct Refusal {

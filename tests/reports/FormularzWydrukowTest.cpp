@@ -79,6 +79,9 @@ struct FormularzWydrukowTest : ::testing::Test {
 TEST_F(FormularzWydrukowTest, OpensWithTheRegistersVehicleAndPeriod) {
     EXPECT_EQ(window.windowTitle(), "FormularzWydrukow");
     EXPECT_EQ(find<QLabel>("LabelWybranyPojazd").text(), "Skoda Octavia WA 12345");
+    // Assistive technology reads the label by its name: it tells the vehicle too.
+    EXPECT_EQ(find<QLabel>("LabelWybranyPojazd").accessibleName(), "Wybrany pojazd: Skoda Octavia WA 12345");
+    EXPECT_EQ(find<QLabel>("LabelWybranyPojazd").accessibleDescription(), "Skoda Octavia WA 12345");
     EXPECT_EQ(find<QComboBox>("ComboBoxRok").currentText(), "2016");
     EXPECT_EQ(find<QComboBox>("ComboBoxMiesiac").currentText(), "Marzec");
     // The window lists the periods itself, as the register lists them.

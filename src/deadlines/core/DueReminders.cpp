@@ -30,6 +30,12 @@ QHash<int, const ReminderRecord*> latestRecords(const QList<ReminderRecord>& rec
     return latest;
 }
 
+// A watched deadline is listed from the days before it on, and stays listed once it has passed:
+// a deadline missed long ago still wants doing, however few days after it the window flags red.
+bool dueOrPast(const QDate& date, const QDate& today, const ReminderDays& days) {
+    return date.isValid() && date <= today.addDays(days.before);
+}
+
 void addDueDates(const ReminderVehicle& vehicle, const ReminderRecord& record, const QDate& today,
                  QList<DueReminder>& due) {
     const QList<DeadlineKind>& kinds = deadlineKinds();
@@ -39,7 +45,7 @@ void addDueDates(const ReminderVehicle& vehicle, const ReminderRecord& record, c
             continue;
         for (int d = 0; d < kinds[k].dates.size() && d < kind.dates.size(); ++d) {
             const QDate& date = kind.dates[d];
-            if (pickerColour(date, today, record.days) != PickerColour::Red)
+            if (!dueOrPast(date, today, record.days))
                 continue;
             due.append({vehicle.number, vehicle.name, kinds[k].dates[d].name, date, std::nullopt,
                         ServiceAlarmLevel::None, urgencyOf(static_cast<int>(today.daysTo(date)))});
@@ -159,10 +165,11 @@ QList<DueReminder> dueReminders(const QList<ReminderVehicle>& vehicles, const QL
     for (const ReminderVehicle& vehicle : vehicles) {
         if (!vehicle.inUse)
             continue;
-        const ReminderRecord* record = latest.value(vehicle.number);
-        if (record)
-            addDueDates(vehicle, *record, today, due);
-        addServiceAlarm(vehicle, record, due);
+        // Every record of the tax year counts: a vehicle may have two, each with its own deadlines.
+        for (const ReminderRecord& record : records)
+            if (record.vehicle == vehicle.number && record.year == today.year())
+                addDueDates(vehicle, record, today, due);
+        addServiceAlarm(vehicle, latest.value(vehicle.number), due);
     }
     return due;
 }

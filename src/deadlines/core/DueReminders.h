@@ -16,8 +16,7 @@ namespace kilostan::deadlines {
 
 enum class Urgency { Soon, Today, Overdue };
 
-// A deadline that the deadlines window would flag for a vehicle today: a date whose picker is
-// red, or the service alarm.
+// A deadline a vehicle must see to: a watched date that is near or past, or the service alarm.
 struct DueReminder {
     int vehicle = 0;                // NrKol_Pojazdu
     QString vehicleName;            // the registration number, else the vehicle's description
@@ -52,12 +51,13 @@ struct ReminderRecord {
     std::optional<int> kmAfter;
 };
 
-// The reminders of every vehicle in use, in the vehicles' order, each vehicle's dates in the
-// grid's order and its service last. A vehicle's deadlines are those of its latest record (the
-// highest year, of two the later one), which the deadlines window shows after a change of
-// vehicle: a watched date is due when its picker would be red under that record's days before
-// and after. The service alarm takes the km before and after from that record, else the
-// vehicle's defaults, else 0, as the window's service panel does.
+// The reminders of every vehicle in use, in the vehicles' order, each vehicle's dates record by
+// record of the current tax year in the grid's order, and its service last. A watched date is
+// listed from the record's days before it on and stays listed once it has passed, however long
+// ago (an empty date is no deadline). The service alarm takes the km before and after from the
+// vehicle's latest record (the highest year, of two the later one), which the deadlines window
+// shows after a change of vehicle, else from the vehicle's defaults, else 0, as the window's
+// service panel does.
 QList<DueReminder> dueReminders(const QList<ReminderVehicle>& vehicles, const QList<ReminderRecord>& records,
                                 const QDate& today);
 

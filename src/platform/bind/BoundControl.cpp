@@ -1,10 +1,13 @@
 #include "platform/bind/BoundControl.h"
 
 #include "platform/bind/DataSource.h"
+#include "platform/bind/FieldLabel.h"
 #include "platform/bind/TypingCommit.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Guard.h"
 
 #include <QScopedValueRollback>
+#include <QWidget>
 
 namespace kilostan::bind {
 
@@ -114,9 +117,19 @@ void BoundControl::userTyped() {
 void BoundControl::writeTyped() {
     if (!m_typed || !boundTable() || !boundTable()->isEditing())
         return;
-    // A value the field cannot take raises here; it then stays typed, and the post fails.
-    field()->setValue(typedValue());
+    // A value the field cannot take raises here, named as the window labels the field; it then
+    // stays typed, and the post fails.
+    try {
+        field()->setValue(typedValue());
+    } catch (const db::ConversionError& refused) {
+        const auto* control = dynamic_cast<const QWidget*>(this);
+        if (!control)
+            throw;
+        throw refused.namingField(fieldLabel(*control->window(), *boundTable(), m_fieldName));
+    }
     m_typed = false;
+    // What the field took (a text cut to its size) is shown, even when it is what it held before.
+    showField();
 }
 
 void BoundControl::userFinished() {

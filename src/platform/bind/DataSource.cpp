@@ -1,7 +1,10 @@
 #include "platform/bind/DataSource.h"
 
+#include "platform/bind/FieldLabel.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompter.h"
+
+#include <QWidget>
 
 namespace kilostan::bind {
 
@@ -27,8 +30,16 @@ void DataSource::attach(db::Table* table) {
         // A table destroyed under its controls leaves them empty instead of dangling (the
         // pointer is already cleared when the signal comes, hence no comparison here).
         m_connections[3] = connect(table, &QObject::destroyed, this, [this] { attach(nullptr); });
+        m_connections[4] = connect(table, &db::Table::textCut, this, &DataSource::textCut);
     }
     emit tableChanged();
+}
+
+void DataSource::textCut(const QString& fieldName, int size) {
+    QWidget* window =
+        parent() && parent()->isWidgetType() ? static_cast<QWidget*>(parent())->window() : nullptr;
+    if (window && window->isVisible() && m_table)
+        sayTextCut(*window, *m_table, fieldName, size);
 }
 
 db::Table* DataSource::table() const {

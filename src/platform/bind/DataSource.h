@@ -45,8 +45,11 @@ signals:
 private:
     void attach(db::Table* table);
 
+    // The table cut a text to its field's size: the window that shows the table says so.
+    void textCut(const QString& fieldName, int size);
+
     QPointer<db::Table> m_table;
-    QMetaObject::Connection m_connections[4];
+    QMetaObject::Connection m_connections[5];
     ui::Prompter* m_prompter = nullptr;
     std::function<bool()> m_mayMove;
 };

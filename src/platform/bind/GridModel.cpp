@@ -1,6 +1,7 @@
 #include "platform/bind/GridModel.h"
 
 #include "platform/bind/DataSource.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "platform/ui/Guard.h"
@@ -194,12 +195,18 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     db::Table* open = table();
     const int field = fieldOf(index.column());
     const int row = index.row();
-    return ui::guarded(prompter(), [open, field, row, &value] {
+    const GridColumn& column = m_columns[index.column()];
+    return ui::guarded(prompter(), [open, field, row, &value, &column] {
         // Moving even onto the current row would store its pending change cell by cell.
         if (row != open->currentRow())
             open->moveTo(row);
         open->edit();
-        db::Field(*open, field).setValue(value);
+        try {
+            db::Field(*open, field).setValue(value);
+        } catch (const db::ConversionError& refused) {
+            // The column's title is the field's name for the user.
+            throw refused.namingField(column.title.isEmpty() ? column.field : column.title);
+        }
     });
 }
 

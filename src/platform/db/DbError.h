@@ -21,6 +21,27 @@ private:
 class ConversionError : public DbError {
 public:
     using DbError::DbError;
+    // A value refused by a field: "Wartość '12a' nie jest poprawną liczbą (pole Kilometry)".
+    ConversionError(const QString& value, const QString& expected, const QString& fieldName)
+        : DbError(refusal(value, expected, fieldName)), m_value(value), m_expected(expected),
+          m_fieldName(fieldName) {}
+
+    // The field that refused the value; empty where no field did.
+    const QString& fieldName() const { return m_fieldName; }
+    // The same refusal naming the field by the label the user knows it by, not by its name in
+    // the table.
+    ConversionError namingField(const QString& label) const {
+        if (m_fieldName.isEmpty())
+            return *this;
+        return ConversionError(refusal(m_value, m_expected, QStringLiteral("„%1”").arg(label)));
+    }
+
+private:
+    static QString refusal(const QString& value, const QString& expected, const QString& field) {
+        return QStringLiteral("Wartość '%1' nie jest %2 (pole %3)").arg(value, expected, field);
+    }
+
+    QString m_value, m_expected, m_fieldName;
 };
 
 // Thrown by an event hook to refuse the operation silently: the record stays pending,

@@ -400,10 +400,14 @@ void Table::writeValue(int fieldIndex, const QVariant& value) {
         throw DbError(QStringLiteral("Pole %1 jest tylko do odczytu").arg(def.name));
     Row& row = m_rows[m_current];
     row.values[fieldIndex] = toFieldValue(def, value);
+    const bool cut = def.type == FieldType::String && value.typeId() == QMetaType::QString &&
+                     row.values[fieldIndex].toString().size() < value.toString().size();
     m_written[fieldIndex] = true;
     m_modified = true;
     calculate(row);
     notifyCurrent();
+    if (cut)
+        emit textCut(def.name, def.size);
 }
 
 // ---- Navigation ----

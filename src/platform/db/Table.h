@@ -208,6 +208,9 @@ signals:
     // The current record moved or its values changed.
     void currentChanged();
     void stateChanged();
+    // A text written into a field of the current record was longer than the field holds and was
+    // cut to its size.
+    void textCut(const QString& fieldName, int size);
 
 private:
     friend class Field;

@@ -15,8 +15,7 @@ namespace {
 const QDate kDayZero(1899, 12, 30);
 
 [[noreturn]] void conversionFailed(const QVariant& value, const FieldDef& field, const QString& what) {
-    throw ConversionError(
-        QStringLiteral("Wartość '%1' nie jest %2 (pole %3)").arg(value.toString(), what, field.name));
+    throw ConversionError(value.toString(), what, field.name);
 }
 
 bool isNumber(const QVariant& v) {

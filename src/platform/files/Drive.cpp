@@ -34,18 +34,37 @@ std::optional<QStorageInfo> readyVolume(const QString& root) {
     return volume;
 }
 
-bool isOtherWritableVolume(const QStorageInfo& volume, const QStorageInfo& programVolume) {
-    if (!volume.isValid() || !volume.isReady() || volume.isReadOnly() || volume == programVolume)
+// File systems that hold no files of anyone's: the kernel's views of processes, devices and
+// settings.
+bool isPseudoFileSystem(const QByteArray& type) {
+    static const QList<QByteArray> pseudo = {
+        "autofs", "binfmt_misc", "bpf",        "cgroup",     "cgroup2",   "configfs", "debugfs",
+        "devpts", "devtmpfs",    "efivarfs",   "fusectl",    "hugetlbfs", "mqueue",   "nsfs",
+        "proc",   "pstore",      "rpc_pipefs", "securityfs", "selinuxfs", "sysfs",    "tracefs"};
+    return pseudo.contains(type.toLower());
+}
+
+// Folders the system mounts for its own running state and boot files; a stick mounted by the
+// desktop under /run/media belongs to the user.
+bool isSystemMountPoint(const QString& root) {
+    const QString path = QDir::cleanPath(root);
+    if (path.startsWith(QStringLiteral("/run/media/")))
         return false;
-#ifdef Q_OS_WIN
-    return true;
-#else
-    const QString root = volume.rootPath();
-    const bool userMount = root.startsWith(QStringLiteral("/media/")) ||
-                           root.startsWith(QStringLiteral("/run/media/")) ||
-                           root.startsWith(QStringLiteral("/mnt/"));
-    return userMount && QFileInfo(root).isWritable();
-#endif
+    // Emptied at every start: no place for an archive, though a volume mounted inside may be one.
+    if (path == u"/tmp")
+        return true;
+    for (const char* system : {"/proc", "/sys", "/dev", "/run", "/boot", "/efi"}) {
+        const QString folder = QString::fromLatin1(system);
+        if (path == folder || path.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+VolumeFacts factsOf(const QStorageInfo& volume) {
+    const QFileInfo root(volume.rootPath());
+    return {volume.rootPath(), volume.fileSystemType(), volume.isValid() && volume.isReady(),
+            volume.isReadOnly(), root.isDir() && root.isWritable()};
 }
 
 QString driveName(const QString& root) {
@@ -68,6 +87,11 @@ bool isDisketteRoot(const QString& root) {
 
 } // namespace
 
+bool isArchiveVolume(const VolumeFacts& volume) {
+    return volume.ready && !volume.readOnly && volume.writableFolder &&
+           !isPseudoFileSystem(volume.fileSystemType) && !isSystemMountPoint(volume.rootPath);
+}
+
 qint64 VolumeDrive::freeBytes() const {
     const auto volume = readyVolume(m_root);
     return volume ? volume->bytesAvailable() : -1;
@@ -88,7 +112,7 @@ DriveList systemDrives(const QString& drivePrefix) {
             drives << std::make_shared<VolumeDrive>(driveName(root.path()), root.path(), true);
 #endif
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (!isDisketteRoot(volume.rootPath()) && isOtherWritableVolume(volume, programVolume))
+        if (volume != programVolume && !isDisketteRoot(volume.rootPath()) && isArchiveVolume(factsOf(volume)))
             drives << std::make_shared<VolumeDrive>(driveName(volume.rootPath()), volume.rootPath());
     return drives;
 }

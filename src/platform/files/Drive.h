@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -52,9 +53,23 @@ using DriveList = QList<std::shared_ptr<Drive>>;
 // Where a window gets its drives from each time it lists them: the program's drive first.
 using DriveSource = std::function<DriveList()>;
 
-// The program's drive first, its root the drive prefix, then every other drive the user can
-// write to: the other drive letters on Windows (A: and B: only where the system has them), the
-// removable and mounted volumes under /media, /run/media and /mnt elsewhere.
+// What the drive lists go by when they look at a mounted volume.
+struct VolumeFacts {
+    QString rootPath;
+    QByteArray fileSystemType;
+    bool ready = true;
+    bool readOnly = false;
+    bool writableFolder = true; // its root is a folder the user may write in
+};
+
+// Whether a mounted volume is offered as a drive for the archive: every volume that is ready and
+// the user may write to (a fixed disk, a stick, a network share), but none of the file systems
+// the system keeps for itself (processes, devices, the running state, the boot files).
+bool isArchiveVolume(const VolumeFacts& volume);
+
+// The program's drive first, its root the drive prefix, then every other mounted volume offered
+// for the archive (isArchiveVolume), each with its own free space; on Windows the diskette drives
+// A: and B: too, where the system has them.
 DriveList systemDrives(const QString& drivePrefix);
 
 // False where the drive prefix and the configuration folder would hang from an unknown home:

@@ -105,6 +105,15 @@ void HintRouter::show(const QString& hint, const QObject* watched) {
         line->showMessage(hint);
 }
 
+void sayInStatusLine(QWidget& window, const QString& text) {
+    if (auto* own = window.findChild<QStatusBar*>()) {
+        own->showMessage(text);
+        return;
+    }
+    QStatusTipEvent notice(text);
+    QApplication::sendEvent(&window, &notice);
+}
+
 void installHints(QApplication& app, QStatusBar* statusLine) {
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));

@@ -42,6 +42,10 @@ private:
 // red would not stand out).
 void showAsStatusLine(QStatusBar* statusLine);
 
+// Says a notice in the status line of the window: its own where it has one, else the main
+// window's, where the hints go.
+void sayInStatusLine(QWidget& window, const QString& text);
+
 // Switches hints on for the whole application: a yellow bubble after kHintDelayMs that stays for
 // kHintDurationMs, and every hint also in the status line of the main window, in red bold text.
 // The routing ends when the status line is destroyed.
