@@ -213,4 +213,25 @@ TEST_F(DBGridTest, BooleansReadTakNieAndColumnsFitTheirTitlesAndCells) {
     }
 }
 
+// On a dark palette a row colour meant for the light grid (black for a vehicle in use) gives way to
+// the palette's own text colour; a colour that stands out stays.
+TEST_F(DBGridTest, RowColoursStayReadableOnADarkPalette) {
+    addVehicles({{"Fiat", 900, false}, {"Opel", 1600, true}});
+    QPalette dark = grid.palette();
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    grid.setPalette(dark);
+    grid.setDataSource(&source);
+    grid.setColumns({{"Nazwa_Poj", "Dane"}});
+    grid.setCellStyleHook([](const db::Table& t, int row, const GridColumn&, bind::CellStyle& style) {
+        style.foreground =
+            t.rowValue(row, t.fieldIndex("Uzywany")).toBool() ? QColor(0, 0, 0) : QColor(255, 0, 0);
+    });
+    const auto foreground = [this](int row) {
+        return grid.model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(foreground(0), QColor(255, 0, 0));
+    EXPECT_EQ(foreground(1), QColor(235, 235, 235));
+}
+
 } // namespace

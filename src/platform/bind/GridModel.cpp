@@ -142,8 +142,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return color.isValid() ? QVariant(QBrush(color)) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const QColor color = cellStyle(index).foreground;
-        return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+        // A row colour meant for the light grid stays readable on a dark one.
+        const CellStyle style = cellStyle(index);
+        if (!style.foreground.isValid())
+            return {};
+        return QBrush(style.background.isValid()
+                          ? style.foreground
+                          : ui::readableColor(style.foreground, m_palette, QPalette::Base));
     }
     case Qt::FontRole: {
         const QFont font = cellStyle(index).font;
