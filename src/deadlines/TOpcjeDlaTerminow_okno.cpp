@@ -197,6 +197,8 @@ QWidget* TOpcjeDlaTerminow::buildServicePanel() {
     m_serwisPanel->setAutoFillBackground(true);
     QPalette grey = m_serwisPanel->palette();
     grey.setColor(QPalette::Window, kLightGrey);
+    // The grey panel is light on either palette: its texts are dark on it.
+    grey.setColor(QPalette::WindowText, Qt::black);
     m_serwisPanel->setPalette(grey);
     auto* layout = new QGridLayout(m_serwisPanel);
     auto* heading =
