@@ -218,6 +218,8 @@ TEST_F(DBGridTest, BooleansReadTakNieAndColumnsFitTheirTitlesAndCells) {
 TEST_F(DBGridTest, RowColoursStayReadableOnADarkPalette) {
     addVehicles({{"Fiat", 900, false}, {"Opel", 1600, true}});
     QPalette dark = grid.palette();
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
     dark.setColor(QPalette::Base, QColor(35, 35, 35));
     dark.setColor(QPalette::Text, QColor(235, 235, 235));
     grid.setPalette(dark);

@@ -44,7 +44,9 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole background) {
 } // namespace
 
 QColor readableColor(const QColor& wanted, const QPalette& palette, QPalette::ColorRole background) {
-    if (contrast(wanted, palette.color(background)) >= kReadableContrast)
+    const bool lightPalette =
+        luminance(palette.color(QPalette::Window)) > luminance(palette.color(QPalette::WindowText));
+    if (lightPalette || contrast(wanted, palette.color(background)) >= kReadableContrast)
         return wanted;
     return palette.color(textRoleOn(background));
 }

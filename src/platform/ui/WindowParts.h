@@ -18,8 +18,8 @@ inline const QColor kHeadingRed{128, 0, 0};
 QFont bold(QFont font);
 
 // The colour a text meant in the given colour is drawn in over the palette's background role: that
-// colour where it stands out from the background (as on the light palette), else the palette's own
-// text colour for that background (a dark palette), so that no title or hint fades away.
+// colour on a light palette and wherever it stands out from the background, else (on a dark palette)
+// the palette's own text colour for that background, so that no title or hint fades away.
 QColor readableColor(const QColor& wanted, const QPalette& palette,
                      QPalette::ColorRole background = QPalette::Window);
 
