@@ -3,7 +3,8 @@
 // its commit once more in a folder in memory, where the save's own work shows without the disk; the
 // backup and the printed register against plain copying and painting; the conversion of a Paradox
 // folder of 100 000 trips against reading it with the Paradox library alone; the program's start on
-// the folder of ten years and 100 000 trips against a bare Qt window program's.
+// the folder of ten years and 100 000 trips against a bare Qt window program's; the summary page
+// of a vehicle's year of 30 000 trips against the time a user waits without noticing.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
@@ -11,6 +12,7 @@
 #include "ParadoxBench.h"
 #include "ReportBench.h"
 #include "StartupBench.h"
+#include "SummaryPageBench.h"
 
 #include "document/RegisterData.h"
 #include "platform/db/Table.h"
@@ -253,6 +255,7 @@ int main(int argc, char** argv) {
 
     bench::registerBackupBenchmarks(large);
     bench::registerStartupBenchmarks(large);
+    bench::registerSummaryPageBenchmark(root.path());
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
     bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
@@ -269,8 +272,9 @@ int main(int argc, char** argv) {
     const bool paradoxGoals = paradoxBench.printGoals(reporter);
     const bool ownWorkMet = bench::printOwnWorkGoal(reporter);
     const bool startupMet = bench::printStartupGoal(reporter);
+    const bool summaryPageMet = bench::printSummaryPageGoal(reporter);
     return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && ownWorkMet &&
-                   startupMet
+                   startupMet && summaryPageMet
                ? 0
                : 1;
 }

@@ -8,6 +8,7 @@
 #include "platform/files/Folders.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WindowParts.h"
@@ -95,6 +96,7 @@ ArchiveWindow::ArchiveWindow(ui::Context& context, DataFolderUsers& users, files
 
     connect(pomoc, &QPushButton::clicked, this, &ArchiveWindow::PomocClick);
     connect(wyjscie, &QPushButton::clicked, this, &ArchiveWindow::WyjscieClick);
+    ui::closeOnEscape(this, wyjscie);
     connect(m_dyski, &QComboBox::currentIndexChanged, this, &ArchiveWindow::DyskiChange);
     connect(m_katalogi, &FolderList::directoryChanged, this, &ArchiveWindow::KatalogiChange);
     connect(m_dyskDlaArchiwum, &QComboBox::currentIndexChanged, this, &ArchiveWindow::DyskDlaArchiwumChange);

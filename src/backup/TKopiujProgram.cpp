@@ -5,6 +5,7 @@
 #include "backup/core/DisketteBackup.h"
 #include "backup/core/FolderBackup.h"
 #include "platform/files/Folders.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/NamedButton.h"
@@ -139,7 +140,10 @@ void TKopiujProgram::copyToFolder(const QString& archive, const QString& destina
     showCopyCaptions();
     freeSpaceMeasured(freeKb);
     showMessage(kCopyingMessage);
-    const CopyOutcome outcome = backupToFolder(dataFolder(), destination, *this);
+    const CopyOutcome outcome = [&] {
+        const ui::BusyCursor busy;
+        return backupToFolder(dataFolder(), destination, *this);
+    }();
     hideMessage();
     m_katalogDlaArchiwum->setDirectory(archive);
     if (outcome.failure != files::CopyFailure::None) {

@@ -4,6 +4,7 @@
 #include "backup/core/ArchivePlaces.h"
 #include "backup/core/Restore.h"
 #include "platform/files/Folders.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/NamedButton.h"
@@ -75,8 +76,11 @@ void TOdtwarzanieDanych::OdtworzClick() {
     DyskiChange();
     showMessage(QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
     freeSpaceMeasured(files::kilobytes(programDrive().freeBytes()));
-    const RestoreOutcome outcome = restoreFromArchive(
-        chosen, dataFolder(), programArchiveFolder(m_context.drivePrefix), m_context.today(), *this);
+    const RestoreOutcome outcome = [&] {
+        const ui::BusyCursor busy;
+        return restoreFromArchive(chosen, dataFolder(), programArchiveFolder(m_context.drivePrefix),
+                                  m_context.today(), *this);
+    }();
     hideMessage();
     resumeData();
     report(outcome);

@@ -5,6 +5,7 @@
 #include "platform/bind/BoundText.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/Keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,9 +59,11 @@ TInformacjeNotatki::TInformacjeNotatki(ui::Context& context, db::Table& terminy,
     bottom->addWidget(ui::button(this, "Drukuj", QStringLiteral("&Drukuj"),
                                  QStringLiteral("Drukowanie na ekranie(drukarce) notatek i informacji"),
                                  context.prompter, [this] { DrukujClick(); }));
-    bottom->addWidget(ui::button(this, "Zamknij", QStringLiteral("&Zamknij"),
-                                 QStringLiteral("Zamknięcie formatki i powrót do terminów"), context.prompter,
-                                 [this] { ZamknijClick(); }));
+    QPushButton* zamknij = ui::button(this, "Zamknij", QStringLiteral("&Zamknij"),
+                                      QStringLiteral("Zamknięcie formatki i powrót do terminów"),
+                                      context.prompter, [this] { ZamknijClick(); });
+    bottom->addWidget(zamknij);
+    ui::closeOnEscape(this, zamknij);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(vehicle);
     layout->addWidget(m_memo, 1);

@@ -20,6 +20,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/PageControls.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ TOpcjeDlaTerminow::TOpcjeDlaTerminow(ui::Context& context, db::Table& vehicles,
       m_terminy(std::make_unique<db::Table>(context.engine)) {
     setObjectName(QStringLiteral("TOpcjeDlaTerminow"));
     setWindowTitle(QStringLiteral("TERMINY I KOSZTY POJAZDÓW"));
-    resize(972, 736);
+    ui::resizeWithinScreen(this, {972, 736});
     m_terminy->setObjectName(QStringLiteral("TableTerminy"));
     m_terminy->setFilterFunction([this](db::Table& terminy) { return TableTerminyFilterRecord(terminy); });
     m_terminy->setRangeFunction([this] {

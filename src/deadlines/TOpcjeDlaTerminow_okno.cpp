@@ -10,7 +10,10 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/PageControls.h"
+#include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
 
 #include <QCheckBox>
@@ -20,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -129,20 +131,20 @@ void TOpcjeDlaTerminow::buildWindow() {
                         QStringLiteral("Tworzenie tablicy dla Termniów"), m_context.prompter,
                         [this] { TworzTabTerminyClick(); });
     m_tworzTab->setFont(bold(m_tworzTab->font()));
-    QPalette palette = m_tworzTab->palette();
-    palette.setColor(QPalette::ButtonText, ui::kHeadingRed);
-    m_tworzTab->setPalette(palette);
+    ui::setTextColor(m_tworzTab, ui::kHeadingRed);
     m_tworzTab->hide();
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(buildChecks());
     middle->addWidget(buildServicePanel());
-    auto* layout = new QVBoxLayout(this);
+    // On a laptop's screen the window scrolls rather than hide its grid and buttons.
+    QVBoxLayout* layout = ui::scrolledBody(this);
     layout->addWidget(buildVehicleGrid());
     layout->addLayout(middle);
     layout->addWidget(buildDates());
     layout->addWidget(buildBottomPanel(), 1);
     layout->addWidget(m_tworzTab);
+    ui::addStatusLine(this);
 }
 
 QWidget* TOpcjeDlaTerminow::buildVehicleGrid() {
@@ -195,6 +197,8 @@ QWidget* TOpcjeDlaTerminow::buildServicePanel() {
     m_serwisPanel->setAutoFillBackground(true);
     QPalette grey = m_serwisPanel->palette();
     grey.setColor(QPalette::Window, kLightGrey);
+    // The grey panel is light on either palette: its texts are dark on it.
+    grey.setColor(QPalette::WindowText, Qt::black);
     m_serwisPanel->setPalette(grey);
     auto* layout = new QGridLayout(m_serwisPanel);
     auto* heading =
@@ -227,9 +231,7 @@ QWidget* TOpcjeDlaTerminow::buildServicePanel() {
     auto* pozostalo = namedLabel(m_serwisPanel, "LabelDoSerwisowaniaPozostalo",
                                  QStringLiteral("Do serwisowania pozostało:"));
     m_ileZostalo = namedLabel(m_serwisPanel, "LabelIleZostalo", QString());
-    QPalette red = m_ileZostalo->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    m_ileZostalo->setPalette(red);
+    ui::setTextColor(m_ileZostalo, QColor(255, 0, 0));
     auto* km = namedLabel(m_serwisPanel, "LabelDoSerwisowaniaPozostaloCd", QStringLiteral("km"));
     m_pozostaloLabels = {pozostalo, m_ileZostalo, km};
     auto* remaining = new QHBoxLayout;
@@ -250,9 +252,7 @@ QWidget* TOpcjeDlaTerminow::buildServicePanel() {
                        "zostanie zastąpiona aktualnym stanem licznika"),
         m_context.prompter, [this] { PrzekazAutoSerwisClick(); });
     m_przekazAuto->setFont(bold(m_przekazAuto->font()));
-    QPalette navy = m_przekazAuto->palette();
-    navy.setColor(QPalette::ButtonText, kNavy);
-    m_przekazAuto->setPalette(navy);
+    ui::setTextColor(m_przekazAuto, kNavy);
     layout->addWidget(m_przekazAuto, row, 0, 1, 2);
     showServiceAlarm(QColor(), std::nullopt);
     return m_serwisPanel;
@@ -318,9 +318,7 @@ QWidget* TOpcjeDlaTerminow::buildDates() {
         if (each.field == field::KosztyCalkowite) {
             box->setReadOnly(true);
             label->setFont(bold(label->font()));
-            QPalette teal = label->palette();
-            teal.setColor(QPalette::WindowText, QColor(0, 128, 128));
-            label->setPalette(teal);
+            ui::setTextColor(label, QColor(0, 128, 128));
         }
     }
     m_kosztyCalkowiteOC = readOnlyBox(m_daty, "EditKosztyCalkowiteOC");
@@ -346,12 +344,8 @@ QWidget* TOpcjeDlaTerminow::buildDates() {
     m_rokPodatkowy->setFont(large);
     auto* rokLabel = new QLabel(QStringLiteral("Rok podatkowy"), m_daty);
     rokLabel->setFont(bold(rokLabel->font()));
-    for (QWidget* navyText : {static_cast<QWidget*>(rokLabel), static_cast<QWidget*>(m_rokPodatkowy)}) {
-        QPalette navy = navyText->palette();
-        navy.setColor(QPalette::WindowText, kNavy);
-        navy.setColor(QPalette::Text, kNavy);
-        navyText->setPalette(navy);
-    }
+    for (QWidget* navyText : {static_cast<QWidget*>(rokLabel), static_cast<QWidget*>(m_rokPodatkowy)})
+        ui::setTextColor(navyText, kNavy);
     rokLabel->setBuddy(m_rokPodatkowy);
     costs->addWidget(rokLabel, 2, 4);
     costs->addWidget(m_rokPodatkowy, 2, 5);
@@ -427,11 +421,17 @@ QWidget* TOpcjeDlaTerminow::buildBottomPanel() {
                QStringLiteral("Pomoc dla tego formularza - przeczytaj jak coś nie wiesz lub coś sie "
                               "nie zapisało"),
                prompter, [this] { PomocClick(); }));
-    buttons->addWidget(button(m_dolnyPanel, "Zamknij", QStringLiteral("&Wyjście"),
-                              QStringLiteral("Zamknięcie formatki TERMINY I KOSZTY POJAZDÓW"), prompter,
-                              [this] { ZamknijClick(); }));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connectGuarded(escape, &QShortcut::activated, this, prompter, [this] { AnulujClick(); });
+    QPushButton* zamknij = button(m_dolnyPanel, "Zamknij", QStringLiteral("&Wyjście"),
+                                  QStringLiteral("Zamknięcie formatki TERMINY I KOSZTY POJAZDÓW"), prompter,
+                                  [this] { ZamknijClick(); });
+    buttons->addWidget(zamknij);
+    // Escape drops the deadline being typed like "&Anuluj"; with none it leaves like "&Wyjście".
+    ui::closeOnEscape(this, zamknij, [this] {
+        if (!m_terminy->isOpen() || !m_terminy->isEditing())
+            return false;
+        ui::guarded(m_context.prompter, [this] { AnulujClick(); });
+        return true;
+    });
 
     auto* layout = new QVBoxLayout(m_dolnyPanel);
     layout->addLayout(spins);

@@ -11,6 +11,8 @@
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
 
 #include <QComboBox>
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -109,9 +110,7 @@ void TRyczaltEwidencja::buildWindow() {
                         QStringLiteral("Utworzenie tablicy dla rozliczeń ryczałtowych"), m_context.prompter,
                         [this] { TworzTabRyczaltClick(); });
     m_tworzTab->setFont(bold(m_tworzTab->font()));
-    QPalette maroon = m_tworzTab->palette();
-    maroon.setColor(QPalette::ButtonText, ui::kHeadingRed);
-    m_tworzTab->setPalette(maroon);
+    ui::setTextColor(m_tworzTab, ui::kHeadingRed);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_panel1);
@@ -121,6 +120,7 @@ void TRyczaltEwidencja::buildWindow() {
     layout->addWidget(m_tworzTab);
     layout->addWidget(m_pages, 1);
     layout->addWidget(buildButtons());
+    ui::addStatusLine(this);
 }
 
 QWidget* TRyczaltEwidencja::buildLumpSumPage() {
@@ -224,11 +224,10 @@ QWidget* TRyczaltEwidencja::buildSummaryPage() {
     m_zestawienie->setAccessibleName(QStringLiteral("Zestawienie ryczałtu"));
     m_zestawienie->horizontalHeader()->hide();
     m_zestawienie->verticalHeader()->hide();
-    m_zestawienie->verticalHeader()->setDefaultSectionSize(17);
     m_zestawienie->setFont(bold(m_zestawienie->font()));
-    const int widths[] = {66, 66, 60, 52, 53, 50, 53, 48, 55, 71, 76};
-    for (int i = 0; i < 11; ++i)
-        m_zestawienie->setColumnWidth(i, widths[i]);
+    // One line of the grid's own font per row, whatever font the user chose.
+    m_zestawienie->verticalHeader()->setDefaultSectionSize(m_zestawienie->fontMetrics().height() + 4);
+    ui::fitColumnsToContents(m_zestawienie);
     (new QVBoxLayout(page))->addWidget(m_zestawienie);
     return page;
 }
@@ -261,8 +260,13 @@ QWidget* TRyczaltEwidencja::buildButtons() {
     auto* zamknij =
         button(m_panel3, "Zamknij", QStringLiteral("&Wyjście"),
                QStringLiteral("Zamknięcie formatki dla ryczałtu"), prompter, [this] { ZamknijClick(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connectGuarded(escape, &QShortcut::activated, this, prompter, [this] { AnulujClick(); });
+    // Escape drops the lump sum being typed like "&Anuluj"; with none it leaves like "&Wyjście".
+    ui::closeOnEscape(this, zamknij, [this] {
+        if (!m_ryczalt->isOpen() || !m_ryczalt->isEditing())
+            return false;
+        ui::guarded(m_context.prompter, [this] { AnulujClick(); });
+        return true;
+    });
     auto* row = new QHBoxLayout(m_panel3);
     for (QPushButton* each : {m_zapisz, m_anuluj, m_usun, m_drukuj, static_cast<QPushButton*>(eksport), pomoc,
                               m_podsumowanie, zamknij})

@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/Keys.h"
 #include "reference/NavigatedGrid.h"
 
 #include <QCheckBox>
@@ -60,6 +61,7 @@ void TCel_Wyjazdu::buildWindow() {
     auto* zamknij = ui::button(this, "Zamknij", QStringLiteral("&Wyjście"),
                                QStringLiteral("Zamknięcie i opuszczenie aktualnej formatki"), prompter,
                                [this] { ZamknijClick(); });
+    ui::closeOnEscape(this, zamknij);
     m_wprowadz = ui::button(
         this, "Wprowadz", QStringLiteral("Wprowadź do przejazdu"),
         QStringLiteral("Wprowadzenie zaznaczonego CELU WYJAZDU do przejazdów w EWIDENCJI PRZEBIEGU POJAZDU"),

@@ -11,6 +11,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Keys.h"
 #include "reference/NavigatedGrid.h"
 
 #include <QDateEdit>
@@ -103,6 +104,7 @@ QHBoxLayout* TJaki_Wydatek::buildButtons() {
     auto* zamknij = ui::button(this, "Zamknij", QStringLiteral("&Wyjście"),
                                QStringLiteral("Zamkięcie i opuszczenie aktualnej formatki"), prompter,
                                [this] { ZamknijClick(); });
+    ui::closeOnEscape(this, zamknij);
     auto* pomoc =
         ui::button(this, "Pomoc", QStringLiteral("&Pomoc"), QStringLiteral("Pomoc dla aktualnej formatki"),
                    prompter, [this] { PomocClick(); });

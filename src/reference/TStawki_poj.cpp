@@ -9,6 +9,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/DateQuestion.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Prompter.h"
 #include "reference/core/StatutoryRates.h"
 
@@ -72,6 +73,7 @@ void TStawki_poj::buildWindow() {
     auto* zamknij = ui::button(this, "Zamknij", QStringLiteral("&Wyjście"),
                                QStringLiteral("Zamkniecie i opuszczenie formatki "), m_context.prompter,
                                [this] { ZamknijClick(); });
+    ui::closeOnEscape(this, zamknij);
     auto* anuluj =
         ui::button(this, "Anuluj", QStringLiteral("&Anuluj"),
                    QStringLiteral("Anulowanie niezapisanych zmian"), prompter, [this] { AnulujClick(); });

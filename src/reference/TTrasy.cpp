@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Prompter.h"
 
 #include <QFormLayout>
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace field = kilostan::data::field;
@@ -75,9 +75,14 @@ QHBoxLayout* TTrasy::buildButtons() {
     m_wprowadz = ui::button(this, "Wprowadz", QStringLiteral("Wprowadź do przejazdów"),
                             QStringLiteral("Wprowadzenie wybranej trasy do formatki Ewidencja Przejazdów"),
                             prompter, [this] { WprowadzClick(); });
-    // Escape drops the pending route like "&Anuluj" and leaves the window open.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    ui::connectGuarded(escape, &QShortcut::activated, this, prompter, [this] { AnulujClick(); });
+    // Escape drops the pending route like "&Anuluj" and leaves the window open; with none it leaves
+    // like "&Wyjście".
+    ui::closeOnEscape(this, zamknij, [this] {
+        if (!m_data.TableTrasy().isOpen() || !m_data.TableTrasy().isEditing())
+            return false;
+        AnulujClick();
+        return true;
+    });
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* each : {dodaj, zapisz, anuluj, usun, zamknij, m_wprowadz})

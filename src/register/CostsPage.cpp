@@ -14,6 +14,7 @@
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/PageControls.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
@@ -237,6 +238,7 @@ void CostsPage::connectPage() {
     };
     connect(DodajKoszt, &QPushButton::clicked, this, handler(&CostsPage::DodajKosztClick));
     connect(ZapiszKoszt, &QPushButton::clicked, this, handler(&CostsPage::ZapiszKosztClick));
+    ui::saveOnReturn(this, ZapiszKoszt);
     connect(AnulujKoszt, &QPushButton::clicked, this, handler(&CostsPage::AnulujKosztClick));
     connect(EdytujKoszt, &QPushButton::clicked, this, handler(&CostsPage::EdytujKosztClick));
     connect(UsunKoszt, &QPushButton::clicked, this, handler(&CostsPage::UsunKosztClick));

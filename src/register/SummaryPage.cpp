@@ -4,9 +4,11 @@
 #include "data/Fields.h"
 #include "document/RegisterData.h"
 #include "platform/db/Table.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WindowFit.h"
 #include "register/core/RegisterSheets.h"
 #include "register/core/SummaryRead.h"
 
@@ -25,7 +27,6 @@ namespace {
 
 constexpr int kHeadingRows = 3;
 constexpr int kGridSize = kSummaryColumns + 1;
-constexpr int kColumnWidths[kGridSize] = {69, 70, 73, 72, 68, 70, 71, 70, 50, 68, 64, 78, 64, 64, 64};
 
 int monthRow(int month) {
     return kHeadingRows + month - 1;
@@ -81,8 +82,7 @@ QTableWidget* summaryGrid(QWidget* page) {
     for (int row = 0; row < kGridSize; ++row)
         for (int column = 0; column < kGridSize; ++column)
             grid->setItem(row, column, gridCell(row < kHeadingRows || column == 0, grid->palette()));
-    for (int column = 0; column < kGridSize; ++column)
-        grid->setColumnWidth(column, kColumnWidths[column]);
+    ui::fitColumnsToContents(grid);
     return grid;
 }
 
@@ -164,6 +164,7 @@ void SummaryPage::LiczZestawienie() {
 }
 
 void SummaryPage::computeWithNotice(bool withWaitingNotice) {
+    const ui::BusyCursor busy;
     if (withWaitingNotice)
         showWaitingNotice();
     LiczZestawienie();
@@ -171,6 +172,7 @@ void SummaryPage::computeWithNotice(bool withWaitingNotice) {
 }
 
 void SummaryPage::showAsPage() {
+    const ui::BusyCursor busy;
     showWaitingNotice();
     if (m_data.periodViewsOpen()) {
         m_data.TablePrzejazdy().refresh();

@@ -21,13 +21,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
 
 #include <QButtonGroup>
@@ -67,7 +70,7 @@ TEwidencja_przejazdow::TEwidencja_przejazdow(ui::Context& context, doc::Register
     : QDialog(parent), m_context(context), m_data(data) {
     setObjectName(QStringLiteral("TEwidencja_przejazdow"));
     setWindowTitle(QStringLiteral("EWIDENCJA PRZEBIEGU POJAZDU "));
-    resize(963, 765);
+    ui::resizeWithinScreen(this, {963, 765});
     m_pojazdySource = new bind::DataSource(&data.TablePojazdy(), this);
     m_pojazdySource->setPrompter(&context.prompter);
     // An entry typed for one vehicle is never stored unchecked by choosing another.
@@ -92,7 +95,8 @@ TEwidencja_przejazdow::~TEwidencja_przejazdow() {
 // ---- Window ----
 
 void TEwidencja_przejazdow::buildWindow() {
-    auto* layout = new QVBoxLayout(this);
+    // On a laptop's screen the register scrolls rather than hide its totals and buttons.
+    QVBoxLayout* layout = ui::scrolledBody(this);
     layout->addWidget(buildTopPanel());
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
@@ -111,6 +115,8 @@ void TEwidencja_przejazdow::buildWindow() {
     m_pageControl->setCurrentWidget(m_trips);
     layout->addWidget(m_pageControl, 1);
     layout->addWidget(buildBottomPanel());
+    QLabel* notice = ui::addStatusLine(this);
+    connect(m_trips, &TripsPage::statusNotice, notice, &QLabel::setText);
     m_shownPage = m_trips;
     connect(m_pageControl, &QTabWidget::currentChanged, this,
             [this] { ui::guarded(m_context.prompter, [this] { pageChosen(); }); });
@@ -143,7 +149,7 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
     m_nazwaPojazdu->bind(m_pojazdySource, field::Nazwa_Poj);
     m_odblokuj = new QCheckBox(QStringLiteral("Aktywne dla poj. nieużywanych"), panel);
     m_odblokuj->setObjectName(QStringLiteral("CheckBoxOdblokuj"));
-    m_odblokuj->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    ui::setTextColor(m_odblokuj, QColor(255, 0, 0));
     m_odblokuj->setToolTip(
         QStringLiteral("Zaznaczenie tej pozycji uaktywnia wszystkie pozycje tej formatki"));
     connect(m_odblokuj, &QCheckBox::clicked, this, [this] { UstawDostepnoscZakladek(); });
@@ -319,8 +325,12 @@ QWidget* TEwidencja_przejazdow::buildBottomPanel() {
     QFont bold = nowyOkres->font();
     bold.setBold(true);
     nowyOkres->setFont(bold);
-    nowyOkres->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    ui::setTextColor(nowyOkres, QColor(0, 0, 128));
     row->addWidget(m_spalanie);
+    // Escape cancels the trip being typed on its page, else leaves as "Wyjście" does.
+    ui::closeOnEscape(this, panel->findChild<QPushButton*>(QStringLiteral("zamknij")), [this] {
+        return m_pageControl->currentWidget() == m_trips && m_trips->cancelTypedTrip();
+    });
     return panel;
 }
 
@@ -511,6 +521,7 @@ bool TEwidencja_przejazdow::openForWork() {
     // The register opens on the latest period: an entry being typed is settled first.
     if (!settlePendingEntries(Leaving::Period))
         return false;
+    const ui::BusyCursor busy;
     const QDate today = m_context.today();
     m_data.openTables();
     {

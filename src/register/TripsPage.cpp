@@ -17,9 +17,11 @@
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/PageControls.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WindowParts.h"
 #include "reference/core/RateChoice.h"
 #include "reference/core/StatutoryRates.h"
 #include "register/FieldFocus.h"
@@ -35,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 
 namespace field = kilostan::data::field;
@@ -198,7 +199,7 @@ void TripsPage::buildPage() {
     p.UsunNiepoprwaneRekordy =
         page.rowButton(buttons, "UsunNiepoprwaneRekordy", QStringLiteral("Usuń niepoprawne zapisy"),
                        QStringLiteral("Usuwanie niepoprawnych zapisów przejazdów"));
-    p.UsunNiepoprwaneRekordy->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    ui::setTextColor(p.UsunNiepoprwaneRekordy, QColor(0, 0, 128));
 
     p.StringGridPrzejazdy =
         page.totals("StringGridPrzejazdy", {QStringLiteral("KILOMETRY"), QStringLiteral("WARTOŚĆ")}, 13, 1);
@@ -236,13 +237,7 @@ void TripsPage::connectPage() {
         {p.UsunNiepoprwaneRekordy, &TripsPage::UsunNiepoprwaneRekordyClick}};
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, run(handler));
-    // "Anuluj" is the window's Escape button while its page is showing; on the other pages Escape
-    // does nothing.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), parentWidget()->window()), &QShortcut::activated,
-            this, [this, cancel = run(&TripsPage::AnulujPrzejazdClick)] {
-                if (AnulujPrzejazd->isVisible() && AnulujPrzejazd->isEnabled())
-                    cancel();
-            });
+    ui::saveOnReturn(this, p.ZapiszPrzejazd);
 
     connect(p.DBGridPrzejazdy, &QAbstractItemView::clicked, this, run(&TripsPage::tripGridClicked));
     connect(p.DBGridPrzejazdy, &QAbstractItemView::doubleClicked, this, run(&TripsPage::showTripDate));
@@ -518,6 +513,13 @@ void TripsPage::showAsPage(int month) {
         enableEntry(month != 0);
     }
     forgetNewTrip();
+}
+
+bool TripsPage::cancelTypedTrip() {
+    if (!AnulujPrzejazd->isVisible() || !AnulujPrzejazd->isEnabled() || !m_data.TablePrzejazdy().isEditing())
+        return false;
+    ui::guarded(m_context.prompter, [this] { AnulujPrzejazdClick(); });
+    return true;
 }
 
 void TripsPage::enableEntry(bool enabled) {

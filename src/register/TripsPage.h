@@ -41,6 +41,8 @@ public:
     bool saveEntry();
     void EdytujPrzejazdClick();
     void AnulujPrzejazdClick();
+    // Escape while the page shows: "Anuluj" for the trip being typed; false when none is.
+    bool cancelTypedTrip();
     void UsunPrzejazdClick();
     void UsunNiepoprwaneRekordyClick();
     // Running sums and month totals of the current vehicle's trips in the chosen month, the

@@ -6,6 +6,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/ExportButton.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 #include "reports/VatCheckWindow.h"
@@ -131,6 +132,7 @@ void TFormularzWydrukow::buildControls() {
     };
     connect(drukuj, &QPushButton::clicked, this, guard(&TFormularzWydrukow::DrukujClick));
     connect(zamknij, &QPushButton::clicked, this, guard(&TFormularzWydrukow::ZamknijClick));
+    ui::closeOnEscape(this, zamknij);
     connect(m_checkVatButton, &QPushButton::clicked, this,
             guard(&TFormularzWydrukow::checkVatRegisterClicked));
     connect(zapiszPdf, &QPushButton::clicked, this, guard(&TFormularzWydrukow::savePdfClicked));

@@ -57,9 +57,6 @@ TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* pa
     buildSpeedButtons();
     buildMenu();
     statusBar()->setSizeGripEnabled(false);
-    m_statusNotice = new QLabel(statusBar());
-    m_statusNotice->setObjectName(QStringLiteral("LabelKomunikat"));
-    statusBar()->addWidget(m_statusNotice, 1);
     ui::installHints(*qApp, statusBar());
 }
 
@@ -75,10 +72,6 @@ void TMeniProgramu::closeEvent(QCloseEvent* event) {
     m_windows.closeAll();
     QMainWindow::closeEvent(event);
     QCoreApplication::exit(0);
-}
-
-void TMeniProgramu::showStatusNotice(const QString& text) {
-    m_statusNotice->setText(text);
 }
 
 std::function<void()> TMeniProgramu::guardedHandler(void (TMeniProgramu::*handler)()) {

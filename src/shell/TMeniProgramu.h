@@ -44,9 +44,6 @@ public:
     void showReminders();
     // "Przypomnienia przy starcie" of the System menu.
     void setRemindersAtStart(bool on);
-    // A notice that stays in the status line until the next one (an empty text clears it); a
-    // hint shown there covers it only while the mouse rests on its control.
-    void showStatusNotice(const QString& text);
 
 protected:
     // Closing the main window ends the program: pending records are settled first (the user may
@@ -72,7 +69,6 @@ private:
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
     ProgramSettings m_settings;
     RemindersPanel* m_przypomnienia = nullptr;
-    QLabel* m_statusNotice = nullptr;
 };
 
 } // namespace kilostan::shell

@@ -18,6 +18,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WheelToArrows.h"
 #include "reference/TCel_Wyjazdu.h"
@@ -43,6 +44,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScopeGuard>
+#include <type_traits>
 
 namespace field = kilostan::data::field;
 
@@ -69,6 +71,8 @@ files::DriveSource drives(const ui::Context& context) {
 
 template <class W, class... Args> std::shared_ptr<W> Windows::made(Args&&... args) {
     auto window = std::make_shared<W>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<QWidget, W>)
+        ui::giveAccessKeys(window.get());
     m_order.append(window.get());
     return window;
 }
@@ -192,8 +196,6 @@ void Windows::linkRegister(reg::TEwidencja_przejazdow& window) {
                      [this](const exporting::Sheet& sheet, exporting::FileFormat format) {
                          m_output->saveSheet(sheet, format);
                      });
-    QObject::connect(&window.tripsPage(), &reg::TripsPage::statusNotice, meniProgramu.get(),
-                     &TMeniProgramu::showStatusNotice);
 }
 
 // The notes window comes with the deadlines window, which alone opens it.

@@ -3,6 +3,8 @@
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/GridModel.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using namespace kilostan;
@@ -135,7 +137,7 @@ TEST_F(DBGridTest, CellsTakeTheirColumnsLookAndTheWindowsRowColours) {
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Dane");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
               QColor(128, 0, 0));
-    EXPECT_EQ(grid.columnWidth(0), 25);
+    EXPECT_GE(grid.columnWidth(0), 25) << "the window's width is the column's least";
 
     vehicles->moveTo(0);
     vehicles->edit();
@@ -188,6 +190,50 @@ TEST_F(DBGridTest, NothingIsEditableInAReadOnlyGridColumnOrMissingField) {
     EXPECT_FALSE(editable(3));
     EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 3), "5"));
     EXPECT_EQ(trips->state(), TableState::Browse);
+}
+
+// Booleans read "Tak" and "Nie"; each column is wide enough for its title and its longest cell,
+// also after the window has grown.
+TEST_F(DBGridTest, BooleansReadTakNieAndColumnsFitTheirTitlesAndCells) {
+    addVehicles({{"WE5555K Fiat 126p", 650, true}, {"Opel", 1600, false}});
+    DBGrid vehicleGrid;
+    vehicleGrid.setDataSource(&source);
+    vehicleGrid.setColumns({{"Nazwa_Poj", "Dane pojazdu", 20}, {"Uzywany", "Używany", 10}});
+    vehicleGrid.show();
+    QAbstractItemModel& model = *vehicleGrid.model();
+    EXPECT_EQ(model.index(0, 1).data().toString(), "Tak");
+    EXPECT_EQ(model.index(1, 1).data().toString(), "Nie");
+    for (const QSize size : {QSize(200, 200), QSize(900, 400)}) {
+        vehicleGrid.resize(size);
+        QApplication::processEvents();
+        EXPECT_GE(vehicleGrid.columnWidth(0),
+                  vehicleGrid.fontMetrics().horizontalAdvance("WE5555K Fiat 126p"));
+        EXPECT_GE(vehicleGrid.columnWidth(1),
+                  vehicleGrid.horizontalHeader()->fontMetrics().horizontalAdvance("Używany"));
+    }
+}
+
+// On a dark palette a row colour meant for the light grid (black for a vehicle in use) gives way to
+// the palette's own text colour; a colour that stands out stays.
+TEST_F(DBGridTest, RowColoursStayReadableOnADarkPalette) {
+    addVehicles({{"Fiat", 900, false}, {"Opel", 1600, true}});
+    QPalette dark = grid.palette();
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    grid.setPalette(dark);
+    grid.setDataSource(&source);
+    grid.setColumns({{"Nazwa_Poj", "Dane"}});
+    grid.setCellStyleHook([](const db::Table& t, int row, const GridColumn&, bind::CellStyle& style) {
+        style.foreground =
+            t.rowValue(row, t.fieldIndex("Uzywany")).toBool() ? QColor(0, 0, 0) : QColor(255, 0, 0);
+    });
+    const auto foreground = [this](int row) {
+        return grid.model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(foreground(0), QColor(255, 0, 0));
+    EXPECT_EQ(foreground(1), QColor(235, 235, 235));
 }
 
 } // namespace

@@ -284,7 +284,7 @@ TEST(DeadlinesWindow, PickersAndGridRowsShowTheReminderColours) {
     oc.click();
     EXPECT_TRUE(session.shown("DateTimePickerOC2"));
     EXPECT_FALSE(grid.isColumnHidden(1));
-    EXPECT_EQ(grid.columnWidth(3), 64);
+    EXPECT_GE(grid.columnWidth(3), 64);
     EXPECT_EQ(child<QDateEdit>(window, "DateTimePickerOC").date(), QDate(2024, 3, 15));
 }
 

@@ -10,15 +10,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 
 using namespace kilostan;
 using test::child;
 using test::click;
-using test::enter;
 
 namespace {
 
@@ -33,6 +34,19 @@ struct Cost {
     bool fuel = false;
     QString name = QStringLiteral("Paliwo");
 };
+
+// Types into a box of the cost page and goes on to the next with Tab, as the user does: Return
+// would save the cost.
+void typeAndTab(QObject& window, const char* name, const QString& text) {
+    auto& box = child<QLineEdit>(window, name);
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    // One key event carrying the whole text, as the Polish letters have no key codes of their own.
+    if (!text.isEmpty())
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::keyClick(&box, Qt::Key_Tab);
+}
 
 struct CostsPageTest : ::testing::Test {
     test::ExtendedSession session;
@@ -76,9 +90,9 @@ struct CostsPageTest : ::testing::Test {
         koszty.setValue("Pom3", cost.rate);
         koszty.setValue("CzyPaliwo", cost.fuel);
         ewidencja.costsPage().UstawKontrolkiPaliwa(cost.fuel);
-        enter(ewidencja, "DBNrDokKosztu", cost.number);
-        enter(ewidencja, "DBNazwaWydatku", cost.name);
-        enter(ewidencja, "DBWartoscKosztu", cost.net);
+        typeAndTab(ewidencja, "DBNrDokKosztu", cost.number);
+        typeAndTab(ewidencja, "DBNazwaWydatku", cost.name);
+        typeAndTab(ewidencja, "DBWartoscKosztu", cost.net);
     }
     void save(const Cost& cost) {
         type(cost);
@@ -125,7 +139,7 @@ TEST_F(CostsPageTest, TheShareOfTheVatCountedIntoCostsDecidesTheBookedValue) {
             choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), c.share);
         } else {
             choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "ręczne");
-            enter(ewidencja, "DBEditVatZalProcent", c.typedPercent);
+            typeAndTab(ewidencja, "DBEditVatZalProcent", c.typedPercent);
         }
         click(ewidencja, "ZapiszKoszt");
 
@@ -231,7 +245,7 @@ TEST_F(CostsPageTest, EditingAStoredCostChangesItInPlace) {
     ASSERT_EQ(storedCount(), 2);
     ASSERT_TRUE(koszty.locate("Nr_Rachunku", {"A1"}));
     click(ewidencja, "EdytujKoszt");
-    enter(ewidencja, "DBWartoscKosztu", "200");
+    typeAndTab(ewidencja, "DBWartoscKosztu", "200");
     click(ewidencja, "ZapiszKoszt");
 
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join("|").toStdString();
@@ -275,7 +289,7 @@ TEST_F(CostsPageTest, AStoredCostEditedAndSavedUnchangedKeepsItsAmounts) {
             choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), c.share);
         } else {
             choose(test::named<ui::RadioGroup>(page, "RadioGroupPrzeliczanieVat"), "ręczne");
-            enter(ewidencja, "DBEditVatZalProcent", c.typedPercent);
+            typeAndTab(ewidencja, "DBEditVatZalProcent", c.typedPercent);
         }
         click(ewidencja, "ZapiszKoszt");
         const auto saved = stored(c.cost.number);
@@ -324,7 +338,7 @@ TEST_F(CostsPageTest, AnIncompleteCostStaysAsTypedWithTheFocusOnWhatIsMissing) {
     }
     type({"", "100"});
     click(ewidencja, "ZapiszKoszt");
-    enter(ewidencja, "DBNrDokKosztu", "F/9");
+    typeAndTab(ewidencja, "DBNrDokKosztu", "F/9");
     prompter.clear();
     click(ewidencja, "ZapiszKoszt");
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(" | ").toStdString();
@@ -371,10 +385,10 @@ TEST_F(CostsPageTest, FuelReadingsInBothEntryModesGiveTheConsumption) {
         const QString number = QStringLiteral("P/%1").arg(++document);
         SCOPED_TRACE(c.mode);
         type({number, "200", 8, true});
-        enter(ewidencja, "DBIloscPaliwa", "45");
+        typeAndTab(ewidencja, "DBIloscPaliwa", "45");
         choose(test::named<ui::RadioGroup>(page, "RadioGroupCoPodajemy"), c.mode);
         for (const auto& [box, text] : c.typed)
-            enter(ewidencja, box, text);
+            typeAndTab(ewidencja, box, text);
         click(ewidencja, "ZapiszKoszt");
 
         EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(" | ").toStdString();
@@ -397,19 +411,19 @@ TEST_F(CostsPageTest, FuelReadingsInBothEntryModesGiveTheConsumption) {
 
 TEST_F(CostsPageTest, AnEndReadingThatIsNoIntegerStopsOnlyASaveThatWorksOutTheVat) {
     type({"P/1", "200", 8, true});
-    enter(ewidencja, "DBEditStanLicznika", "12a");
+    typeAndTab(ewidencja, "DBEditStanLicznika", "12a");
     click(ewidencja, "ZapiszKoszt");
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown().last().kind, ui::ScriptedPrompter::Kind::StandardError);
     EXPECT_EQ(koszty.state(), db::TableState::Insert) << "the cost waits for the correction";
     EXPECT_EQ(storedCount(), 0);
-    enter(ewidencja, "DBEditStanLicznika", "12600");
+    typeAndTab(ewidencja, "DBEditStanLicznika", "12600");
     click(ewidencja, "ZapiszKoszt");
     EXPECT_EQ(stored("P/1")->field("StanLicznikaPo").asInteger(), 12600);
 
     prompter.clear();
     type({"P/2", "200", QVariant(), true});
-    enter(ewidencja, "DBEditStanLicznika", "12a");
+    typeAndTab(ewidencja, "DBEditStanLicznika", "12a");
     click(ewidencja, "ZapiszKoszt");
     EXPECT_EQ(prompter.texts(), QStringList({reg::kEndReadingNotInteger}));
     EXPECT_EQ(stored("P/2")->field("Uwagi").asString(), "0");
@@ -418,9 +432,9 @@ TEST_F(CostsPageTest, AnEndReadingThatIsNoIntegerStopsOnlyASaveThatWorksOutTheVa
 TEST_F(CostsPageTest, MovingInTheGridShowsTheChosenCost) {
     type({"P/1", "200", 8, true});
     test::named<QDateEdit>(page, "DataKosztu")->setDate(QDate(2006, 3, 5));
-    enter(ewidencja, "DBIloscPaliwa", "45");
-    enter(ewidencja, "DBEditStanLicznikaPrzed", "12000");
-    enter(ewidencja, "DBEditStanLicznika", "12600");
+    typeAndTab(ewidencja, "DBIloscPaliwa", "45");
+    typeAndTab(ewidencja, "DBEditStanLicznikaPrzed", "12000");
+    typeAndTab(ewidencja, "DBEditStanLicznika", "12600");
     click(ewidencja, "ZapiszKoszt");
     type({"F/1", "100", 23});
     choose(test::named<ui::RadioGroup>(page, "RadioGroupVatZaliczony"), "100%");

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -394,9 +395,46 @@ struct TripsPageOnScreenTest : TripsPageTest {
     }
 };
 
-// A route longer than the trip keeps is cut to its 40 characters, and the status line says so.
+// With the keyboard alone: Return in an edit saves the trip being typed (and opens no other window),
+// Escape first drops a trip being typed and then leaves the register, and Tab leaves the grid.
+TEST_F(TripsPageOnScreenTest, ReturnSavesTheTripEscapeDropsItThenClosesAndTabLeavesTheGrid) {
+    int printWindowsAsked = 0;
+    QObject::connect(&ewidencja, &reg::TEwidencja_przejazdow::printSelectionAsked,
+                     [&printWindowsAsked] { ++printWindowsAsked; });
+    chooseEntry(1);
+    newTrip("120");
+    auto* km = test::named<bind::BoundLineEdit>(page, "DBIloscKm");
+    km->setFocus();
+    QTest::keyClick(km, Qt::Key_Return);
+    EXPECT_EQ(storedTrips(), 1);
+    EXPECT_EQ(printWindowsAsked, 0);
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+
+    newTrip("80");
+    QTest::keyClick(km, Qt::Key_Escape);
+    EXPECT_FALSE(trips.isEditing());
+    EXPECT_TRUE(ewidencja.isVisible());
+    QTest::keyClick(km, Qt::Key_Escape);
+    EXPECT_FALSE(ewidencja.isVisible());
+    EXPECT_EQ(storedTrips(), 1);
+
+    ewidencja.show();
+    ewidencja.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
+    auto* grid = test::named<bind::DBGrid>(page, "DBGridPrzejazdy");
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        grid->setFocus();
+        QTest::keyClick(grid, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_FALSE(grid->hasFocus());
+    }
+}
+
+// A route longer than the trip keeps is cut to its 40 characters, and the register's own status
+// line says so.
 TEST_F(TripsPageOnScreenTest, ARouteCutToItsFortyCharactersIsSaidInTheStatusLine) {
-    test::MainStatusLine statusLine;
+    auto* statusLine = ewidencja.findChild<QStatusBar*>("StatusLine");
+    ASSERT_NE(statusLine, nullptr);
     const QString route = QStringLiteral("Krakow - Tarnow - Rzeszow - Przemysl - Medyka");
     ASSERT_GT(route.size(), 40);
     test::named<QPushButton>(page, "DodajPrzejazd")->click();
@@ -404,7 +442,7 @@ TEST_F(TripsPageOnScreenTest, ARouteCutToItsFortyCharactersIsSaidInTheStatusLine
     type(edit, route);
     edit->commitTyping();
     EXPECT_EQ(edit->text(), route.left(40));
-    EXPECT_EQ(statusLine.text(), "Tekst w polu „Trasa” skrócono do 40 znaków");
+    EXPECT_EQ(statusLine->currentMessage(), "Tekst w polu „Trasa” skrócono do 40 znaków");
 }
 
 struct Refusal {

@@ -458,17 +458,30 @@ TEST_F(MainWindowTest, EachRegisterPagesPrintoutGoesStraightToAPdfFile) {
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join(" | ").toStdString();
 }
 
-// What the trips page has to say after a save stays in the main window's status line, beside the
-// hints, until the next save says something else or nothing.
-TEST_F(MainWindowTest, TheTripsPagesNoticeReachesTheStatusLine) {
-    auto* notice = windows.meniProgramu->statusBar()->findChild<QLabel*>("LabelKomunikat");
+// What the trips page has to say after a save stays in the register's own status line, which the
+// register does not cover, beside the hints of its controls, until the next save says something
+// else or nothing; the main window's status line keeps to its own hints.
+TEST_F(MainWindowTest, TheTripsPagesNoticeShowsInTheRegistersStatusLine) {
+    reg::TEwidencja_przejazdow& ewidencja = *windows.ewidencja;
+    auto* line = ewidencja.findChild<QStatusBar*>("StatusLine");
+    ASSERT_NE(line, nullptr);
+    auto* notice = line->findChild<QLabel*>("LabelKomunikat");
     ASSERT_NE(notice, nullptr);
-    reg::TripsPage& page = windows.ewidencja->tripsPage();
-    emit page.statusNotice(
-        "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)");
-    EXPECT_EQ(notice->text(),
-              "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)");
-    emit page.statusNotice(QString());
+    const QString rate =
+        "Stawka 1,2000 zł/km jest wyższa od stawki ustawowej 1,1500 zł/km (Dz.U. 2023 poz. 5)";
+    emit ewidencja.tripsPage().statusNotice(rate);
+    EXPECT_EQ(notice->text(), rate);
+    EXPECT_EQ(windows.meniProgramu->statusBar()->findChild<QLabel*>("LabelKomunikat"), nullptr);
+    ewidencja.show();
+    EXPECT_GE(notice->width(), notice->fontMetrics().horizontalAdvance(rate)) << "shown whole";
+
+    auto* vehicles = ewidencja.findChild<QWidget*>("DBGridPojazdy");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(vehicles, &enter);
+    EXPECT_EQ(line->currentMessage(), vehicles->toolTip());
+    EXPECT_EQ(windows.meniProgramu->statusBar()->currentMessage(), "");
+
+    emit ewidencja.tripsPage().statusNotice(QString());
     EXPECT_EQ(notice->text(), "");
 }
 

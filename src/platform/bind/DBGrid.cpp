@@ -10,21 +10,52 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace kilostan::bind {
+namespace {
+
+// Column titles that size their columns to the title and the cells below it, never narrower than
+// the width the window gave the column.
+class FittingHeader : public QHeaderView {
+public:
+    explicit FittingHeader(DBGrid* grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {
+        setSectionResizeMode(QHeaderView::ResizeToContents);
+        setStretchLastSection(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QList<GridColumn>& columns = m_grid->columns();
+        if (logicalIndex >= 0 && logicalIndex < columns.size())
+            size.setWidth(std::max(size.width(), columns[logicalIndex].width));
+        return size;
+    }
+
+private:
+    const DBGrid* m_grid;
+};
+
+// A grid shows at least this many rows where its window has the room.
+constexpr int kLeastRowsShown = 5;
+
+} // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
     m_model->setFont(font());
+    m_model->setPalette(palette());
+    setHorizontalHeader(new FittingHeader(this));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab go on to the window's other controls; the arrows move within the grid.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
     // One line per record, as many records as the grid has room for.
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // The windows' column widths hold even where they are narrower than the style's minimum.
-    horizontalHeader()->setMinimumSectionSize(1);
     setReadOnly(false);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::selectionMoved);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::followTable);
@@ -48,7 +79,6 @@ DataSource* DBGrid::dataSource() const {
 
 void DBGrid::setColumns(const QList<GridColumn>& columns) {
     m_model->setColumns(columns);
-    applyWidths();
 }
 
 const QList<GridColumn>& DBGrid::columns() const {
@@ -82,11 +112,13 @@ void DBGrid::setPrompter(ui::Prompter* prompter) {
     m_model->setPrompter(prompter);
 }
 
-void DBGrid::applyWidths() {
-    const QList<GridColumn>& all = columns();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i].width > 0)
-            horizontalHeader()->resizeSection(i, all[i].width);
+QSize DBGrid::minimumSizeHint() const {
+    QSize size = QTableView::minimumSizeHint();
+    const int rows = horizontalHeader()->sizeHint().height() +
+                     kLeastRowsShown * verticalHeader()->defaultSectionSize() +
+                     horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+    size.setHeight(std::max(size.height(), rows));
+    return size;
 }
 
 void DBGrid::followTable() {
@@ -148,6 +180,8 @@ void DBGrid::focusOutEvent(QFocusEvent* event) {
 void DBGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         m_model->setFont(font());
+    if (event->type() == QEvent::PaletteChange)
+        m_model->setPalette(palette());
     QTableView::changeEvent(event);
 }
 

@@ -15,10 +15,10 @@ class DataSource;
 class GridModel;
 
 // A grid over a data source's table, one row per record of the table's view, whole rows
-// selected. The selection follows the current record and moving the selection (mouse, keys)
-// moves the current record. Unless read-only its cells can be edited: the first change puts
-// the record into edit state and moving to another row stores it; Ctrl+Delete deletes the
-// current record after the user's confirmation.
+// selected; each column as wide as its title and its cells, at least as the window asks. The selection
+// follows the current record and moving the selection (mouse, keys) moves the current record. Unless
+// read-only its cells can be edited: the first change puts the record into edit state and moving to another
+// row stores it; Ctrl+Delete deletes the current record after the user's confirmation.
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -35,6 +35,8 @@ public:
     void setCellStyleHook(CellStyleHook hook);
     // Where errors of editing and deleting are shown; without one, the data source's.
     void setPrompter(ui::Prompter* prompter);
+    // Room for the column titles and a few rows.
+    QSize minimumSizeHint() const override;
 
 signals:
     // Sent after the grid has handled the key, so the current record is already the new one.
@@ -51,7 +53,6 @@ protected:
 private:
     void followTable();
     void selectionMoved(const QModelIndex& current);
-    void applyWidths();
     void deleteCurrent();
 
     GridModel* m_model;

@@ -20,7 +20,7 @@ struct GridColumn {
 
     QString field;
     QString title; // empty: the field's name
-    int width;     // pixels; 0: the grid's default
+    int width;     // pixels the column takes at least; it grows to its title and cells
     bool readOnly = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool bold = false;

@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WindowParts.h"
 
 #include <QBrush>
 
@@ -41,6 +42,10 @@ void GridModel::setCellStyleHook(CellStyleHook hook) {
 
 void GridModel::setFont(const QFont& font) {
     m_font = font;
+}
+
+void GridModel::setPalette(const QPalette& palette) {
+    m_palette = palette;
 }
 
 ui::Prompter& GridModel::prompter() const {
@@ -125,7 +130,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         const auto& display = m_columns[index.column()].display;
         if (role == Qt::DisplayRole && display)
             return display(value);
-        return db::fieldText(open->fieldDefs()[field], value);
+        const db::FieldDef& def = open->fieldDefs()[field];
+        if (role == Qt::DisplayRole && def.type == db::FieldType::Boolean && !value.isNull())
+            return value.toBool() ? QStringLiteral("Tak") : QStringLiteral("Nie");
+        return db::fieldText(def, value);
     }
     case Qt::TextAlignmentRole:
         return m_columns[index.column()].alignment.toInt();
@@ -134,8 +142,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return color.isValid() ? QVariant(QBrush(color)) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const QColor color = cellStyle(index).foreground;
-        return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+        // A row colour meant for the light grid stays readable on a dark one.
+        const CellStyle style = cellStyle(index);
+        if (!style.foreground.isValid())
+            return {};
+        return QBrush(style.background.isValid()
+                          ? style.foreground
+                          : ui::readableColor(style.foreground, m_palette, QPalette::Base));
     }
     case Qt::FontRole: {
         const QFont font = cellStyle(index).font;
@@ -161,7 +174,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return font;
     }
     case Qt::ForegroundRole:
-        return column.titleColor.isValid() ? QVariant(QBrush(column.titleColor)) : QVariant();
+        return column.titleColor.isValid()
+                   ? QVariant(QBrush(ui::readableColor(column.titleColor, m_palette, QPalette::Button)))
+                   : QVariant();
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QList>
+#include <QPalette>
 #include <QPointer>
 
 namespace kilostan::ui {
@@ -31,6 +32,8 @@ public:
     void setCellStyleHook(CellStyleHook hook);
     // The grid's own font, which cells keep unless their column or the hook change it.
     void setFont(const QFont& font);
+    // The grid's palette, which the column titles' colours are made readable on.
+    void setPalette(const QPalette& palette);
     // Without one, the data source's.
     void setPrompter(ui::Prompter* prompter) { m_prompter = prompter; }
     ui::Prompter& prompter() const;
@@ -60,6 +63,7 @@ private:
     bool m_readOnly = false;
     CellStyleHook m_styleHook;
     QFont m_font;
+    QPalette m_palette;
     ui::Prompter* m_prompter = nullptr;
 };
 

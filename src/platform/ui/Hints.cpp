@@ -1,5 +1,7 @@
 #include "platform/ui/Hints.h"
 
+#include "platform/ui/WindowParts.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QProxyStyle>
@@ -34,16 +36,20 @@ void useYellowHints() {
     QToolTip::setPalette(palette);
 }
 
-void useRedBoldText(QStatusBar* statusLine) {
-    QPalette palette = statusLine->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    statusLine->setPalette(palette);
-    QFont font = statusLine->font();
-    font.setBold(true);
-    statusLine->setFont(font);
+// The window's own status line, if it has one.
+QStatusBar* ownStatusLine(const QObject* watched) {
+    if (!watched || !watched->isWidgetType())
+        return nullptr;
+    const QWidget* window = static_cast<const QWidget*>(watched)->window();
+    return window->findChild<QStatusBar*>(kOwnStatusLine, Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
+
+void showAsStatusLine(QStatusBar* statusLine) {
+    setTextColor(statusLine, QColor(255, 0, 0));
+    statusLine->setFont(bold(statusLine->font()));
+}
 
 QString hintOf(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
@@ -60,17 +66,17 @@ HintRouter::HintRouter(QStatusBar* statusLine, QObject* parent) : QObject(parent
 bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::StatusTip:
-        show(static_cast<QStatusTipEvent*>(event)->tip());
+        show(static_cast<QStatusTipEvent*>(event)->tip(), watched);
         break;
     case QEvent::Enter:
         if (watched->isWidgetType())
-            show(hintOf(static_cast<QWidget*>(watched)));
+            show(hintOf(static_cast<QWidget*>(watched)), watched);
         break;
     case QEvent::Leave:
         // Leaving a control puts the mouse over its parent, which gets no enter event of its own.
         if (watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            show(widget->isWindow() ? QString() : hintOf(widget->parentWidget()));
+            show(widget->isWindow() ? QString() : hintOf(widget->parentWidget()), watched);
         }
         break;
     case QEvent::ToolTip:
@@ -87,13 +93,16 @@ bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void HintRouter::show(const QString& hint) {
-    if (!m_statusLine)
+void HintRouter::show(const QString& hint, const QObject* watched) {
+    QStatusBar* line = ownStatusLine(watched);
+    if (!line)
+        line = m_statusLine;
+    if (!line)
         return;
     if (hint.isEmpty())
-        m_statusLine->clearMessage();
+        line->clearMessage();
     else
-        m_statusLine->showMessage(hint);
+        line->showMessage(hint);
 }
 
 void sayInStatusLine(QWidget& window, const QString& text) {
@@ -109,7 +118,7 @@ void installHints(QApplication& app, QStatusBar* statusLine) {
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
     useYellowHints();
-    useRedBoldText(statusLine);
+    showAsStatusLine(statusLine);
     app.installEventFilter(new HintRouter(statusLine, statusLine));
 }
 

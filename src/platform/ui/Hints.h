@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QApplication;
 class QStatusBar;
@@ -13,12 +14,16 @@ namespace kilostan::ui {
 inline constexpr int kHintDelayMs = 100;
 inline constexpr int kHintDurationMs = 10000;
 
+// The name of a window's own status line, which shows the hints of that window's controls.
+inline const QString kOwnStatusLine = QStringLiteral("StatusLine");
+
 // The hint a control stands for: its own tool tip, else that of the nearest enclosing control of
 // the same window that has one, else none.
 QString hintOf(const QWidget* widget);
 
 // Application-wide event filter that keeps the status line showing the hint of the control under
-// the mouse, in every window of the program. Controls carry their hint as tool tip; menu items as
+// the mouse, in every window of the program: the window's own status line where it has one, else
+// the main window's. Controls carry their hint as tool tip; menu items as
 // status tip, which reaches the filter as a status-tip event.
 class HintRouter : public QObject {
     Q_OBJECT
@@ -28,10 +33,14 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(const QString& hint);
+    void show(const QString& hint, const QObject* watched);
 
     QPointer<QStatusBar> m_statusLine;
 };
+
+// The look of a status line: red bold text (on a dark palette, the palette's text colour where
+// red would not stand out).
+void showAsStatusLine(QStatusBar* statusLine);
 
 // Says a notice in the status line of the window: its own where it has one, else the main
 // window's, where the hints go.

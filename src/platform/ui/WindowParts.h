@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QLabel;
@@ -15,6 +16,16 @@ namespace kilostan::ui {
 inline const QColor kHeadingRed{128, 0, 0};
 
 QFont bold(QFont font);
+
+// The colour a text meant in the given colour is drawn in over the palette's background role: that
+// colour on a light palette and wherever it stands out from the background, else (on a dark palette)
+// the palette's own text colour for that background, so that no title or hint fades away.
+QColor readableColor(const QColor& wanted, const QPalette& palette,
+                     QPalette::ColorRole background = QPalette::Window);
+
+// The widget's texts (on the window, on buttons, in edits) in the given colour, made readable on
+// the widget's palette.
+void setTextColor(QWidget* widget, const QColor& color);
 
 // A label that tests and assistive technology find by its name.
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text = {});
