@@ -82,6 +82,24 @@ std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+std::optional<QDate> monthDate(const db::Table& periods, const RegisterPeriod& period, const QDate& today) {
+    if (period.month < 1 || period.month > 12)
+        return std::nullopt;
+    if (periods.isOpen()) {
+        const int yearField = periods.fieldIndex(field::Rok);
+        const int monthField = periods.fieldIndex(field::Miesiac);
+        const int dateField = periods.fieldIndex(field::Data);
+        for (int row = 0; row < periods.recordCount(); ++row) {
+            const QDate date = periods.rowValue(row, dateField).toDate();
+            if (periods.rowValue(row, yearField).toInt() == period.year &&
+                periods.rowValue(row, monthField).toInt() == period.month && date.year() == period.year &&
+                date.month() == period.month)
+                return date;
+        }
+    }
+    return proposedEntryDate(period, today);
+}
+
 RegisterData::RegisterData(db::Engine& engine, QObject* parent) : QObject(parent) {
     const char* files[] = {"Koszty.db",  "Okresy.db", "Przejazdy.db", "Stawki.db",
                            "Wydatki.db", "Trasy.db",  "Pojazdy.db",   "Cel_Wyj.db"};
@@ -216,7 +234,29 @@ void RegisterData::choosePeriod(const RegisterPeriod& period) {
     m_period = period;
     rereadIfChanged(*m_przejazdy, tripBounds(before, false), tripBounds(period, false));
     rereadIfChanged(*m_koszty, costBounds(before, false), costBounds(period, false));
-    emit periodChanged();
+    emit periodChanged(before);
+}
+
+bool RegisterData::periodViewsOpen() const {
+    return m_przejazdy->isOpen() && m_koszty->isOpen() && m_okresy->isOpen() && m_pojazdy->isOpen();
+}
+
+std::optional<QDate> RegisterData::dateAfterPeriodChange(PeriodView page, const RegisterPeriod& before,
+                                                         const QDate& today) {
+    const RegisterPeriod& now = m_period;
+    if (now.month < 1 || now.month > 12)
+        return std::nullopt;
+    if (now.view == page && before.view != page)
+        return monthDate(*m_okresy, now, today);
+    if (now.view == page && before.month != now.month) {
+        db::Table& view = page == PeriodView::Trips ? *m_przejazdy : *m_koszty;
+        const QDate own = view.isOpen() && !view.isEmpty() ? view.field(field::Data).asDate() : QDate();
+        const bool inMonth = own.isValid() && own.year() == now.year && own.month() == now.month;
+        return inMonth ? own : monthDate(*m_okresy, now, today);
+    }
+    if (before.year != now.year)
+        return QDate(now.year, now.month, 1);
+    return std::nullopt;
 }
 
 void RegisterData::rereadIfChanged(db::Table& view, const PeriodBounds& before, const PeriodBounds& after) {

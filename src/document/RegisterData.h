@@ -60,6 +60,10 @@ void openWithin(db::Table& view, const db::Table& page, const PeriodBounds& boun
 // The date a new trip or cost proposes: today's day in the chosen month and year, the month's last
 // day when the month is shorter (the 31st in a month of 30 days); none for the whole year.
 std::optional<QDate> proposedEntryDate(const RegisterPeriod& period, const QDate& today);
+// The date that stands for the chosen month: its period's date in the periods table when that lies
+// in the month (the 15th of a month opened after another, the first period's own day), otherwise
+// the proposed entry date; none for the whole year. The periods view's current record stays.
+std::optional<QDate> monthDate(const db::Table& periods, const RegisterPeriod& period, const QDate& today);
 
 // What the register offers to choose from: the years around the current year that have a period
 // (as common::listedYears), and the months of the chosen year's periods in the periods table's
@@ -115,8 +119,16 @@ public:
     void activateVehicle(int row, bool withWaitingNotice = true);
     const RegisterPeriod& period() const { return m_period; }
     // Takes a new period; the trip and cost views whose records it changes are read again
-    // (a view with a pending change keeps it).
+    // (a view with a pending change keeps it). Whoever chooses it settles a pending entry first.
     void choosePeriod(const RegisterPeriod& period);
+    // The trip, cost, periods and vehicle views that the pages show the period from are open.
+    bool periodViewsOpen() const;
+    // The date a trip or cost page shows once the period has changed from before, none to keep
+    // its own: a page shown anew takes the month's date (monthDate); a shown page whose month
+    // changed, the date of the record its view stands on, or the month's date when it stands on
+    // none; a new year alone sets the month's first day. Nothing for the whole year.
+    std::optional<QDate> dateAfterPeriodChange(PeriodView page, const RegisterPeriod& before,
+                                               const QDate& today);
     // The dictionaries hand their chosen entry to the trip or cost being entered, which goes into
     // edit state unless it is already; the register's own save stores it.
     void handOverRoute(const QVariant& route, const QVariant& kilometres);
@@ -140,7 +152,8 @@ public:
     void keepCountedVatOfMonths(const std::array<double, 13>& vat) { m_countedVatOfMonths = vat; }
 
 signals:
-    void periodChanged();
+    // The period is another one than before (the vehicle aside, which vehicleActivated announces).
+    void periodChanged(const kilostan::doc::RegisterPeriod& before);
     void tripSaved();
     void costSaved();
     void vehicleActivated(bool withWaitingNotice);

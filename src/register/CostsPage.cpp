@@ -62,8 +62,26 @@ CostsPage::CostsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     connect(&data, &doc::RegisterData::costSaved, this, &CostsPage::showSavedCostFigures);
     connect(&data, &doc::RegisterData::vehicleActivated, this,
             [this] { ui::guarded(m_context.prompter, [this] { followVehicle(); }); });
-    connect(&data, &doc::RegisterData::periodChanged, this,
-            [this] { ui::guarded(m_context.prompter, [this] { followYear(); }); });
+    connect(&data, &doc::RegisterData::periodChanged, this, [this](const doc::RegisterPeriod& before) {
+        ui::guarded(m_context.prompter, [&] { followPeriod(before); });
+    });
+}
+
+void CostsPage::followPeriod(const doc::RegisterPeriod& before) {
+    followYear();
+    // Whoever changes the period settles a pending cost first; one still pending stays as typed,
+    // its date included.
+    if (m_data.TableKoszty().isEditing())
+        return;
+    if (const auto date = m_data.dateAfterPeriodChange(doc::PeriodView::Costs, before, m_context.today()))
+        showDate(*date);
+    const doc::RegisterPeriod& now = m_data.period();
+    if (now.view != doc::PeriodView::Costs)
+        return;
+    if (before.view != doc::PeriodView::Costs)
+        showAsPage(now.month);
+    else
+        followMonth(now.month);
 }
 
 void CostsPage::followYear() {
@@ -503,8 +521,6 @@ void CostsPage::prepareEntryModes(const data::TableFlags& flags) {
 
 void CostsPage::followMonth(int month) {
     db::Table& costs = m_data.TableKoszty();
-    if (const QDate date = costs.field(field::Data).asDate(); date.isValid())
-        showDate(date);
     showTotals(month);
     SpalanieSrednie();
     SpalanieAktualne();
@@ -515,9 +531,9 @@ void CostsPage::followMonth(int month) {
     showBookedValue(costs.field(field::Wartosc).asString());
 }
 
-void CostsPage::showAsPage(int month, bool tablesOpen) {
+void CostsPage::showAsPage(int month) {
     resetValueLabel();
-    if (tablesOpen) {
+    if (m_data.periodViewsOpen()) {
         m_data.TableKoszty().refresh();
         showTotals(month);
     } else {

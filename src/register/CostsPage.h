@@ -12,6 +12,7 @@ class QTableWidget;
 
 namespace kilostan::doc {
 class RegisterData;
+struct RegisterPeriod;
 } // namespace kilostan::doc
 namespace kilostan::bind {
 class BoundLineEdit;
@@ -78,12 +79,6 @@ public:
 
     // The date picker shows the date.
     void showDate(const QDate& date);
-    // Another month was chosen while the page shows: its date, totals and consumption, and the
-    // first cost of the month.
-    void followMonth(int month);
-    // The page was chosen: its totals for the month, or only its entry buttons while the tables
-    // are closed.
-    void showAsPage(int month, bool tablesOpen);
     // The consumption and VAT controls of the first cost, as the window opens.
     void showFirstCost();
     // The captions and totals of the month and its VAT.
@@ -149,6 +144,15 @@ private:
     void followVehicle();
     // A new year: the months' VAT kept in the document are that year's.
     void followYear();
+    // The register's period changed from before: the date for the month, and when the page shows,
+    // its totals and consumption.
+    void followPeriod(const doc::RegisterPeriod& before);
+    // Another month (or year) was chosen while the page shows: its totals and consumption, and the
+    // first cost of the month.
+    void followMonth(int month);
+    // The page was chosen: its totals for the month, or only its entry buttons while the tables
+    // are closed.
+    void showAsPage(int month);
     // Works out the counted VAT of the months through the month (all for 0) and keeps it in the
     // document.
     std::array<double, 12> keepCountedVat(int month);

@@ -127,8 +127,9 @@ SummaryPage::SummaryPage(ui::Context& context, doc::RegisterData& data, const QC
     connect(&data, &doc::RegisterData::vehicleActivated, this, [this](bool withWaitingNotice) {
         ui::guarded(m_context.prompter, [&] { followVehicle(withWaitingNotice); });
     });
-    connect(&data, &doc::RegisterData::periodChanged, this,
-            [this] { ui::guarded(m_context.prompter, [this] { followPeriod(); }); });
+    connect(&data, &doc::RegisterData::periodChanged, this, [this](const doc::RegisterPeriod& before) {
+        ui::guarded(m_context.prompter, [&] { followPeriod(before); });
+    });
 }
 
 void SummaryPage::followVehicle(bool withWaitingNotice) {
@@ -136,14 +137,14 @@ void SummaryPage::followVehicle(bool withWaitingNotice) {
         computeWithNotice(withWaitingNotice);
 }
 
-void SummaryPage::followPeriod() {
-    const doc::RegisterPeriod& period = m_data.period();
-    const bool shown = period.view == doc::PeriodView::Summary;
+void SummaryPage::followPeriod(const doc::RegisterPeriod& before) {
+    const doc::RegisterPeriod& now = m_data.period();
+    if (now.view != doc::PeriodView::Summary)
+        return;
     // A page just chosen is worked out as it is shown; one that stays shows the new year.
-    const bool newYear = shown && m_followedShown && period.year != m_followedYear;
-    m_followedShown = shown;
-    m_followedYear = period.year;
-    if (newYear)
+    if (before.view != doc::PeriodView::Summary)
+        showAsPage();
+    else if (before.year != now.year)
         LiczZestawienie();
 }
 
@@ -169,9 +170,9 @@ void SummaryPage::computeWithNotice(bool withWaitingNotice) {
     hideWaitingNotice();
 }
 
-void SummaryPage::showAsPage(bool tablesOpen) {
+void SummaryPage::showAsPage() {
     showWaitingNotice();
-    if (tablesOpen) {
+    if (m_data.periodViewsOpen()) {
         m_data.TablePrzejazdy().refresh();
         m_data.TableKoszty().refresh();
         NaglowkiZestawienia();

@@ -11,6 +11,7 @@ class QTableWidget;
 
 namespace kilostan::doc {
 class RegisterData;
+struct RegisterPeriod;
 } // namespace kilostan::doc
 namespace kilostan::ui {
 struct Context;
@@ -34,9 +35,6 @@ public:
     void LiczZestawienie();
     // The summary, with the notice "Proszę czekać" over the grid while it is computed.
     void computeWithNotice(bool withWaitingNotice);
-    // The page was chosen: the headings and the year's summary under the notice "Proszę czekać"
-    // (only the notice while the tables are closed).
-    void showAsPage(bool tablesOpen);
     // The twelve month rows of the grid as shown, January first, fourteen texts each.
     QList<QStringList> monthRows() const;
     // The summary's figures as numbers, computed from what the grid shows them from.
@@ -52,13 +50,13 @@ private:
     void hideWaitingNotice();
     // Another vehicle, or another year while the page shows: the summary is worked out again.
     void followVehicle(bool withWaitingNotice);
-    void followPeriod();
+    void followPeriod(const doc::RegisterPeriod& before);
+    // The page was chosen: the headings and the year's summary under the notice "Proszę czekać"
+    // (only the notice while the tables are closed).
+    void showAsPage();
 
     ui::Context& m_context;
     doc::RegisterData& m_data;
-    // The period the page last followed, to tell a new year from a new page.
-    int m_followedYear = 0;
-    bool m_followedShown = false;
     const QCheckBox& m_withConsumption;
     QTableWidget* m_grid = nullptr;
     QPushButton* m_proszeCzekac = nullptr;

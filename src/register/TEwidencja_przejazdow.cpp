@@ -187,16 +187,21 @@ QWidget* TEwidencja_przejazdow::buildTopPanel() {
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
     connect(m_comboBoxRok->lineEdit(), &QLineEdit::textEdited, this,
             [this] { ui::guarded(m_context.prompter, [this] { ComboBoxRokChange(); }); });
-    connect(m_comboBoxMiesiac, &QComboBox::textActivated, this,
-            [this] { ui::guarded(m_context.prompter, [this] { monthActivated(); }); });
-    connect(m_comboBoxMiesiac, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        m_previousMonthText = m_monthText;
-        m_monthText = text;
+    // Whatever changes the selectors, the user or the program, changes the register's period, which
+    // the pages follow.
+    connect(m_comboBoxRok, &QComboBox::editTextChanged, this,
+            [this] { ui::guarded(m_context.prompter, [this] { takeSelectedPeriod(); }); });
+    // A month the user types (the box completes the name as he types) is taken when he is done
+    // with it: chosen from the list, confirmed with Return or left; not at every letter.
+    const auto monthChanged = [this] {
+        ui::guarded(m_context.prompter, [this] { ComboBoxMiesiacChange(); });
+    };
+    connect(m_comboBoxMiesiac, &QComboBox::editTextChanged, this, [this, monthChanged] {
+        if (!m_comboBoxMiesiac->lineEdit()->hasFocus())
+            monthChanged();
     });
-    // Whatever changes the selectors, the user or the program, changes the register's period.
-    for (QComboBox* selector : {m_comboBoxRok, m_comboBoxMiesiac})
-        connect(selector, &QComboBox::editTextChanged, this,
-                [this] { ui::guarded(m_context.prompter, [this] { choosePeriod(); }); });
+    connect(m_comboBoxMiesiac, &QComboBox::textActivated, this, monthChanged);
+    connect(m_comboBoxMiesiac->lineEdit(), &QLineEdit::editingFinished, this, monthChanged);
     return panel;
 }
 
@@ -343,74 +348,90 @@ std::optional<int> TEwidencja_przejazdow::NumerMiesiaca() const {
     return common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
 }
 
-void TEwidencja_przejazdow::choosePeriod() {
-    if (!m_pageControl)
-        return;
+doc::RegisterPeriod TEwidencja_przejazdow::selectedPeriod() const {
     doc::RegisterPeriod period = m_data.period();
     const QString yearText = m_comboBoxRok->currentText();
     period.year = yearText.isEmpty() ? m_context.today().year() : yearText.toInt();
-    period.month = NumerMiesiaca().value_or(m_context.today().month());
+    // A month is taken once its name is whole: the letters typed on the way to it leave the month.
+    period.month = NumerMiesiaca().value_or(period.month);
     QWidget* page = m_pageControl->currentWidget();
     period.view = page == m_trips   ? doc::PeriodView::Trips
                   : page == m_costs ? doc::PeriodView::Costs
                                     : doc::PeriodView::Summary;
-    m_data.choosePeriod(period);
+    return period;
 }
 
-void TEwidencja_przejazdow::setDatePickersToMonth() {
-    const auto month = common::numerNazwyMiesiaca(m_comboBoxMiesiac->currentText());
-    if (!month || *month == 0)
+bool TEwidencja_przejazdow::choosePeriod() {
+    if (!m_pageControl)
+        return true;
+    const doc::RegisterPeriod period = selectedPeriod();
+    if (period == m_data.period())
+        return true;
+    if (!settlePendingEntries(Leaving::Period))
+        return false;
+    m_data.choosePeriod(period);
+    return true;
+}
+
+void TEwidencja_przejazdow::takeSelectedPeriod() {
+    if (choosePeriod())
         return;
-    const QDate first(m_comboBoxRok->currentText().toInt(), *month, 1);
-    m_costs->showDate(first);
-    m_trips->showDate(first);
+    // The pending entry is kept: the selectors show the period it is typed in again.
+    const doc::RegisterPeriod& period = m_data.period();
+    const QSignalBlocker quietYear(m_comboBoxRok);
+    const QSignalBlocker quietMonth(m_comboBoxMiesiac);
+    m_comboBoxRok->setEditText(QString::number(period.year));
+    m_comboBoxMiesiac->setEditText(
+        period.month == 0 ? common::kWszystko : common::NazwaMiesiaca(period.month).value_or(QString()));
+}
+
+void TEwidencja_przejazdow::setSelectors(const std::function<void()>& change) {
+    {
+        const QSignalBlocker quietYear(m_comboBoxRok);
+        const QSignalBlocker quietMonth(m_comboBoxMiesiac);
+        change();
+    }
+    takeSelectedPeriod();
 }
 
 void TEwidencja_przejazdow::ComboBoxRokChange() {
     const QString monthText = m_comboBoxMiesiac->currentText();
     const int month = NumerMiesiaca().value_or(0);
     const QString currentYear = QString::number(m_context.today().year());
-    bool isNumber = false;
-    m_comboBoxRok->currentText().toInt(&isNumber);
-    if (!m_comboBoxRok->currentText().isEmpty() && !isNumber) {
-        m_context.prompter.information(QStringLiteral("TO NIE JEST POPRAWNY ROK - POPRAW"),
-                                       QStringLiteral("Błąd"));
-        m_comboBoxRok->setFocus();
-        m_comboBoxRok->setEditText(QString());
-    }
-    if (m_comboBoxRok->currentText().isEmpty())
-        m_comboBoxRok->setEditText(currentYear);
-    if (m_comboBoxMiesiac->currentText() == common::kWszystko)
-        m_context.prompter.information(QStringLiteral("Przy zmianie roku wybierz konkretny miesiąc"));
-    try {
-        const int year = m_comboBoxRok->currentText().toInt();
-        while (m_comboBoxMiesiac->count() > 1)
-            m_comboBoxMiesiac->removeItem(1);
-        db::Table& periods = m_data.TableOkresy();
-        for (periods.first(); !periods.atEnd(); periods.next())
-            if (periods.field(field::Rok).asInteger() == year)
-                if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
-                    m_comboBoxMiesiac->addItem(*name);
-        if (periods.locate(field::Miesiac, {month}))
-            m_comboBoxMiesiac->setCurrentText(monthText);
-        // The summary reads both views, so both follow the new year there.
-        if (m_pageControl->currentWidget() != m_trips)
-            m_data.TableKoszty().refresh();
-        if (m_pageControl->currentWidget() != m_costs)
-            m_data.TablePrzejazdy().refresh();
-    } catch (const db::DbError&) {
-        m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
-        m_comboBoxRok->setEditText(currentYear);
-    }
-    setDatePickersToMonth();
+    // The year and the month list change as one change of the period, which the views follow.
+    setSelectors([&] {
+        bool isNumber = false;
+        m_comboBoxRok->currentText().toInt(&isNumber);
+        if (!m_comboBoxRok->currentText().isEmpty() && !isNumber) {
+            m_context.prompter.information(QStringLiteral("TO NIE JEST POPRAWNY ROK - POPRAW"),
+                                           QStringLiteral("Błąd"));
+            m_comboBoxRok->setFocus();
+            m_comboBoxRok->setEditText(QString());
+        }
+        if (m_comboBoxRok->currentText().isEmpty())
+            m_comboBoxRok->setEditText(currentYear);
+        if (m_comboBoxMiesiac->currentText() == common::kWszystko)
+            m_context.prompter.information(QStringLiteral("Przy zmianie roku wybierz konkretny miesiąc"));
+        try {
+            const int year = m_comboBoxRok->currentText().toInt();
+            while (m_comboBoxMiesiac->count() > 1)
+                m_comboBoxMiesiac->removeItem(1);
+            db::Table& periods = m_data.TableOkresy();
+            for (periods.first(); !periods.atEnd(); periods.next())
+                if (periods.field(field::Rok).asInteger() == year)
+                    if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
+                        m_comboBoxMiesiac->addItem(*name);
+            if (periods.locate(field::Miesiac, {month}))
+                m_comboBoxMiesiac->setCurrentText(monthText);
+        } catch (const db::DbError&) {
+            m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
+            m_comboBoxRok->setEditText(currentYear);
+        }
+    });
 }
 
 void TEwidencja_przejazdow::ComboBoxMiesiacChange() {
-    const int month = NumerMiesiaca().value_or(m_context.today().month());
-    if (m_pageControl->currentWidget() == m_costs)
-        m_costs->followMonth(month);
-    else if (m_pageControl->currentWidget() == m_trips)
-        m_trips->followMonth(month);
+    takeSelectedPeriod();
 }
 
 bool TEwidencja_przejazdow::settlePendingEntries(Leaving leaving) {
@@ -465,56 +486,48 @@ bool TEwidencja_przejazdow::settleBeforeClosingProgram() {
     return settlePendingEntries(Leaving::Program);
 }
 
+bool TEwidencja_przejazdow::settleBeforeHiding() {
+    return settlePendingEntries(Leaving::Window);
+}
+
 void TEwidencja_przejazdow::pageChosen() {
-    if (!settlePendingEntries(Leaving::Period)) {
+    if (!choosePeriod()) {
         const QSignalBlocker quiet(m_pageControl);
         m_pageControl->setCurrentWidget(m_shownPage);
         return;
     }
     m_shownPage = m_pageControl->currentWidget();
-    choosePeriod();
     PageControl1Change();
 }
 
-void TEwidencja_przejazdow::monthActivated() {
-    const QString chosen = m_comboBoxMiesiac->currentText();
-    if (m_data.TablePrzejazdy().isEditing() || m_data.TableKoszty().isEditing()) {
-        // The pending entry is saved in the month it was typed in.
-        m_comboBoxMiesiac->setCurrentText(m_previousMonthText);
-        if (!settlePendingEntries(Leaving::Period))
-            return;
-        m_comboBoxMiesiac->setCurrentText(chosen);
-    }
-    ComboBoxMiesiacChange();
-}
-
 void TEwidencja_przejazdow::PageControl1Change() {
-    QWidget* page = m_pageControl->currentWidget();
-    const int month = NumerMiesiaca().value_or(m_context.today().month());
-    m_comboBoxMiesiac->setEnabled(page != m_summary);
-    const bool open = m_data.TablePrzejazdy().isOpen() && m_data.TableKoszty().isOpen() &&
-                      m_data.TableOkresy().isOpen() && m_data.TablePojazdy().isOpen();
-    if (page == m_costs)
-        m_costs->showAsPage(month, open);
-    else if (page == m_trips)
-        m_trips->showAsPage(month, open);
-    else
-        m_summary->showAsPage(open);
+    // The pages follow the period of the page chosen themselves.
+    m_comboBoxMiesiac->setEnabled(m_pageControl->currentWidget() != m_summary);
 }
 
 // ---- Opening ----
 
-void TEwidencja_przejazdow::openForWork() {
+bool TEwidencja_przejazdow::openForWork() {
+    // The register opens on the latest period: an entry being typed is settled first.
+    if (!settlePendingEntries(Leaving::Period))
+        return false;
     const QDate today = m_context.today();
     m_data.openTables();
-    m_comboBoxMiesiac->setCurrentIndex(today.month() < m_comboBoxMiesiac->count() ? today.month() : -1);
-    m_costs->showDate(today);
-    m_pageControl->setCurrentWidget(m_costs);
-    fillPeriodSelectors(today.year());
+    {
+        const QSignalBlocker quiet(m_pageControl);
+        m_pageControl->setCurrentWidget(m_costs);
+        m_shownPage = m_costs;
+        PageControl1Change();
+    }
+    setSelectors([&] {
+        m_comboBoxMiesiac->setCurrentIndex(today.month() < m_comboBoxMiesiac->count() ? today.month() : -1);
+        fillPeriodSelectors(today.year());
+    });
     // Today's month stays when the selector shows "Wszystko" or nothing.
     const int month = NumerMiesiaca().value_or(0);
     const int shownMonth = month > 0 ? month : today.month();
     m_costs->showMonthFigures(shownMonth);
+    return true;
 }
 
 void TEwidencja_przejazdow::prepareEntryModes(const data::TableFlags& flags) {
@@ -527,11 +540,12 @@ void TEwidencja_przejazdow::showForWork() {
     db::Table& costs = m_data.TableKoszty();
     if (costs.isOpen())
         costs.refresh();
+    // The cost date lies in the month the register opens on: the latest period's date, whose
+    // month it is.
     db::Table& periods = m_data.TableOkresy();
     periods.last();
-    const QDate lastPeriod = periods.field(field::Data).asDate();
-    if (lastPeriod.isValid() && lastPeriod > common::kEarliestPeriodDate)
-        m_costs->showDate(lastPeriod);
+    m_costs->showDate(
+        doc::monthDate(periods, m_data.period(), m_context.today()).value_or(m_context.today()));
     if (!costs.isEmpty())
         m_costs->showFirstCost();
 }
@@ -570,35 +584,28 @@ void TEwidencja_przejazdow::fillPeriodSelectors(int currentYear) {
 
 void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {
     const QString monthName = common::NazwaMiesiaca(month).value_or(QString());
-    if (newYear) {
-        m_comboBoxRok->addItem(QString::number(year));
-        while (m_comboBoxMiesiac->count() > 1)
-            m_comboBoxMiesiac->removeItem(1);
-    }
-    m_comboBoxMiesiac->addItem(monthName);
-    m_comboBoxMiesiac->setCurrentText(monthName);
-    m_comboBoxRok->setCurrentText(QString::number(year));
-    m_data.TableKoszty().refresh();
-    m_data.TablePrzejazdy().refresh();
-    const QDate date(year, month, 15);
-    m_trips->showDate(date);
-    m_costs->showDate(date);
-    // The trip totals follow their captions into the new month, as the cost totals do.
-    m_trips->OpisySumPrzejazdow(month);
-    m_trips->SumyPrzejazdow(month);
-    m_costs->OpisySumKosztow(month);
-    m_costs->SumyKosztow(month);
-    m_data.TableKoszty().refresh();
+    // The pages follow the new period to its date, captions and totals.
+    setSelectors([&] {
+        if (newYear) {
+            m_comboBoxRok->addItem(QString::number(year));
+            while (m_comboBoxMiesiac->count() > 1)
+                m_comboBoxMiesiac->removeItem(1);
+        }
+        m_comboBoxMiesiac->addItem(monthName);
+        m_comboBoxMiesiac->setCurrentText(monthName);
+        m_comboBoxRok->setCurrentText(QString::number(year));
+    });
 }
 
-void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year, const QDate& date) {
-    m_trips->showDate(date);
+void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year) {
     m_data.openTables();
-    m_comboBoxMiesiac->addItem(monthText);
-    m_comboBoxMiesiac->setCurrentText(monthText);
-    m_comboBoxRok->addItem(QString::number(year));
-    m_comboBoxRok->setCurrentText(QString::number(year));
-    m_costs->showDate(m_context.today());
+    // The costs page shows first, on the new period's date.
+    setSelectors([&] {
+        m_comboBoxMiesiac->addItem(monthText);
+        m_comboBoxMiesiac->setCurrentText(monthText);
+        m_comboBoxRok->addItem(QString::number(year));
+        m_comboBoxRok->setCurrentText(QString::number(year));
+    });
     m_pageControl->setCurrentWidget(m_costs);
     show();
     if (m_data.TableKoszty().isOpen())

@@ -3,15 +3,16 @@
 #include "platform/export/Sheet.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
-class QDate;
 class QTabWidget;
 
 namespace kilostan::doc {
 class RegisterData;
+struct RegisterPeriod;
 } // namespace kilostan::doc
 namespace kilostan::bind {
 class BoundText;
@@ -59,24 +60,28 @@ public:
 
     // Every opening from the main window: the core tables open, the selectors on the periods, the
     // KOSZTY page with the chosen month's totals; then the entry modes as the table steps left the
-    // tables, and the window shows with the last period's date.
-    void openForWork();
+    // tables, and the window shows with the last period's date. An entry being typed is settled
+    // first: false when the user stays with it, and the register stays as it is.
+    bool openForWork();
     void prepareEntryModes(const data::TableFlags& flags);
     void showForWork();
     // No cost is being entered.
     void resetCostEntry();
-    // The period after the latest one has been stored: the selectors, dates and totals follow it;
-    // newYear: the year had no period before.
+    // The period after the latest one has been stored: the selectors choose it, and the pages
+    // follow it; newYear: the year had no period before.
     void periodOpened(int year, int month, bool newYear);
     // The first period of a new data folder has been stored: the register opens on it.
-    void firstPeriodChosen(const QString& monthText, int year, const QDate& date);
+    void firstPeriodChosen(const QString& monthText, int year);
 
     // Asks the document to make the vehicle the grid stands on the active one; the pages and this
     // window follow its announcement.
     void AktywujPojazd(bool withWaitingNotice = true);
     void UstawDostepnoscZakladek();
+    // The year typed or chosen: checked, with the months of its periods to choose from.
     void ComboBoxRokChange();
+    // The month selector changed: a whole month name (or "Wszystko") becomes the register's month.
     void ComboBoxMiesiacChange();
+    // The month selector works for the pages of a month.
     void PageControl1Change();
     void NowyOkresClick();
     // Settles a pending trip or cost first; closes nothing when the user stays with it.
@@ -84,6 +89,9 @@ public:
     // Before the program ends: a pending trip or cost is saved, dropped or kept, as the user says;
     // false when it is kept (or its save refused) and the program is to go on.
     bool settleBeforeClosingProgram();
+    // Before another window takes the register's place: as before closing it; false when the user
+    // stays with the entry.
+    bool settleBeforeHiding();
 
 signals:
     // The windows the register's buttons open; handOver: with their button that hands the choice
@@ -114,14 +122,20 @@ private:
     QWidget* buildBottomPanel();
     void connectVehicleGrid();
     void connectPages();
-    // The selectors and the page as the register's period; an empty year selector stands for the
-    // current year, a month selector naming no month for the current month.
-    void choosePeriod();
+    // The period the selectors and the page show; an empty year selector stands for the current
+    // year, a month selector naming no month keeps the month.
+    doc::RegisterPeriod selectedPeriod() const;
+    // Makes the period shown the register's, once a pending trip or cost is settled; false when
+    // the user stays with it.
+    bool choosePeriod();
+    // As choosePeriod; when the user stays with a pending entry, the selectors show its period again.
+    void takeSelectedPeriod();
+    // Changes the selectors as one change of the period.
+    void setSelectors(const std::function<void()>& change);
     // Fills the year and month selectors from the periods table: the listed years, the latest
     // period chosen, and "Wszystko" with the months of the latest period's year.
     void fillPeriodSelectors(int currentYear);
     void vehiclePosted();
-    void setDatePickersToMonth();
     // What the user leaves a pending trip or cost for: another page or month (asked Yes/No), the
     // register window or the program (asked save, discard or stay).
     enum class Leaving { Period, Window, Program };
@@ -134,7 +148,6 @@ private:
     // The file name of a sheet of the active vehicle's year and month (0: the whole year).
     QString sheetName(const QString& what, int month);
     void connectExports();
-    void monthActivated();
 
     ui::Context& m_context;
     doc::RegisterData& m_data;
@@ -149,9 +162,8 @@ private:
     bind::BoundText* m_nazwaPojazdu = nullptr;
     QCheckBox* m_odblokuj = nullptr;
     QCheckBox* m_spalanie = nullptr;
-    // The page and month the user last settled on, to return to when a pending entry is kept.
+    // The page the user last settled on, to return to when a pending entry is kept.
     QWidget* m_shownPage = nullptr;
-    QString m_monthText, m_previousMonthText;
 };
 
 } // namespace kilostan::reg

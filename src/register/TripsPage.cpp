@@ -91,6 +91,25 @@ TripsPage::TripsPage(ui::Context& context, doc::RegisterData& data, QWidget* par
     connect(&data, &doc::RegisterData::tripSaved, this, [this] { SumyPrzejazdow(m_data.period().month); });
     connect(&data, &doc::RegisterData::vehicleActivated, this,
             [this] { ui::guarded(m_context.prompter, [this] { followVehicle(); }); });
+    connect(&data, &doc::RegisterData::periodChanged, this, [this](const doc::RegisterPeriod& before) {
+        ui::guarded(m_context.prompter, [&] { followPeriod(before); });
+    });
+}
+
+void TripsPage::followPeriod(const doc::RegisterPeriod& before) {
+    // Whoever changes the period settles a pending trip first; one still pending stays as typed,
+    // its date included.
+    if (m_data.TablePrzejazdy().isEditing())
+        return;
+    if (const auto date = m_data.dateAfterPeriodChange(doc::PeriodView::Trips, before, m_context.today()))
+        showDate(*date);
+    const doc::RegisterPeriod& now = m_data.period();
+    if (now.view != doc::PeriodView::Trips)
+        return;
+    if (before.view != doc::PeriodView::Trips)
+        showAsPage(now.month);
+    else
+        followMonth(now.month);
 }
 
 void TripsPage::followVehicle() {
@@ -255,6 +274,7 @@ void TripsPage::DodajPrzejazdClick() {
             return;
         }
         const int start = proposedStartReading();
+        m_data.TablePrzejazdy().last();
         m_data.TablePrzejazdy().insert();
         NowyPrzejazdRozpoczety = true;
         m_data.TablePrzejazdy().setValue(field::StanLicznikaPrzed, start);
@@ -271,10 +291,10 @@ void TripsPage::DodajPrzejazdClick() {
 }
 
 int TripsPage::proposedStartReading() {
-    if (!m_data.TablePrzejazdy().field(field::StanLicznikaPo).isNull()) {
-        m_data.TablePrzejazdy().last();
-        return m_data.TablePrzejazdy().field(field::StanLicznikaPo).asInteger();
-    }
+    const doc::RegisterPeriod& period = m_data.period();
+    const QDate monthEnd = QDate(period.year, period.month, 1).addMonths(1).addDays(-1);
+    if (const auto reading = tripStore(m_data).lastEndReading(monthEnd))
+        return *reading;
     return m_data.TablePojazdy().field(field::StanPoczLIcznika).asInteger();
 }
 
@@ -474,28 +494,23 @@ void TripsPage::enterReadings() {
 }
 
 void TripsPage::followMonth(int month) {
-    db::Table& trips = m_data.TablePrzejazdy();
-    if (const QDate date = trips.field(field::Data).asDate(); date.isValid())
-        showDate(date);
     showTotals(month);
     OpisySumPrzejazdow(month);
     SumyPrzejazdow(month);
+    db::Table& trips = m_data.TablePrzejazdy();
     trips.first();
     trips.refresh();
 }
 
-void TripsPage::showAsPage(int month, bool tablesOpen) {
+void TripsPage::showAsPage(int month) {
     db::Table& trips = m_data.TablePrzejazdy();
-    if (tablesOpen) {
+    if (m_data.periodViewsOpen()) {
         trips.refresh();
         showTotals(month);
         if (!trips.isEmpty())
             WybierzStawke();
         OpisySumPrzejazdow(month);
         SumyPrzejazdow(month);
-        if (const QDate date = m_data.TableOkresy().field(field::Data).asDate();
-            date.isValid() && date > common::kEarliestPeriodDate)
-            showDate(date);
     } else {
         enableEntry(month != 0);
     }

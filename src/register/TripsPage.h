@@ -10,6 +10,7 @@ class QTableWidget;
 
 namespace kilostan::doc {
 class RegisterData;
+struct RegisterPeriod;
 } // namespace kilostan::doc
 namespace kilostan::bind {
 class BoundLineEdit;
@@ -63,13 +64,6 @@ public:
     void dropEntry();
     // The page's choices no longer follow a new trip started earlier.
     void forgetNewTrip();
-    // The date picker shows the date.
-    void showDate(const QDate& date);
-    // Another month was chosen while the page shows: the date and totals of its trips.
-    void followMonth(int month);
-    // The page was chosen: its rate, captions, totals and the latest period's date for the month,
-    // or only its entry buttons while the tables are closed.
-    void showAsPage(int month, bool tablesOpen);
     // "Co podajemy" goes back to the odometer readings.
     void enterReadings();
     ui::ExportButton& exportButton() { return *EksportPrzejazdow; }
@@ -90,6 +84,16 @@ signals:
 private:
     // The vehicle made active: its rate, and the totals while the page shows.
     void followVehicle();
+    // The register's period changed from before: the date for the month, and when the page shows,
+    // its captions and totals.
+    void followPeriod(const doc::RegisterPeriod& before);
+    // The date picker shows the date.
+    void showDate(const QDate& date);
+    // Another month (or year) was chosen while the page shows: the totals of its trips.
+    void followMonth(int month);
+    // The page was chosen: its rate, captions and totals for the month, or only its entry buttons
+    // while the tables are closed.
+    void showAsPage(int month);
     bool NowyPrzejazdRozpoczety = false;
     QDateEdit* DataPrzejazdu = nullptr;
     bind::BoundLineEdit* DBTrasa = nullptr;
@@ -117,8 +121,9 @@ private:
 
     void buildPage();
     void connectPage();
-    // The start reading of a new trip: the end reading of the last trip in view, or the vehicle's
-    // first reading.
+    // The start reading of a new trip: the end reading of the vehicle's latest trip up to the end
+    // of the chosen month, whichever month or year it lies in; the vehicle's first reading when it
+    // has no trip.
     int proposedStartReading();
     // Parametry.db says Przejazdy.db has its added columns.
     bool tripsExtended() const;

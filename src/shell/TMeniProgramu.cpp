@@ -110,7 +110,7 @@ void TMeniProgramu::buildSpeedButtons() {
          QStyle::SP_FileDialogDetailedView, guardedHandler(&TMeniProgramu::SpeedEwidencjaClick)},
         {"SpeedButton4", QStringLiteral("TERMINY"),
          QStringLiteral("Wprowadzanie informacji o terminach przeglądów i opłatach za pojazdy"), true,
-         QStyle::SP_FileDialogInfoView, guardedHandler(&TMeniProgramu::TerminyClick)},
+         QStyle::SP_FileDialogInfoView, guardedHandler(&TMeniProgramu::openDeadlines)},
         {"SpeedRyczalt", QStringLiteral("RYCZAŁT"),
          QStringLiteral("Wprowadzanie i obsługa przejazdów lokalnych"), true, QStyle::SP_FileDialogListView,
          guardedHandler(&TMeniProgramu::SpeedRyczaltClick)},
@@ -132,7 +132,7 @@ void TMeniProgramu::buildSpeedButtons() {
          QStringLiteral("Wprowadzanie nowego okresu rozliczeniowego(miesiąc, rok)"), false,
          QStyle::SP_FileDialogNewFolder, guardedHandler(&TMeniProgramu::SpeedOkresClick)},
         {"SpeedButton2", QStringLiteral("KOPIA"), QStringLiteral("Tworzenie kopii danych programu KILOSTAN"),
-         true, QStyle::SP_DialogSaveButton, guardedHandler(&TMeniProgramu::KopiaClick)},
+         true, QStyle::SP_DialogSaveButton, guardedHandler(&TMeniProgramu::openBackup)},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
          QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
@@ -163,7 +163,7 @@ void TMeniProgramu::buildSpeedButtons() {
     m_przypomnienia = new RemindersPanel(panel);
     column->addWidget(m_przypomnienia);
     connect(m_przypomnienia, &RemindersPanel::vehicleChosen, this, [this](int vehicle) {
-        ui::guarded(m_context.prompter, [this, vehicle] { PrzypomnienieClick(vehicle); });
+        ui::guarded(m_context.prompter, [this, vehicle] { openDeadlinesOfVehicle(vehicle); });
     });
     setCentralWidget(panel);
 }
@@ -188,7 +188,7 @@ void TMeniProgramu::buildMenu() {
     system->menuAction()->setStatusTip(QStringLiteral("KILOSTAN, archiwizacja, ustawienie i wybór drukarki"));
     add(system, QStringLiteral("&Ewidencja"), ewidencjaHint,
         guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
-    add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::ParametryClick));
+    add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::openParameters));
     add(system, QStringLiteral("Właścicie&l"),
         QStringLiteral(
             "Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
@@ -202,14 +202,14 @@ void TMeniProgramu::buildMenu() {
     add(archive, QStringLiteral("&Odtwarzanie danych"),
         QStringLiteral("Odtwarzanie danych z archiwum do programu"), show(&Windows::odtwarzanieDanych));
     add(system, QStringLiteral("&Ustawienie terminów"), terminyHint,
-        guardedHandler(&TMeniProgramu::UstawienieTerminowClick));
+        guardedHandler(&TMeniProgramu::openDeadlineKinds));
     QAction* reminders = system->addAction(QStringLiteral("Przypomnienia przy starcie"));
     reminders->setObjectName(QStringLiteral("PrzypomnieniaPrzyStarcie"));
     reminders->setStatusTip(
         QStringLiteral("Pokazywanie w tym oknie terminów i serwisów, o których należy pamiętać"));
     reminders->setCheckable(true);
     reminders->setChecked(m_settings.remindersAtStart());
-    connect(reminders, &QAction::toggled, this, &TMeniProgramu::PrzypomnieniaPrzyStarcieClick);
+    connect(reminders, &QAction::toggled, this, &TMeniProgramu::setRemindersAtStart);
     QAction* printer = add(system, QStringLiteral("Ustawienie drukarki"),
                            QStringLiteral("Wybór drukarek, ustawienie pwarmetrów"),
                            [this] { m_windows.ustawieniaDrukarki->PrinterSetupDialog(this); });
@@ -220,7 +220,7 @@ void TMeniProgramu::buildMenu() {
 
     QAction* terminy = menuBar()->addAction(QStringLiteral("&Terminy"));
     terminy->setStatusTip(terminyHint);
-    connect(terminy, &QAction::triggered, this, guardedHandler(&TMeniProgramu::TerminyClick));
+    connect(terminy, &QAction::triggered, this, guardedHandler(&TMeniProgramu::openDeadlines));
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informacja"));
     info->menuAction()->setStatusTip(QStringLiteral("Informacje o programie"));
@@ -254,10 +254,13 @@ bool TMeniProgramu::hasPeriod(const QString& name) {
 }
 
 void TMeniProgramu::SpeedRyczaltClick() {
+    // The lump sums are kept with the register out of sight, its vehicles narrowed to the
+    // employees' cars: an entry being typed there is settled first.
     reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
-    const bool wasVisible = ewidencja.isVisible();
+    if (!ewidencja.settleBeforeHiding())
+        return;
     SpeedEwidencjaClick();
-    if (!wasVisible)
+    if (ewidencja.isVisible())
         ewidencja.hide();
     for (db::Table* view : {&m_windows.registerData.TableOkresy(), &m_windows.registerData.TablePojazdy(),
                             &m_windows.registerData.TableStawki()})
@@ -289,17 +292,17 @@ bool TMeniProgramu::deadlinesReady() {
     return hasPeriod(field::Rok);
 }
 
-void TMeniProgramu::TerminyClick() {
+void TMeniProgramu::openDeadlines() {
     if (deadlinesReady())
         m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
 }
 
-void TMeniProgramu::UstawienieTerminowClick() {
+void TMeniProgramu::openDeadlineKinds() {
     if (deadlinesReady())
         m_windows.opcjeDlaTerminow->Opcje1Click();
 }
 
-void TMeniProgramu::PrzypomnienieClick(int nrKolPojazdu) {
+void TMeniProgramu::openDeadlinesOfVehicle(int nrKolPojazdu) {
     // A double click also activates the line: the window it opened is already on that vehicle.
     if (m_windows.opcjeDlaTerminow->isVisible() || !deadlinesReady())
         return;
@@ -307,7 +310,7 @@ void TMeniProgramu::PrzypomnienieClick(int nrKolPojazdu) {
     m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
 }
 
-void TMeniProgramu::PokazPrzypomnienia() {
+void TMeniProgramu::showReminders() {
     QList<deadlines::DueReminder> reminders;
     if (m_settings.remindersAtStart()) {
         // A reminder must never stand between the user and the program: a table that cannot be
@@ -321,25 +324,25 @@ void TMeniProgramu::PokazPrzypomnienia() {
     m_przypomnienia->showReminders(reminders, m_context.today());
 }
 
-void TMeniProgramu::PrzypomnieniaPrzyStarcieClick(bool on) {
+void TMeniProgramu::setRemindersAtStart(bool on) {
     m_settings.setRemindersAtStart(on);
-    PokazPrzypomnienia();
+    showReminders();
 }
 
-void TMeniProgramu::KopiaClick() {
+void TMeniProgramu::openBackup() {
     // The large message of an earlier backup is not shown again.
     if (auto* message = m_windows.kopiujProgram->findChild<QLabel*>(QStringLiteral("LabelKomunikat")))
         message->hide();
     showModal(*m_windows.kopiujProgram);
 }
 
-void TMeniProgramu::ParametryClick() {
+void TMeniProgramu::openParameters() {
     m_windows.parametry->SprawdzTablice();
     showModal(*m_windows.parametry);
 }
 
 void TMeniProgramu::SpeedOkresClick() {
-    m_windows.nowyOkres->PrzygotujNowyOkres();
+    m_windows.nowyOkres->showNextPeriod();
 }
 
 } // namespace kilostan::shell

@@ -32,16 +32,18 @@ public:
     void SpeedPojazdyClick();
     void SpeedRyczaltClick();
     // "TERMINY" and "&Terminy"; "&Ustawienie terminów" of the System menu.
-    void TerminyClick();
-    void UstawienieTerminowClick();
-    void KopiaClick();
-    void ParametryClick();
+    void openDeadlines();
+    void openDeadlineKinds();
+    // "KOPIA": the backup window, without the message of an earlier backup.
+    void openBackup();
+    // "&Parametry": the table check, then the table-creation window.
+    void openParameters();
     void SpeedOkresClick();
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
     // run once the window is up and again whenever the deadlines window closes.
-    void PokazPrzypomnienia();
+    void showReminders();
     // "Przypomnienia przy starcie" of the System menu.
-    void PrzypomnieniaPrzyStarcieClick(bool on);
+    void setRemindersAtStart(bool on);
     // A notice that stays in the status line until the next one (an empty text clears it); a
     // hint shown there covers it only while the mouse rests on its control.
     void showStatusNotice(const QString& text);
@@ -62,7 +64,8 @@ private:
     bool deadlinesReady();
     // The register's period and what it offers to choose from, as the document holds them.
     lumpsum::RegisterPeriod lumpSumPeriod();
-    void PrzypomnienieClick(int nrKolPojazdu);
+    // A reminder chosen: the deadlines window on its vehicle.
+    void openDeadlinesOfVehicle(int nrKolPojazdu);
 
     ui::Context& m_context;
     Windows& m_windows;

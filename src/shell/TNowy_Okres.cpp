@@ -47,7 +47,7 @@ TNowy_Okres::TNowy_Okres(ui::Context& context, doc::RegisterData& data, QWidget*
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TNowy_Okres::PrzygotujNowyOkres() {
+void TNowy_Okres::showNextPeriod() {
     db::Table& okresy = m_data.TableOkresy();
     okresy.last();
     const common::Period next =

@@ -23,7 +23,7 @@ public:
     TNowy_Okres(ui::Context& context, doc::RegisterData& data, QWidget* parent = nullptr);
 
     // Works out the next period from the latest one, shows it and the window.
-    void PrzygotujNowyOkres();
+    void showNextPeriod();
     void WprowadzClick();
 
 signals:

@@ -102,8 +102,8 @@ Windows::Windows(ui::Context& context, doc::RegisterData& registerData, files::F
       wyborOkresu([this] { return made<TWybor_okresu>(m_context, this->registerData); },
                   [this](TWybor_okresu& window) {
                       QObject::connect(&window, &TWybor_okresu::firstPeriodChosen, &window,
-                                       [this](const QString& monthText, int year, const QDate& date) {
-                                           ewidencja->firstPeriodChosen(monthText, year, date);
+                                       [this](const QString& monthText, int year) {
+                                           ewidencja->firstPeriodChosen(monthText, year);
                                        });
                   }),
       jakiWydatek([this] {
@@ -167,7 +167,7 @@ void Windows::linkRegister(reg::TEwidencja_przejazdow& window) {
     QObject::connect(&window, &Register::ratesAsked, &window,
                      guarded([this] { m_context.showModal(*stawkiPoj); }));
     QObject::connect(&window, &Register::newPeriodAsked, &window,
-                     guarded([this] { nowyOkres->PrzygotujNowyOkres(); }));
+                     guarded([this] { nowyOkres->showNextPeriod(); }));
     QObject::connect(&window, &Register::routesAsked, &window, guardedDictionary(&Windows::openRoutes));
     QObject::connect(&window, &Register::expenseKindsAsked, &window,
                      guardedDictionary(&Windows::openExpenseKinds));
@@ -203,7 +203,7 @@ void Windows::linkDeadlines(deadlines::TOpcjeDlaTerminow& terminy) {
     terminy.links.informacja = [this](const QString& rok) { m_informacjeNotatki->pokaz(rok); };
     deadlines::connectDeadlinePrintouts(terminy, *m_informacjeNotatki, *m_output, m_context.prompter);
     // What was just settled there is no longer to be reminded of.
-    QObject::connect(&terminy, &QDialog::finished, meniProgramu.get(), &TMeniProgramu::PokazPrzypomnienia);
+    QObject::connect(&terminy, &QDialog::finished, meniProgramu.get(), &TMeniProgramu::showReminders);
 }
 
 int Windows::shownVehicle() {
@@ -253,7 +253,11 @@ void Windows::printSummary(Destination destination) {
 }
 
 void Windows::openRegister() {
-    ewidencja->openForWork();
+    // An entry the user stays with is left as typed, in the register as it is.
+    if (!ewidencja->openForWork()) {
+        ewidencja->show();
+        return;
+    }
     parametry->SprawdzTablice();
     ewidencja->prepareEntryModes(parametry->flags());
     ewidencja->showForWork();

@@ -78,7 +78,7 @@ int startProgram(int& argc, char* argv[]) {
     shell::runStartupTableSteps(*windows.parametry, context);
     windows.meniProgramu->show();
     // The reminders are read once the main window is up, so that they never delay it.
-    QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::PokazPrzypomnienia);
+    QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::showReminders);
     // bench/ measures the start up to here: with this variable set the program ends once its main
     // window is shown.
     if (qEnvironmentVariableIsSet("KILOSTAN_BENCH_QUIT_WHEN_SHOWN"))

@@ -88,6 +88,60 @@ TEST_F(RegisterDataTest, ANewPeriodRereadsTheViewsButKeepsAPendingChange) {
     costs.cancel();
 }
 
+// The trip page's date after a period change lies in the chosen month: a page shown anew takes the
+// month's period date, a new month the date of the trip in view or the month's date, a new year
+// alone the month's first day; nothing for the whole year or while another page shows.
+TEST_F(RegisterDataTest, ThePagesDateAfterAPeriodChangeLiesInTheChosenMonth) {
+    db::Table& periods = data.TableOkresy();
+    for (int month : {2, 3}) {
+        periods.append();
+        periods.setValue("Rok", 2006);
+        periods.setValue("Miesiac", month);
+        periods.setValue("Data", QDate(2006, month, 15));
+        periods.post();
+    }
+    db::Table& trips = data.TablePrzejazdy();
+    trips.append();
+    trips.setValue("Rok", 2006);
+    trips.setValue("Miesiac", 3);
+    trips.setValue("Data", QDate(2006, 3, 10));
+    trips.post();
+    const QDate today(2006, 3, 17);
+    const struct {
+        const char* name;
+        RegisterPeriod before, now;
+        std::optional<QDate> date;
+    } cases[] = {
+        {"page shown anew",
+         {1, 2006, 3, PeriodView::Costs},
+         {1, 2006, 2, PeriodView::Trips},
+         QDate(2006, 2, 15)},
+        {"new month, its trip",
+         {1, 2006, 2, PeriodView::Trips},
+         {1, 2006, 3, PeriodView::Trips},
+         QDate(2006, 3, 10)},
+        {"new month without trip or period",
+         {1, 2006, 3, PeriodView::Trips},
+         {1, 2006, 1, PeriodView::Trips},
+         QDate(2006, 1, 17)},
+        {"new year alone",
+         {1, 2006, 1, PeriodView::Trips},
+         {1, 2007, 1, PeriodView::Trips},
+         QDate(2007, 1, 1)},
+        {"whole year", {1, 2006, 3, PeriodView::Trips}, {1, 2006, 0, PeriodView::Trips}, std::nullopt},
+        {"another page shows",
+         {1, 2006, 3, PeriodView::Costs},
+         {1, 2006, 2, PeriodView::Costs},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.choosePeriod(c.before);
+        data.choosePeriod(c.now);
+        EXPECT_EQ(data.dateAfterPeriodChange(PeriodView::Trips, c.before, today), c.date);
+    }
+}
+
 TEST_F(RegisterDataTest, ClosingForABackupReopensExactlyTheOpenTables) {
     data.TableTrasy().close();
     data.closeAllTables();

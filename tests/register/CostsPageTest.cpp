@@ -465,6 +465,33 @@ TEST_F(CostsPageTest, ThePageShowsTheTotalsOnceTheDocumentAnnouncesASavedCost) {
     EXPECT_EQ(totals(grid).at(1), "50,00");
 }
 
+// The page follows a period chosen through the document alone, the window pushing nothing: the
+// month's date, captions, totals and first cost.
+TEST_F(CostsPageTest, ThePageFollowsAPeriodChosenThroughTheDocument) {
+    session.addTo("Koszty", {{{"NrKol_Pojazdu", 1},
+                              {"Rok", 2006},
+                              {"Miesiac", 2},
+                              {"Data", QDate(2006, 2, 7)},
+                              {"Nr_Rachunku", "F/2"},
+                              {"Wartosc", 40.0},
+                              {"WartoscSuma", 40.0}}});
+    const auto shownDate = [this] { return test::named<QDateEdit>(page, "DataKosztu")->date(); };
+    doc::RegisterPeriod period = data.period();
+    ASSERT_EQ(period.view, doc::PeriodView::Costs);
+
+    period.month = 2;
+    data.choosePeriod(period);
+    EXPECT_EQ(test::named<QLabel>(page, "LabelKosztyZaMiesiac")->text(), "Suma za Luty");
+    EXPECT_EQ(totals(test::named<QTableWidget>(page, "StringGridKoszty")).at(1), "40,00");
+    EXPECT_EQ(koszty.field("Nr_Rachunku").asString(), "F/2");
+    EXPECT_EQ(shownDate(), QDate(2006, 2, 7)) << "the date of the month's cost in view";
+
+    period.month = 1;
+    data.choosePeriod(period);
+    EXPECT_EQ(test::named<QLabel>(page, "LabelKosztyZaMiesiac")->text(), "Suma za Styczeń");
+    EXPECT_EQ(shownDate(), QDate(2006, 1, 15)) << "no cost: the month's period date";
+}
+
 TEST_F(CostsPageTest, MonthTotalsAndCountedVatOfTheMonthsUpToTheChosenOne) {
     const std::pair<const char*, const char*> months[] = {
         {"Styczeń", "100"}, {"Luty", "50"}, {"Marzec", "30"}};

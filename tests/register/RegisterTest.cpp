@@ -148,6 +148,32 @@ TEST_F(RegisterTest, AYearChangeKeepsAMonthThatSomePeriodHasAndListsOnlyThatYear
     EXPECT_TRUE(app.prompter.texts().isEmpty());
 }
 
+// A month typed into the month box, which completes the name as it is typed, is taken when the
+// user is done with it: the letters on the way leave the period, and the trips in view, as they are.
+TEST_F(RegisterTest, AMonthTypedIsTakenOnceTheUserIsDoneWithIt) {
+    addVehicles({{1, 1600, true}});
+    activate(0);
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
+    addTrip(2006, 1, "styczeń");
+    addTrip(2006, 2, "luty");
+    ewidencja.show();
+    ewidencja.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ewidencja));
+    QList<int> periods;
+    QObject::connect(&data, &doc::RegisterData::periodChanged,
+                     [this, &periods] { periods << data.period().month; });
+    QLineEdit* month = ewidencja.ComboBoxMiesiac().lineEdit();
+    month->setFocus();
+    month->selectAll();
+    QTest::keyClicks(month, "Sty");
+    EXPECT_EQ(data.period().month, 2);
+    EXPECT_EQ(visibleTrips(), QStringList({"luty"}));
+    QTest::keyClick(month, Qt::Key_Return);
+    EXPECT_EQ(ewidencja.ComboBoxMiesiac().currentText(), "Styczeń");
+    EXPECT_EQ(periods, QList<int>({1}));
+    EXPECT_EQ(visibleTrips(), QStringList({"styczeń"}));
+}
+
 TEST_F(RegisterTest, PeriodFiltersFollowThePageAndTheChosenMonth) {
     addVehicles({{1, 1600, true}});
     ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());

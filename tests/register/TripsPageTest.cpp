@@ -555,6 +555,97 @@ TEST_F(TripsPageTest, ANewTripProposesTodaysDayOrTheLastDayOfAShorterMonth) {
     }
 }
 
+// The first trip of a month starts where the vehicle's latest trip up to that month ended, in
+// whatever month or year that was; the vehicle's first reading only when it has no trip.
+TEST_F(TripsPageTest, ANewTripStartsFromTheVehiclesLatestReadingUpToTheChosenMonth) {
+    const struct {
+        const char* name;
+        QList<std::tuple<int, QDate, QVariant>> trips; // vehicle, date, end reading
+        int proposed;
+    } cases[] = {
+        {"no trip", {}, 10000},
+        {"last month's trip", {{1, {2006, 2, 20}, 10207}}, 10207},
+        {"last year's trip", {{1, {2005, 12, 30}, 10207}}, 10207},
+        {"the month's own latest trip", {{1, {2006, 3, 2}, 10100}, {1, {2006, 3, 25}, 10250}}, 10250},
+        {"a later month and another vehicle left out",
+         {{1, {2006, 1, 5}, 10150}, {1, {2006, 4, 2}, 10900}, {2, {2006, 3, 1}, 55000}},
+         10150},
+        {"a trip without an end reading passed over",
+         {{1, {2006, 1, 5}, 10150}, {1, {2006, 2, 5}, QVariant()}},
+         10150},
+        {"two years back", {{1, {2004, 6, 1}, 10050}}, 10050},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Table all(app.env.engine);
+        all.setDatabaseName("dane_kil");
+        all.setTableName("Przejazdy.db");
+        all.open();
+        while (!all.isEmpty())
+            all.remove();
+        trips.refresh();
+        for (const auto& [vehicle, date, end] : c.trips)
+            stored("Przejazdy.db", vehicle, date, {{"StanLicznikaPo", end}});
+        test::named<QPushButton>(page, "DodajPrzejazd")->click();
+        EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('\n').toStdString();
+        EXPECT_EQ(tripValue(trips.currentRow(), "StanLicznikaPrzed"), c.proposed);
+        test::named<QPushButton>(page, "AnulujPrzejazd")->click();
+    }
+}
+
+// The page follows a period chosen through the document alone, the window pushing nothing: the
+// date lies in the chosen month, the captions, totals and entry buttons are the month's.
+TEST_F(TripsPageTest, ThePageFollowsAPeriodChosenThroughTheDocument) {
+    stored("Przejazdy.db", 1, {2006, 2, 10},
+           {{"Kilometry", 35}, {"KilometrySuma", 35}, {"WartoscSuma", 29.25}, {"Trasa", "Bochnia"}});
+    doc::RegisterPeriod period = data.period();
+    ASSERT_EQ(period.view, doc::PeriodView::Trips);
+    const auto shownDate = [this] { return test::named<QDateEdit>(page, "DataPrzejazdu")->date(); };
+
+    period.month = 2;
+    data.choosePeriod(period);
+    EXPECT_EQ(test::named<QLabel>(page, "LabelZaMiesiac")->text(), "Suma za Luty");
+    EXPECT_EQ(totalsColumn(0), QStringList({"0", "35", "35"}));
+    EXPECT_EQ(shownDate(), QDate(2006, 2, 10)) << "the date of the month's trip in view";
+
+    period.month = 1;
+    data.choosePeriod(period);
+    EXPECT_EQ(test::named<QLabel>(page, "LabelZaMiesiac")->text(), "Suma za Styczeń");
+    EXPECT_EQ(shownDate(), QDate(2006, 1, 17)) << "no trip: today's day in the month";
+
+    period.month = 0;
+    data.choosePeriod(period);
+    EXPECT_FALSE(test::named<QPushButton>(page, "DodajPrzejazd")->isEnabled());
+    EXPECT_EQ(test::named<QLabel>(page, "LabelZaMiesiac")->text(), "Suma za Rok");
+}
+
+// A pending trip is never stored past the save's checks by a year typed digit by digit: the first
+// digit asks about it; a refused save keeps the year it is typed in, No drops it and the year typed
+// is taken.
+TEST_F(TripsPageTest, AYearTypedWhileATripIsPendingAsksAboutTheTrip) {
+    const QString question = "Przejazd nie został zapisany - czy zapisać go teraz?";
+    const int before = storedTrips();
+    QLineEdit* year = ewidencja.ComboBoxRok().lineEdit();
+    newTrip("10100");
+    type(test::named<bind::BoundLineEdit>(page, "DBTrasa"), "");
+    app.prompter.clear();
+    app.prompter.answer(true);
+    year->selectAll();
+    QTest::keyClick(year, Qt::Key_2);
+    EXPECT_EQ(app.prompter.texts(), QStringList({question, kIncomplete}));
+    EXPECT_EQ(ewidencja.ComboBoxRok().currentText(), "2006");
+    EXPECT_EQ(data.period().year, 2006);
+    EXPECT_EQ(trips.state(), db::TableState::Insert) << "the trip waits as typed";
+
+    app.prompter.clear();
+    app.prompter.answer(false);
+    year->selectAll();
+    QTest::keyClicks(year, "2005");
+    EXPECT_EQ(app.prompter.texts(), QStringList({question}));
+    EXPECT_EQ(data.period().year, 2005);
+    EXPECT_EQ(storedTrips(), before) << "nothing stored unchecked";
+}
+
 TEST_F(TripsPageTest, DeletingAsksFirstAndRecomputesTheMonthOfTheTripsLeft) {
     chooseEntry(1);
     for (const char* km : {"120", "35"}) {

@@ -282,6 +282,57 @@ TEST_F(MainWindowTest, TheLumpSumWindowShowsOnlyEmployeesCars) {
     EXPECT_EQ(vehiclesOnView(), QList<int>({1, 2}));
 }
 
+// Opened while the register is on screen, the lump-sum window takes its place: the register is
+// hidden and stays hidden when the lump sums close. A trip being typed there is settled first.
+TEST_F(MainWindowTest, TheLumpSumWindowHidesTheRegister) {
+    shell::runStartupTableSteps(*windows.parametry, app.context);
+    addVehicle(1);
+    chooseFirstPeriod("Kwiecień", "2006");
+    reg::TEwidencja_przejazdow& ewidencja = *windows.ewidencja;
+    ASSERT_TRUE(ewidencja.isVisible());
+    showPage("Przejazdy");
+    click(&ewidencja, "DodajPrzejazd");
+    QTest::keyClicks(test::named<bind::BoundLineEdit>(ewidencja.tripsPage(), "DBTrasa"), "Krakow");
+    app.prompter.clear();
+    app.prompter.answer(ui::SaveAnswer::Stay);
+    click(windows.meniProgramu.get(), "SpeedRyczalt");
+    EXPECT_EQ(app.prompter.texts(),
+              QStringList({"Przejazd nie został zapisany - czy zapisać go przed zamknięciem okna?"}));
+    EXPECT_TRUE(ewidencja.isVisible()) << "the user stays with the trip";
+    EXPECT_FALSE(windows.ryczaltEwidencja.ifBuilt() && windows.ryczaltEwidencja->isVisible());
+    EXPECT_EQ(data.TablePrzejazdy().state(), db::TableState::Insert);
+
+    app.prompter.clear();
+    app.prompter.answer(ui::SaveAnswer::Discard);
+    click(windows.meniProgramu.get(), "SpeedRyczalt");
+    ASSERT_TRUE(windows.ryczaltEwidencja->isVisible());
+    EXPECT_FALSE(ewidencja.isVisible());
+    windows.ryczaltEwidencja->hide();
+    EXPECT_FALSE(ewidencja.isVisible());
+}
+
+// The dates the register's pages show lie in the chosen month: the costs page's on the first
+// period (not today's date of another month), the trips page's when it is chosen for an earlier
+// month than the latest one.
+TEST_F(MainWindowTest, TheRegistersDatesLieInTheChosenMonth) {
+    const auto dateOn = [this](QWidget& page, const char* picker) {
+        return test::named<QDateEdit>(page, picker)->date();
+    };
+    chooseFirstPeriod("Kwiecień", "2006");
+    reg::TEwidencja_przejazdow& ewidencja = *windows.ewidencja;
+    EXPECT_EQ(dateOn(ewidencja.costsPage(), "DataKosztu"), QDate(2006, 4, 17));
+
+    click(windows.meniProgramu.get(), "SpeedEwidencja");
+    click(windows.meniProgramu.get(), "SpeedOkres");
+    click(windows.nowyOkres.get(), "Wprowadz");
+    EXPECT_EQ(dateOn(ewidencja.costsPage(), "DataKosztu"), QDate(2006, 5, 15));
+    ewidencja.ComboBoxMiesiac().setCurrentText("Kwiecień");
+    showPage("Przejazdy");
+    EXPECT_EQ(dateOn(ewidencja.tripsPage(), "DataPrzejazdu"), QDate(2006, 4, 17));
+    showPage("Koszty");
+    EXPECT_EQ(dateOn(ewidencja.costsPage(), "DataKosztu"), QDate(2006, 4, 17));
+}
+
 // The register's print buttons with and without a vehicle: the print selection opens, each page's
 // "Drukuj" and the summary's "Drukuj zestawienie" put pages into the preview, and the register is
 // usable again afterwards.

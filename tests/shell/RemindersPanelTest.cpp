@@ -72,7 +72,7 @@ struct RemindersPanelTest : ::testing::Test {
         data = std::make_unique<doc::RegisterData>(app.env.engine);
         windows = std::make_unique<shell::Windows>(app.context, *data, lock, &printDialogs);
         windows->meniProgramu->show();
-        windows->meniProgramu->PokazPrzypomnienia();
+        windows->meniProgramu->showReminders();
     }
     QListWidget& panel() { return *windows->meniProgramu->findChild<QListWidget*>("PrzypomnieniaPanel"); }
     QStringList lines() {

@@ -272,6 +272,29 @@ TripYearTotals TripStore::yearTotals(int year) {
     return totals;
 }
 
+std::optional<int> TripStore::lastEndReading(const QDate& until) {
+    // A view of its own, on the page's vehicle, reads the trips up to the day by the date index: a
+    // year back first, where a vehicle in use has its latest trip; the whole past only for one
+    // that has lain unused.
+    for (const QDate& from : {until.addYears(-1), QDate(1, 1, 1)}) {
+        db::Table trips(m_trips.engine());
+        sameTable(trips, m_trips);
+        trips.setMaster(m_trips.master(), field::NrKol_Pojazdu, m_trips.indexName());
+        trips.limitFields({field::NrKol_Pojazdu, field::Data, field::StanLicznikaPo});
+        trips.setFilterFunction([](db::Table& trip) { return !trip.field(field::StanLicznikaPo).isNull(); });
+        trips.setRangeFunction([from, until] {
+            return QList<db::Table::KeyRange>{{field::Data, from, until}};
+        });
+        trips.setFiltered(true);
+        trips.open();
+        if (!trips.isEmpty()) {
+            trips.last();
+            return trips.field(field::StanLicznikaPo).asInteger();
+        }
+    }
+    return std::nullopt;
+}
+
 int TripStore::removeDamaged() {
     // Every trip of every vehicle, in a view of its own: the page's view stays linked and filtered.
     db::Table all(m_trips.engine());

@@ -88,6 +88,9 @@ public:
 
     // The month totals of the vehicle's trips in a year, one lookup per month.
     TripYearTotals yearTotals(int year);
+    // The end reading of the vehicle's latest trip dated up to the day (of any month and year) that
+    // has one; none when the vehicle has no such trip.
+    std::optional<int> lastEndReading(const QDate& until);
     // Deletes the trips of every vehicle that lack Rok, Miesiac or Data; returns how many.
     int removeDamaged();
 
