@@ -75,8 +75,13 @@ IndexDef vehiclePeriodIndex() {
 
 TableInfo table(const QString& fileName, TableLayout baseLayout, const QString& alterStatement = QString(),
                 QList<FieldDef> addedFields = {}) {
-    return TableInfo{fileName, fileName.section(QLatin1Char('.'), 0, 0), std::move(baseLayout),
-                     alterStatement, std::move(addedFields)};
+    return TableInfo{fileName,
+                     fileName.section(QLatin1Char('.'), 0, 0),
+                     std::move(baseLayout),
+                     alterStatement,
+                     std::move(addedFields),
+                     {},
+                     {}};
 }
 
 TableInfo pojazdy() {
@@ -114,7 +119,12 @@ TableInfo pojazdy() {
                 {{"Pom10"}, String, 70},
                 {{"Pom11", "Pom12"}, Float},
                 {{"pom13"}, Integer}});
-    return table(QStringLiteral("Pojazdy.db"), {base, {primaryOnNrKol()}}, alter, added);
+    TableInfo info = table(QStringLiteral("Pojazdy.db"), {base, {primaryOnNrKol()}}, alter, added);
+    info.lawStatement = QStringLiteral(
+        "Alter Table Pojazdy Add StatusPodatkowy Char(50), Add VatOdliczenie Integer, Add DataVat26 Date");
+    info.lawFields =
+        fields({{{"StatusPodatkowy"}, String, 50}, {{"VatOdliczenie"}, Integer}, {{"DataVat26"}, Date}});
+    return info;
 }
 
 TableInfo przejazdy() {
@@ -288,8 +298,11 @@ TableInfo wlasciciel() {
                                      {{"Konto1"}, String, 50},
                                  }) +
                                  personReserves();
-    return table(QStringLiteral("Wlasciciel.DB"),
-                 {base, {primaryOnNrKol(), caseInsensitive("NrKolInd", {"NrKol"})}});
+    TableInfo info = table(QStringLiteral("Wlasciciel.DB"),
+                           {base, {primaryOnNrKol(), caseInsensitive("NrKolInd", {"NrKol"})}});
+    info.lawStatement = QStringLiteral("Alter Table Wlasciciel Add KlasaGminy Char(50)");
+    info.lawFields = fields({{{"KlasaGminy"}, String, 50}});
+    return info;
 }
 
 TableInfo parametry() {
@@ -439,6 +452,7 @@ QList<const TableInfo*> coreTables() {
 TableLayout fullLayout(const TableInfo& table) {
     TableLayout layout = table.baseLayout;
     layout.fields.append(table.addedFields);
+    layout.fields.append(table.lawFields);
     return layout;
 }
 

@@ -22,6 +22,10 @@ struct TableInfo {
     db::TableLayout baseLayout;
     QString alterStatement;          // run verbatim through the engine; empty for tables never extended
     QList<db::FieldDef> addedFields; // the columns alterStatement adds, in its order
+    // The columns of the tax rules in force today (a vehicle's tax status, the owner's
+    // municipality), added after addedFields at every start to a table that lacks them.
+    QString lawStatement;
+    QList<db::FieldDef> lawFields;
 };
 
 // Every table of the data folder; the eight core tables come first.
@@ -33,7 +37,7 @@ const TableInfo& tableInfo(const QString& name);
 // The tables the program never creates itself: a new data folder must already hold them.
 QList<const TableInfo*> coreTables();
 
-// The layout of a table once its "Alter Table" statement has run.
+// The layout of a table once its "Alter Table" statements have run.
 db::TableLayout fullLayout(const TableInfo& table);
 
 // Creates the folder if need be and, in their base layout, the core tables whose files are

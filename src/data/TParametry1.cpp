@@ -260,6 +260,37 @@ void TParametry1::RozszerzTabliceTerminyClick() {
             m_rozszerzTerminy, QStringLiteral("TABLICA Terminow ZOSTAŁA ROZSZERZONA POPRAWNIE")});
 }
 
+void TParametry1::addLawColumns() {
+    for (const TableInfo& table : catalogue())
+        if (!table.lawStatement.isEmpty())
+            addLawColumnsTo(table);
+}
+
+void TParametry1::addLawColumnsTo(const TableInfo& table) {
+    db::Engine& engine = m_context.engine;
+    try {
+        // A table still waiting for its own extension step gets these columns after it, so that
+        // every data folder ends with one column order.
+        if (!engine.tableExists(folder(), table.fileName) ||
+            (!table.alterStatement.isEmpty() && !engine.holdsColumnsOf(kDataAlias, table.alterStatement)) ||
+            engine.holdsColumnsOf(kDataAlias, table.lawStatement))
+            return;
+        // The owner's table is this window's own view; the others are the register's.
+        db::Table& owner = m_tables.wlasciciel;
+        const bool ownerView = table.bareName == QLatin1String("Wlasciciel");
+        const bool reopen = ownerView && owner.isOpen();
+        if (ownerView)
+            owner.close();
+        else
+            m_closeView(table.fileName);
+        engine.executeSql(kDataAlias, table.lawStatement);
+        if (reopen)
+            owner.open();
+    } catch (const db::DbError& error) {
+        m_context.prompter.information(withReason(QStringLiteral("Błąd tworzenia pól"), error));
+    }
+}
+
 void TParametry1::create(const Creation& step) {
     try {
         const TableInfo& table = tableInfo(step.bareName);

@@ -21,6 +21,8 @@ struct Context;
 
 namespace kilostan::data {
 
+struct TableInfo;
+
 // The tables the table steps open, create and flag; the register's data owns them.
 struct ParametryTables {
     db::Table& parametry;
@@ -52,6 +54,9 @@ public:
     void UtworzTabliceKierowcyClick();
     void UtworzTabliceWlascicielClick();
     void RozszerzTabliceTerminyClick();
+    // Adds the columns of the tax rules in force today to every table that lacks them, once the
+    // table holds the columns of its own extension step; run at every start.
+    void addLawColumns();
 
 private:
     struct Extension;
@@ -64,6 +69,7 @@ private:
     void PowiazZnacznikiParametrow();
     void extend(const Extension& step);
     void create(const Creation& step);
+    void addLawColumnsTo(const TableInfo& table);
 
     ui::Context& m_context;
     std::function<void(const QString&)> m_closeView;

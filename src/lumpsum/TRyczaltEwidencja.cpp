@@ -4,6 +4,8 @@
 #include "common/core/Routines.h"
 #include "data/DataLocation.h"
 #include "data/Fields.h"
+#include "law/core/CarTaxRules.h"
+#include "law/core/OwnerMunicipality.h"
 #include "lumpsum/RyczaltTable.h"
 #include "lumpsum/core/LumpSumRules.h"
 #include "lumpsum/core/LumpSumStore.h"
@@ -94,6 +96,7 @@ void TRyczaltEwidencja::pokaz(const RegisterPeriod& period) {
         m_ryczalt->refresh();
     }
     m_pojazdy.setFiltered(true);
+    showStatutoryLimit();
     m_context.showModal(*this);
 }
 
@@ -157,6 +160,7 @@ void TRyczaltEwidencja::TworzTabRyczaltClick() {
     m_pages->setCurrentWidget(m_pageRyczalt);
     PrzepiszOkresy();
     OpisySum(NumerMiesiaca().value_or(0));
+    showStatutoryLimit();
 }
 
 // The limit from the rates record the rates window shows, the rate for the car's engine.
@@ -174,6 +178,34 @@ void TRyczaltEwidencja::proposeRate() {
         return;
     const int capacity = m_pojazdy.field(field::Pojemnosc).asInteger();
     m_stawka->setText(text::rateFieldText(m_stawki.field(ref::rateFieldFor(capacity)).value()));
+}
+
+// The rules of the chosen month as they stand on its last day, when the lump sum falls due; of
+// the year's last day for the whole year.
+QDate TRyczaltEwidencja::statutoryDate() const {
+    const int year = chosenYear();
+    const int month = NumerMiesiaca().value_or(0);
+    return month > 0 ? QDate(year, month, common::DniWMiesiacu(year, month)) : QDate(year, 12, 31);
+}
+
+void TRyczaltEwidencja::showStatutoryLimit() {
+    if (m_pojazdy.isEmpty()) {
+        m_przepisy->clear();
+        return;
+    }
+    m_przepisy->setText(law::lumpSumStatutoryText(
+        law::ownerPopulationClass(m_context.engine, data::dataFolder(m_context.drivePrefix)),
+        m_pojazdy.field(field::Pojemnosc).asInteger(), statutoryDate()));
+}
+
+// The law caps the lump sum that is a cost and free of tax, not what the employer may pay: the
+// record is kept and the user told.
+void TRyczaltEwidencja::warnAboveStatutoryLimit(double limitKm) {
+    const std::optional<QString> warning = law::lumpSumLimitWarning(
+        limitKm, law::ownerPopulationClass(m_context.engine, data::dataFolder(m_context.drivePrefix)),
+        statutoryDate());
+    if (warning)
+        m_context.prompter.information(*warning, QStringLiteral("Limit ustawowy"));
 }
 
 // ---- Period ----
@@ -246,6 +278,7 @@ void TRyczaltEwidencja::ComboBoxMiesiacChange() {
         button->setEnabled(month > 0);
     OpisySum(month);
     SumyMiesieczne(month);
+    showStatutoryLimit();
     if (m_ryczalt->isOpen())
         m_ryczalt->refresh();
     if (month > 0) {
@@ -360,6 +393,7 @@ void TRyczaltEwidencja::ZapiszClick() {
     ryczalt.post();
     ryczalt.flush();
     SumyMiesieczne(NumerMiesiaca().value_or(0));
+    warnAboveStatutoryLimit(limit);
 }
 
 void TRyczaltEwidencja::AnulujClick() {
@@ -406,6 +440,7 @@ void TRyczaltEwidencja::ZmianaPojazdu() {
               static_cast<QWidget*>(m_podsumowanie), static_cast<QWidget*>(m_pages)})
             control->setEnabled(inUse);
     proposeRate();
+    showStatutoryLimit();
     if (m_ryczalt->isOpen() && !m_ryczalt->isEditing() && onLumpSumPage())
         SumyMiesieczne(NumerMiesiaca().value_or(0));
     m_rocznyPojazd->clear();

@@ -102,6 +102,9 @@ private:
     void showSetUp(bool withTable);
     void proposeLimitAndRate();
     void proposeRate();
+    QDate statutoryDate() const;
+    void showStatutoryLimit();
+    void warnAboveStatutoryLimit(double limitKm);
     bool onLumpSumPage() const;
     std::optional<int> NumerMiesiaca() const;
     int chosenYear() const;
@@ -133,6 +136,7 @@ private:
     QWidget* m_pageZestawienie = nullptr;
     QLineEdit* m_limit = nullptr;
     QLineEdit* m_stawka = nullptr;
+    QLabel* m_przepisy = nullptr; // the statutory limit, rate and highest lump sum of the month
     QDateEdit* m_dataOswiadczenia = nullptr;
     QList<QLabel*> m_sumLabels; // before, during, together
     QList<QLineEdit*> m_sumEdits;

@@ -162,6 +162,10 @@ QWidget* TRyczaltEwidencja::buildLumpSumPage() {
     m_dataOswiadczenia->setCalendarPopup(true);
     m_dataOswiadczenia->setDate(m_context.today());
     labelled(m_dataOswiadczenia, QStringLiteral("Data oświadczenia:"), 4, 4);
+    m_przepisy = new QLabel(m_panel4);
+    m_przepisy->setObjectName(QStringLiteral("LabelPrzepisy"));
+    m_przepisy->setWordWrap(true);
+    grid->addWidget(m_przepisy, 6, 0, 1, 5);
 
     m_grid = new bind::DBGrid(page);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));

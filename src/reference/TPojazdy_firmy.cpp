@@ -4,7 +4,9 @@
 #include "data/Fields.h"
 #include "data/TParametry1.h"
 #include "document/RegisterData.h"
+#include "law/core/CarTaxRules.h"
 #include "platform/bind/BoundCheckBox.h"
+#include "platform/bind/BoundComboBox.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/BoundText.h"
 #include "platform/bind/DBGrid.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/WindowParts.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -77,6 +80,11 @@ bool hasOdometerColumns(const db::Table& vehicles) {
 // The reading after the last trip the register shows; empty when it shows none.
 QVariant lastTripReading(db::Table& trips) {
     return trips.rowValue(trips.recordCount() - 1, trips.fieldIndex(field::StanLicznikaPo));
+}
+
+// The tax status, the VAT share and the VAT-26 date come with the columns of the tax rules.
+bool hasTaxColumns(const db::Table& vehicles) {
+    return vehicles.fieldIndex(field::StatusPodatkowy) >= 0;
 }
 
 QSpinBox* spinEdit(QWidget* parent, const char* name, const QString& hint) {
@@ -151,6 +159,7 @@ void TPojazdy_firmy::buildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addLayout(middle);
+    layout->addWidget(buildTaxStatus());
     layout->addWidget(buildButtons());
 }
 
@@ -225,6 +234,20 @@ QWidget* TPojazdy_firmy::buildOdometer() {
     return panel;
 }
 
+QWidget* TPojazdy_firmy::buildTaxStatus() {
+    m_taxStatus = new QGroupBox(QStringLiteral("Status podatkowy"), this);
+    m_taxStatus->setObjectName(QStringLiteral("GroupBoxStatusPodatkowy"));
+    auto* form = new QFormLayout(m_taxStatus);
+    m_statusPodatkowy =
+        ui::addChoiceBox(*form, *m_source, "DBComboBoxStatusPodatkowy", field::StatusPodatkowy,
+                         QStringLiteral("Status pojazdu:"), law::vehicleStatusTexts());
+    ui::addChoiceBox(*form, *m_source, "DBComboBoxVatOdliczenie", field::VatOdliczenie,
+                     QStringLiteral("Odliczenie VAT (%):"), {QStringLiteral("50"), QStringLiteral("100")});
+    ui::addBoundEdit(*form, *m_source, "DBEditDataVat26", field::DataVat26,
+                     QStringLiteral("Data złożenia VAT-26:"));
+    return m_taxStatus;
+}
+
 QWidget* TPojazdy_firmy::buildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
@@ -294,6 +317,7 @@ void TPojazdy_firmy::UstawLicznikiPojazdow() {
     const data::TableFlags& flags = m_parametry().flags();
     for (QWidget* control : std::as_const(m_odometerControls))
         control->setVisible(flags.parametryExists && flags.vehiclesExtended);
+    m_taxStatus->setVisible(hasTaxColumns(vehicles()));
 }
 
 void TPojazdy_firmy::fillOwnerFromWlasciciel() {
@@ -388,6 +412,8 @@ void TPojazdy_firmy::ZapiszClick() {
 
 void TPojazdy_firmy::saveVehicle() {
     db::Table& v = vehicles();
+    if (!taxStatusSettled())
+        return;
     const bool inserting = v.state() == db::TableState::Insert;
     if (inserting)
         v.setValue(field::NrKol_Pojazdu,
@@ -411,6 +437,22 @@ void TPojazdy_firmy::saveVehicle() {
     if (inserting)
         giveNumberPastOwnRecord();
     m_adding = false;
+}
+
+// A vehicle without a tax status is stored when the user says so: the status only adds the
+// figures of the tax rules in force today, and the user may not know it yet.
+bool TPojazdy_firmy::taxStatusSettled() {
+    db::Table& v = vehicles();
+    if (!hasTaxColumns(v) || !v.field(field::StatusPodatkowy).asString().trimmed().isEmpty())
+        return true;
+    if (m_context.prompter.question(
+            QStringLiteral("Nie wybrano statusu podatkowego pojazdu. Od statusu zależy, jaka część kosztów "
+                           "i podatku VAT podlega odliczeniu według przepisów obowiązujących od 2019 r.\n"
+                           "Zapisać pojazd bez statusu?"),
+            QStringLiteral("Status podatkowy")))
+        return true;
+    m_statusPodatkowy->setFocus();
+    return false;
 }
 
 // The engine never gives a record number twice, not even after the record was deleted, so a

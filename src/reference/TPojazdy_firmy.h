@@ -17,6 +17,7 @@ class Engine;
 class Table;
 } // namespace kilostan::db
 namespace kilostan::bind {
+class BoundComboBox;
 class BoundLineEdit;
 class DataSource;
 class DBGrid;
@@ -65,6 +66,7 @@ private:
     void buildWindow();
     QWidget* buildDetails();
     QWidget* buildOdometer();
+    QWidget* buildTaxStatus();
     QWidget* buildButtons();
     void connectGrid();
     db::Table& vehicles() const;
@@ -81,6 +83,7 @@ private:
     void currentVehicleChanged();
 
     void saveVehicle();
+    bool taxStatusSettled();
     void giveNumberPastOwnRecord();
     bool hasTripsOrCosts();
     void UstawLicznikiPojazdow();
@@ -106,6 +109,9 @@ private:
     QPushButton* m_zapiszStanPocz = nullptr;
     // Shown only when Pojazdy.db has its odometer columns.
     QList<QWidget*> m_odometerControls;
+    bind::BoundComboBox* m_statusPodatkowy = nullptr;
+    // Shown only when Pojazdy.db has the columns of the tax rules.
+    QWidget* m_taxStatus = nullptr;
 };
 
 } // namespace kilostan::ref

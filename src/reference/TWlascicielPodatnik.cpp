@@ -2,6 +2,7 @@
 
 #include "data/Fields.h"
 #include "document/RegisterData.h"
+#include "law/core/CarTaxRules.h"
 #include "platform/bind/DBGrid.h"
 #include "platform/bind/DBNavigator.h"
 #include "platform/db/Table.h"
@@ -75,6 +76,9 @@ void TWlascicielPodatnik::buildWindow() {
     for (const auto& e : edits)
         ui::addBoundEdit(*form, *source, QStringLiteral("DBEdit%1").arg(e.field).toLatin1().constData(),
                          e.field, e.label);
+    // The employees' lump sums are limited by the size of the municipality.
+    ui::addChoiceBox(*form, *source, "DBComboBoxKlasaGminy", field::KlasaGminy, QStringLiteral("Gmina:"),
+                     law::populationClassTexts());
 
     auto* note =
         new QLabel(QStringLiteral("Pola Nazwisko, Imię, Nazwa Firmy, Skrócona nazwa firmy, Adres oraz \n"

@@ -46,6 +46,7 @@ void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context) {
     } else if (found.terminyExists && !found.deadlinesExtended) {
         step(&data::TParametry1::RozszerzTabliceTerminyClick);
     }
+    step(&data::TParametry1::addLawColumns);
 }
 
 bool claimDataFolder(files::FolderLock& lock, ui::Prompter& prompter) {

@@ -184,4 +184,64 @@ TEST(DueReminders, NothingWithoutTheDeadlinesTable) {
     EXPECT_TRUE(folder.texts().isEmpty());
 }
 
+TEST(DueReminders, AVehicleDeductingAllItsVatWithoutVat26IsListedByItsDeadline) {
+    const struct {
+        const char* name;
+        QDate filed, firstCost;
+        const char* text; // none when not listed
+    } cases[] = {
+        {"no cost yet",
+         {},
+         {},
+         "Nr 1, WE 12345: VAT-26 do odliczenia 100 % VAT - termin biegnie od pierwszego wydatku"},
+        {"the 25th of the next month ahead",
+         {},
+         {2026, 3, 2},
+         "Nr 1, WE 12345: VAT-26 do odliczenia 100 % VAT 25.04.2026 (za 39 dni)"},
+        {"the 25th of the next month past",
+         {},
+         {2026, 1, 20},
+         "Nr 1, WE 12345: VAT-26 do odliczenia 100 % VAT 25.02.2026 (20 dni po terminie)"},
+        {"seven days under the old rule",
+         {},
+         {2020, 12, 28},
+         "Nr 1, WE 12345: VAT-26 do odliczenia 100 % VAT 04.01.2021 (1898 dni po terminie)"},
+        {"filed", {2026, 2, 1}, {2026, 1, 20}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<DueReminder> due =
+            deadlines::vat26Reminders({{1, "WE 12345", c.filed, c.firstCost}}, kToday);
+        if (!c.text) {
+            EXPECT_TRUE(due.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(due.size(), 1);
+        EXPECT_EQ(deadlines::reminderText(due[0], kToday), QString::fromUtf8(c.text));
+    }
+}
+
+// Read from the data folder, without a deadlines table: only a vehicle in use marked for 100 %
+// VAT and without a filing date, dated by its first cost.
+TEST(DueReminders, TheVat26RemindersOfTheDataFolder) {
+    RemindersFolder folder(false);
+    folder.folder.env.engine.executeSql(folder.folder.env.folder, data::tableInfo("Pojazdy").lawStatement);
+    folder.addVehicle({{"VatOdliczenie", 100}});
+    folder.add("Pojazdy",
+               {{"NrKol_Pojazdu", 2}, {"Nr_rej", "WE 2"}, {"Uzywany", true}, {"VatOdliczenie", 50}});
+    folder.add("Pojazdy", {{"NrKol_Pojazdu", 3},
+                           {"Nr_rej", "WE 3"},
+                           {"Uzywany", true},
+                           {"VatOdliczenie", 100},
+                           {"DataVat26", QDate(2026, 2, 1)}});
+    folder.add("Pojazdy",
+               {{"NrKol_Pojazdu", 4}, {"Nr_rej", "WE 4"}, {"Uzywany", false}, {"VatOdliczenie", 100}});
+    for (const QDate& day : {QDate(2026, 2, 3), QDate(2026, 1, 20)})
+        folder.add("Koszty",
+                   {{"NrKol_Pojazdu", 1}, {"Rok", day.year()}, {"Miesiac", day.month()}, {"Data", day}});
+    EXPECT_EQ(
+        folder.texts(),
+        QStringList({"Nr 1, WE 12345: VAT-26 do odliczenia 100 % VAT 25.02.2026 (20 dni po terminie)"}));
+}
+
 } // namespace

@@ -58,9 +58,9 @@ TEST_P(StoredLayout, ReadsBackAsCreatedAndAsExtended) {
     engine.createTable(temp.folder, table.fileName, table.baseLayout);
     EXPECT_EQ(layoutText(engine.readLayout(temp.folder, table.fileName)), layoutText(table.baseLayout));
 
-    if (table.alterStatement.isEmpty())
-        return;
-    engine.executeSql(temp.folder, table.alterStatement);
+    for (const QString& statement : {table.alterStatement, table.lawStatement})
+        if (!statement.isEmpty())
+            engine.executeSql(temp.folder, statement);
     EXPECT_EQ(layoutText(engine.readLayout(temp.folder, table.fileName)), layoutText(fullLayout(table)));
 }
 

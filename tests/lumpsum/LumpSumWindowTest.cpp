@@ -434,4 +434,39 @@ TEST(LumpSumWindow, ExportTakesTheChosenMonthOrTheSummarysYear) {
     EXPECT_TRUE(session.app.prompter.texts().isEmpty());
 }
 
+// An employee's car in a town of 80 000 inhabitants: the law allows at most 300 km a month. A
+// typed 500 km limit is saved and warned of; the window shows the statutory figures of the month.
+TEST(LumpSumWindow, ALimitAboveTheStatutoryOneIsSavedWithAWarning) {
+    LumpSumSession session;
+    const data::TableInfo& owner = data::tableInfo("Wlasciciel");
+    session.app.env.engine.createTable(session.app.env.folder, owner.fileName, data::fullLayout(owner));
+    db::Table owners(session.app.env.engine);
+    owners.setDatabaseName(session.app.env.folder);
+    owners.setTableName("Wlasciciel");
+    owners.open();
+    LumpSumSession::add(owners, {{{"Nazwisko", "Nowak"}, {"KlasaGminy", "gmina do 100 000 mieszkańców"}}});
+    session.open();
+
+    const QString statutory = child<QLabel>(*session.window, "LabelPrzepisy").text();
+    EXPECT_TRUE(statutory.contains("300 km miesięcznie")) << statutory.toStdString();
+    EXPECT_TRUE(statutory.contains(QString("345,00 zł"))) << statutory.toStdString();
+    EXPECT_TRUE(statutory.contains("Dz.U. 2023 poz. 5")) << statutory.toStdString();
+
+    session.save("Marzec", "300", "1,15");
+    EXPECT_TRUE(session.app.prompter.texts().isEmpty()) << "the statutory limit itself is allowed";
+
+    session.save("Luty", "500", "1,15");
+    ASSERT_EQ(session.app.prompter.shown().size(), 1);
+    EXPECT_EQ(session.app.prompter.shown()[0].caption, "Limit ustawowy");
+    const QString warning = session.app.prompter.shown()[0].text;
+    EXPECT_TRUE(warning.contains("Limit 500 km jest wyższy od ustawowego limitu 300 km"))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.contains("gmina do 100 000 mieszkańców")) << warning.toStdString();
+    auto stored = session.stored();
+    ASSERT_EQ(stored->recordCount(), 2) << "the save is not refused";
+    stored->last();
+    EXPECT_EQ(stored->field("Limit_km").asFloat(), 500.0);
+    EXPECT_DOUBLE_EQ(stored->field("Ryczalt_zl").asFloat(), 575.0);
+}
+
 } // namespace

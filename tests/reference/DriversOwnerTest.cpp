@@ -5,6 +5,7 @@
 #include "reference/TWlascicielPodatnik.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QToolButton>
 
 using namespace kilostan;
@@ -138,6 +139,9 @@ TEST_F(OwnerTest, OwnerDataEnteredInTheEditBoxesIsStored) {
                                                          {"DBEditDataPowstania", "01.02.1999"}};
     for (const auto& [box, text] : typed)
         enter(window, box, QString::fromUtf8(text));
+    auto& municipality = child<QComboBox>(window, "DBComboBoxKlasaGminy");
+    municipality.setCurrentIndex(1);
+    emit municipality.activated(1);
     press(window, "DBNavigatorWlasciciel", Button::Post);
     click(window, "Zamknij");
 
@@ -150,6 +154,7 @@ TEST_F(OwnerTest, OwnerDataEnteredInTheEditBoxesIsStored) {
     EXPECT_EQ(stored->field("AdresFirmy").asString(), "Kraków, Długa 1");
     EXPECT_EQ(stored->field("Nip").asString(), "123-456-32-18");
     EXPECT_EQ(stored->field("DataPowstania").asDate(), QDate(1999, 2, 1));
+    EXPECT_EQ(stored->field("KlasaGminy").asString(), "gmina od 100 001 do 500 000 mieszkańców");
     EXPECT_TRUE(session.app.prompter.shown().isEmpty())
         << session.app.prompter.texts().join('|').toStdString();
 }

@@ -5,6 +5,7 @@
 #include "reference/TPojazdy_firmy.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QSpinBox>
 #include <optional>
 
@@ -83,10 +84,22 @@ struct VehiclesTest : ::testing::Test {
 
     ui::RadioGroup& czyjPojazd() { return child<ui::RadioGroup>(window, "RadioGroupCzyjPojazd"); }
 
-    void addVehicle(const QString& registration, const QString& capacity, int czyj = 0) {
+    // Picks an item of a drop-down as the user does.
+    void choose(const char* name, const QString& item) {
+        auto& box = child<QComboBox>(window, name);
+        const int index = box.findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        box.setCurrentIndex(index);
+        emit box.activated(index);
+    }
+
+    void addVehicle(const QString& registration, const QString& capacity, int czyj = 0,
+                    const QString& status = QStringLiteral("samochód firmowy, użytek mieszany")) {
         click(window, "Dodaj");
         enter(window, "DBRejestracja", registration);
         enter(window, "DBPojemnosc_pojazdu", capacity);
+        if (!status.isEmpty())
+            choose("DBComboBoxStatusPodatkowy", status);
         czyjPojazd().setItemIndex(czyj);
         click(window, "Zapisz");
     }
@@ -127,6 +140,9 @@ TEST_F(VehiclesTest, ANewVehicleIsStoredWithWhatTheWindowDerives) {
     enter(window, "DBEditPoczatkowyStanLicznika", "45000");
     child<QSpinBox>(window, "SpinEditPrzedSerwisem").setValue(500);
     child<QSpinBox>(window, "SpinEditPoSerwisie").setValue(200);
+    choose("DBComboBoxStatusPodatkowy", "samochód firmowy, wyłącznie do działalności");
+    choose("DBComboBoxVatOdliczenie", "100");
+    enter(window, "DBEditDataVat26", "25.02.2006");
     czyjPojazd().setItemIndex(1);
     click(window, "Zapisz");
 
@@ -146,7 +162,39 @@ TEST_F(VehiclesTest, ANewVehicleIsStoredWithWhatTheWindowDerives) {
         << "a new vehicle starts at its initial reading";
     EXPECT_EQ(stored->field("IloscKmDoInfPrzed").asInteger(), 500);
     EXPECT_EQ(stored->field("IloscKmDoInfPo").asInteger(), 200);
+    EXPECT_EQ(stored->field("StatusPodatkowy").asString(), "samochód firmowy, wyłącznie do działalności");
+    EXPECT_EQ(stored->field("VatOdliczenie").asInteger(), 100);
+    EXPECT_EQ(stored->field("DataVat26").asDate(), QDate(2006, 2, 25));
     EXPECT_EQ(czyjPojazd().itemIndex(), 1);
+}
+
+// The status decides which share of the costs and of the VAT the law lets the business deduct;
+// a vehicle saved without one is stored only when the user says so, and nothing is lost on No.
+TEST_F(VehiclesTest, SavingWithoutATaxStatusAsksFirst) {
+    window.prepareAndShow();
+    prompter.answer(false);
+    addVehicle("WA 1", "1600", 0, QString());
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown()[0].caption, "Status podatkowy");
+    EXPECT_TRUE(prompter.shown()[0].text.contains("Zapisać pojazd bez statusu?"));
+    EXPECT_EQ(pojazdy.state(), TableState::Insert) << "what was typed waits for the status";
+    EXPECT_TRUE(session.stored("Pojazdy.db")->isEmpty());
+
+    choose("DBComboBoxStatusPodatkowy", "samochód prywatny poza środkami trwałymi");
+    click(window, "Zapisz");
+    EXPECT_EQ(prompter.shown().size(), 1) << "no question once the status is chosen";
+    auto stored = session.stored("Pojazdy.db");
+    ASSERT_EQ(stored->recordCount(), 1);
+    EXPECT_EQ(stored->field("Nr_rej").asString(), "WA 1");
+    EXPECT_EQ(stored->field("StatusPodatkowy").asString(), "samochód prywatny poza środkami trwałymi");
+
+    prompter.answer(true);
+    addVehicle("WA 2", "900", 0, QString());
+    EXPECT_EQ(prompter.shown().size(), 2);
+    stored = session.stored("Pojazdy.db");
+    stored->last();
+    EXPECT_EQ(stored->field("Nr_rej").asString(), "WA 2") << "stored on Yes, without a status";
+    EXPECT_TRUE(stored->field("StatusPodatkowy").isNull());
 }
 
 TEST_F(VehiclesTest, AVehicleNeedsARegistrationAndACapacity) {

@@ -100,7 +100,8 @@ TEST_F(StartupTest, FirstStartBringsANewFolderToTheFullLayoutWithOneMessagePerSt
     flags.erase("JestTabTerminy");
     for (const auto& [name, value] : flags)
         EXPECT_TRUE(value) << name.toStdString();
-    EXPECT_EQ(closed, QStringList({"Przejazdy.db", "Koszty.db", "Pojazdy.db", "Terminy.db"}));
+    // Pojazdy.db is closed again for the columns of the tax rules, added after its own extension.
+    EXPECT_EQ(closed, QStringList({"Przejazdy.db", "Koszty.db", "Pojazdy.db", "Terminy.db", "Pojazdy.db"}));
 
     start(); // the second start only checks
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
@@ -160,6 +161,57 @@ TEST_F(StartupTest, ASetUpCutShortIsFinishedAtTheNextStart) {
 
     start();
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
+}
+
+// A data folder set up by an earlier version: every step done, the vehicles and the owner without
+// the columns of the tax rules. Each start adds them; the records keep their data, the new fields
+// stay empty.
+TEST_F(StartupTest, AnEarlierLayoutGetsTheTaxRulesColumnsAndKeepsItsRecords) {
+    start();
+    parametry.reset();
+    tables.reset(); // no view holds the files replaced below
+    for (const char* name : {"Pojazdy", "Wlasciciel"}) {
+        const data::TableInfo& info = data::tableInfo(name);
+        db::TableLayout earlier = info.baseLayout;
+        earlier.fields.append(info.addedFields);
+        ASSERT_TRUE(QFile::remove(app.env.engine.tableFile(app.env.folder, info.fileName)));
+        app.env.engine.createTable(app.env.folder, info.fileName, earlier);
+    }
+    const auto appendRecord = [this](const char* tableName, const char* fieldName, const char* value) {
+        db::Table table(app.env.engine);
+        table.setDatabaseName(app.env.folder);
+        table.setTableName(tableName);
+        table.open();
+        table.append();
+        table.setValue(fieldName, value);
+        table.post();
+    };
+    appendRecord("Pojazdy", "Nr_rej", "WA 12345");
+    appendRecord("Wlasciciel", "Nazwisko", "Nowak");
+
+    closed.clear();
+    start();
+    EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
+    const std::pair<const char*, std::vector<const char*>> kept[] = {
+        {"Pojazdy", {"Nr_rej", "StatusPodatkowy", "VatOdliczenie", "DataVat26"}},
+        {"Wlasciciel", {"Nazwisko", "KlasaGminy"}}};
+    for (const auto& [name, fields] : kept) {
+        const data::TableInfo& info = data::tableInfo(name);
+        EXPECT_EQ(app.env.engine.readLayout(app.env.folder, info.fileName), data::fullLayout(info)) << name;
+        db::Table table(app.env.engine);
+        table.setDatabaseName(app.env.folder);
+        table.setTableName(name);
+        table.open();
+        ASSERT_EQ(table.recordCount(), 1) << name;
+        EXPECT_FALSE(table.field(fields.front()).isNull()) << name;
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            EXPECT_TRUE(table.field(fields[i]).isNull()) << fields[i];
+    }
+    EXPECT_EQ(closed, QStringList({"Pojazdy.db"}));
+
+    closed.clear();
+    start(); // the columns are there: nothing is closed or altered again
+    EXPECT_TRUE(closed.isEmpty()) << closed.join(',').toStdString();
 }
 
 // A column of the same name but another type is not the step's own: the step fails, and says why.

@@ -2,6 +2,7 @@
 
 #include "data/Fields.h"
 #include "deadlines/core/DeadlineKinds.h"
+#include "law/core/CarTaxRules.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
 
@@ -126,11 +127,50 @@ QList<ReminderRecord> readRecords(db::Engine& engine, const QString& folder) {
     return records;
 }
 
+// The vehicles in use marked for 100 % VAT without a filing date, with the day of their first
+// cost found through the costs' vehicle-and-date index: one look-up a vehicle.
+QList<Vat26Vehicle> readVat26Vehicles(db::Engine& engine, const QString& folder) {
+    db::Table pojazdy(engine);
+    pojazdy.setDatabaseName(folder);
+    pojazdy.setTableName(QStringLiteral("Pojazdy"));
+    pojazdy.open();
+    if (pojazdy.fieldIndex(field::VatOdliczenie) < 0)
+        return {};
+    const bool withCosts = engine.tableExists(folder, QStringLiteral("Koszty.db"));
+    db::Table koszty(engine);
+    if (withCosts) {
+        koszty.setDatabaseName(folder);
+        koszty.setTableName(QStringLiteral("Koszty"));
+        koszty.setMaster(&pojazdy, field::NrKol_Pojazdu, QStringLiteral("NrKol_Pojazdu_DataInd"));
+        koszty.open();
+    }
+    QList<Vat26Vehicle> vehicles;
+    for (pojazdy.first(); !pojazdy.atEnd(); pojazdy.next()) {
+        if (!pojazdy.field(field::Uzywany).asBoolean() ||
+            pojazdy.field(field::VatOdliczenie).asInteger() != 100 ||
+            !pojazdy.field(field::DataVat26).isNull())
+            continue;
+        QString name = pojazdy.field(field::Nr_rej).asString().trimmed();
+        if (name.isEmpty())
+            name = pojazdy.field(field::Dane_Poj_Wszystko).asString().trimmed();
+        QDate firstCost;
+        if (withCosts) {
+            koszty.first();
+            if (!koszty.isEmpty())
+                firstCost = koszty.field(field::Data).asDate();
+        }
+        vehicles.append({pojazdy.field(field::NrKol_Pojazdu).asInteger(), name, QDate(), firstCost});
+    }
+    return vehicles;
+}
+
 QString daysText(qint64 days) {
     return days == 1 ? QStringLiteral("1 dzień") : QStringLiteral("%1 dni").arg(days);
 }
 
 QString whenText(const DueReminder& reminder, const QDate& today) {
+    if (!reminder.date.isValid() && !reminder.remainingKm)
+        return QStringLiteral("- termin biegnie od pierwszego wydatku");
     if (!reminder.date.isValid()) {
         const int km = reminder.remainingKm.value_or(0);
         switch (reminder.urgency) {
@@ -174,11 +214,27 @@ QList<DueReminder> dueReminders(const QList<ReminderVehicle>& vehicles, const QL
     return due;
 }
 
+QList<DueReminder> vat26Reminders(const QList<Vat26Vehicle>& vehicles, const QDate& today) {
+    QList<DueReminder> due;
+    for (const Vat26Vehicle& vehicle : vehicles) {
+        if (vehicle.filed.isValid())
+            continue;
+        const QDate deadline = law::vat26Deadline(vehicle.firstCost).value_or(QDate());
+        due.append(
+            {vehicle.number, vehicle.name, QStringLiteral("VAT-26 do odliczenia 100 % VAT"), deadline,
+             std::nullopt, ServiceAlarmLevel::None,
+             deadline.isValid() ? urgencyOf(static_cast<int>(today.daysTo(deadline))) : Urgency::Soon});
+    }
+    return due;
+}
+
 QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolder, const QDate& today) {
-    if (!engine.tableExists(dataFolder, QStringLiteral("Terminy.db")) ||
-        !engine.tableExists(dataFolder, QStringLiteral("Pojazdy.db")))
+    if (!engine.tableExists(dataFolder, QStringLiteral("Pojazdy.db")))
         return {};
-    return dueReminders(readVehicles(engine, dataFolder), readRecords(engine, dataFolder), today);
+    QList<DueReminder> due;
+    if (engine.tableExists(dataFolder, QStringLiteral("Terminy.db")))
+        due = dueReminders(readVehicles(engine, dataFolder), readRecords(engine, dataFolder), today);
+    return due + vat26Reminders(readVat26Vehicles(engine, dataFolder), today);
 }
 
 QString reminderText(const DueReminder& reminder, const QDate& today) {

@@ -61,8 +61,21 @@ struct ReminderRecord {
 QList<DueReminder> dueReminders(const QList<ReminderVehicle>& vehicles, const QList<ReminderRecord>& records,
                                 const QDate& today);
 
-// The reminders of the data folder: Pojazdy.db and Terminy.db read once, nothing written.
-// None when either table is missing. Engine errors propagate.
+// A vehicle in use whose VAT is deducted in full, as the VAT-26 reminder needs it.
+struct Vat26Vehicle {
+    int number = 0;
+    QString name;
+    QDate filed;     // DataVat26; invalid while the user has entered none
+    QDate firstCost; // the day of its first cost in the register; invalid while it has none
+};
+
+// Deducting 100 % of a vehicle's VAT needs VAT-26 filed: one reminder for each vehicle without
+// a filing date, dated by the deadline its first cost set; undated while it has no cost.
+QList<DueReminder> vat26Reminders(const QList<Vat26Vehicle>& vehicles, const QDate& today);
+
+// The reminders of the data folder: Pojazdy.db, Terminy.db and each 100 % VAT vehicle's first
+// cost read once, nothing written. The deadlines when Terminy.db is there, the VAT-26 reminders
+// after them. Engine errors propagate.
 QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolder, const QDate& today);
 
 // The reminder as one line for the user: "WE 12345: przegląd techniczny 20.03.2006 (za 3 dni)".

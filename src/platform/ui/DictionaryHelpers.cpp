@@ -1,5 +1,6 @@
 #include "platform/ui/DictionaryHelpers.h"
 
+#include "platform/bind/BoundComboBox.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/bind/DataSource.h"
 #include "platform/db/DbError.h"
@@ -45,6 +46,17 @@ bind::BoundLineEdit* addBoundEdit(QFormLayout& form, bind::DataSource& source, c
     edit->bind(&source, field);
     addLabelled(form, label, edit);
     return edit;
+}
+
+bind::BoundComboBox* addChoiceBox(QFormLayout& form, bind::DataSource& source, const char* name,
+                                  const QString& field, const QString& label, const QStringList& choices) {
+    auto* box = new bind::BoundComboBox(form.parentWidget());
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(false);
+    box->addItems(choices);
+    box->bind(&source, field);
+    addLabelled(form, label, box);
+    return box;
 }
 
 void refuseEmptyName(db::Table& table, const QString& nameField, Prompter& prompter, RefusedRecord refused) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFormLayout;
@@ -15,6 +16,7 @@ namespace kilostan::db {
 class Table;
 }
 namespace kilostan::bind {
+class BoundComboBox;
 class BoundLineEdit;
 class DataSource;
 } // namespace kilostan::bind
@@ -46,6 +48,11 @@ void addLabelled(QFormLayout& form, const QString& label, QWidget* widget);
 // An edit box bound to a field, with its label, as a row of the form.
 bind::BoundLineEdit* addBoundEdit(QFormLayout& form, bind::DataSource& source, const char* name,
                                   const QString& field, const QString& label);
+
+// A drop-down of fixed choices bound to a field, with its label, as a row of the form: nothing
+// else can be typed into it.
+bind::BoundComboBox* addChoiceBox(QFormLayout& form, bind::DataSource& source, const char* name,
+                                  const QString& field, const QString& label, const QStringList& choices);
 
 enum class RefusedRecord { StaysPending, Dropped };
 
