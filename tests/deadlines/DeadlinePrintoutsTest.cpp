@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace kilostan;
 using test::child;
@@ -127,8 +128,11 @@ TEST_F(DeadlinePrintouts, LongDescriptionsAndLargeCostsStayInTheirCells) {
     session.vehicles.moveTo(3);
     const QStringList one = print(false, false);
     test::expectPages(dialogs.previews().last(), "terminy_pojazd_dlugi_opis");
-    for (const char* text : {"98765,43", "111911,10"})
-        EXPECT_EQ(one.count(text), 2) << text; // the record and its total
+    // The record and its total; a total too wide with its thousands apart is shown whole without
+    // the spaces, never cut.
+    for (const auto& [text, count] :
+         {std::pair{"98\u00A0765,43", 2}, {"111\u00A0911,10", 1}, {"111911,10", 1}})
+        EXPECT_EQ(one.count(text), count) << text;
     EXPECT_TRUE(one.contains(description));
 
     const QStringList all = print(true, false);

@@ -209,6 +209,10 @@ private:
                 place(*band, records);
     }
 
+    // A figure too wide for its column with its thousands apart is shown whole without the spaces
+    // rather than cut.
+    static QString ungrouped(QString figure) { return figure.remove(QChar(0x00A0)); }
+
     static bool printsText(const Element& element) {
         return element.visible && element.kind != ElementKind::Line && element.kind != ElementKind::Frame;
     }
@@ -235,6 +239,8 @@ private:
             FontMeasure& measure = *state.measures[i];
             const double width = element.rect.width();
             if (!element.wordWrap) {
+                if (!element.mask.isEmpty() && !measure.fits(print.texts[i], width))
+                    print.texts[i] = ungrouped(print.texts[i]);
                 lines.append(measure.fitted(print.texts[i], width));
                 print.cut[i] = lines.first() != print.texts[i];
                 continue;
