@@ -150,6 +150,7 @@ Windows::Windows(ui::Context& context, doc::RegisterData& registerData, files::F
       wlascicielPodatnik([this] { return made<ref::TWlascicielPodatnik>(m_context, this->registerData); }),
       m_folderUsers(std::make_unique<ProgramFolderUsers>(*this, lock)) {
     meniProgramu = std::make_unique<TMeniProgramu>(context, *this);
+    ui::giveAccessKeys(meniProgramu.get());
     m_order.append(meniProgramu.get());
     // Every wheel turn anywhere in the program becomes an arrow key, so turning it over a grid
     // (the register's vehicles) moves and activates one record per notch.

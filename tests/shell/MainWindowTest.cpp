@@ -9,6 +9,7 @@
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Prompter.h"
 #include "reference/TPojazdy_firmy.h"
 #include "register/CostsPage.h"
@@ -172,10 +173,13 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
                    {"SpeedButton1", "POMOC", true},       {"SpeedWyjscie", "&WYJŚCIE", true}};
     for (const auto& b : buttons) {
         ASSERT_NE(speed(b.name), nullptr) << b.name;
-        EXPECT_EQ(speed(b.name)->text(), b.caption) << b.name;
+        // The caption, with the access key the window gives it where its own has none.
+        EXPECT_EQ(QString(speed(b.name)->text()).remove(u'&'), QString(b.caption).remove(u'&')) << b.name;
+        EXPECT_FALSE(ui::accessKey(speed(b.name)->text()).isNull()) << b.name;
         EXPECT_EQ(speed(b.name)->isEnabled(), b.enabled) << b.name;
         EXPECT_FALSE(speed(b.name)->toolTip().isEmpty()) << b.name;
     }
+    EXPECT_EQ(speed("SpeedWyjscie")->text(), "&WYJŚCIE");
     auto* printer = windows.meniProgramu->findChild<QAction*>("UstawienieDrukarki");
     ASSERT_NE(printer, nullptr);
     EXPECT_FALSE(printer->isVisible());

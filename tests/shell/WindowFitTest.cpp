@@ -11,12 +11,16 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kilostan;
 
@@ -94,19 +98,26 @@ TEST_F(WindowFitTest, EveryWindowFitsALaptopScreen) {
     }
 }
 
-// Every push button of every window has an access key that no other control showing with it has.
+// Every push or speed button of every window has an access key that no other control showing with
+// it has, the main window's menus included.
 // The register's pages hold more buttons than the letters of their captions can serve beside the
 // buttons around them: there the buttons around the pages have theirs, and no two keys clash.
 TEST_F(WindowFitTest, EveryButtonHasAnAccessKeyOfItsOwn) {
     for (QWidget* window : everyWindow()) {
-        if (window == windows.meniProgramu.get())
-            continue;
         SCOPED_TRACE(window->objectName().toStdString());
         const bool crowdedPages = window == windows.ewidencja.get();
-        QMap<QChar, const QPushButton*> around;
-        QMap<const QWidget*, QMap<QChar, const QPushButton*>> onPages;
-        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->window() != window || button->text().isEmpty())
+        QMap<QChar, const QObject*> around;
+        QMap<const QWidget*, QMap<QChar, const QObject*>> onPages;
+        for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+            for (const QAction* menu : bar->actions())
+                around[ui::accessKey(menu->text())] = menu;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const bool pressable =
+                qobject_cast<const QPushButton*>(button) || qobject_cast<const QToolButton*>(button);
+            const QString caption = button->text();
+            const bool hasLetter =
+                std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+            if (!pressable || button->window() != window || !hasLetter) // a navigator's "+" or "▲" has none
                 continue;
             const QWidget* page = tabPageOf(button, window);
             const QChar key = ui::accessKey(button->text());
@@ -115,9 +126,9 @@ TEST_F(WindowFitTest, EveryButtonHasAnAccessKeyOfItsOwn) {
             }
             if (key.isNull())
                 continue;
-            const QPushButton* other = page ? onPages[page].value(key, around.value(key)) : around.value(key);
-            EXPECT_EQ(other, nullptr)
-                << button->text().toStdString() << " and " << (other ? other->text().toStdString() : "");
+            const QObject* other = page ? onPages[page].value(key, around.value(key)) : around.value(key);
+            EXPECT_EQ(other, nullptr) << button->text().toStdString() << " and "
+                                      << (other ? other->property("text").toString().toStdString() : "");
             (page ? onPages[page] : around)[key] = button;
         }
         for (const auto& page : onPages)

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 
 namespace kilostan::ui {
@@ -212,11 +214,16 @@ void giveAccessKeys(QWidget* window) {
     for (const QGroupBox* box : window->findChildren<QGroupBox*>())
         if (box->window() == window)
             take(box, box->title());
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        if (bar->window() == window)
+            for (const QAction* menu : bar->actions())
+                take(bar, menu->text());
     QList<Keyless> keyless;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->window() != window || button->text().isEmpty())
             continue;
-        if (take(button, button->text()) || !qobject_cast<QPushButton*>(button))
+        const bool pressable = qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button);
+        if (take(button, button->text()) || !pressable)
             continue;
         const QString bare = withoutAccessKey(button->text());
         keyless << Keyless{button, pageOf(button, window), bare, keyCandidates(bare)};
