@@ -308,7 +308,7 @@ TEST_F(PdfTest, SummaryWithoutPrinterGoesIntoAOneLandscapePagePdf) {
     dialogs.answerFileName(file);
     print::LineState state;
     EXPECT_TRUE(output.printCanvas("Zestawienie_2016", [&](print::Canvas& canvas) {
-        return reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda"});
+        return reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda", {}});
     }));
     ASSERT_EQ(data.app.prompter.shown().size(), 1);
     EXPECT_EQ(data.app.prompter.shown()[0].caption, "WYBIERZ");
