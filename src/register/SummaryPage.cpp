@@ -198,9 +198,8 @@ void SummaryPage::computeWithNotice(bool withWaitingNotice) {
 void SummaryPage::showAsPage() {
     const ui::BusyCursor busy;
     showWaitingNotice();
+    // Choosing the page's period has read the year into the trip and cost views already.
     if (m_data.periodViewsOpen()) {
-        m_data.TablePrzejazdy().refresh();
-        m_data.TableKoszty().refresh();
         NaglowkiZestawienia();
         if (!m_data.TablePojazdy().isEmpty()) {
             LiczZestawienie();

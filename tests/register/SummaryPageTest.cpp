@@ -199,6 +199,22 @@ TEST_F(SummaryPageTest, HeadingsNameEveryColumnInThreeLines) {
     EXPECT_EQ(print->text(), "Drukuj zestawienie");
 }
 
+TEST_F(SummaryPageTest, ChoosingThePageReadsTheYearsTripsAndCostsOnce) {
+    store(QList<StoredTrips>{{1, 2006, 1, 100, 300}, {1, 2006, 3, 60, 400}, {1, 2005, 12, 500, 999}});
+    store(QList<StoredCosts>{{1, 2006, 2, 200, 0, 0}, {1, 2005, 1, 5000, 0, 0}});
+    data.activateVehicle(0);
+    int tripReads = 0, costReads = 0;
+    QObject::connect(&data.TablePrzejazdy(), &db::Table::rowsChanged, [&tripReads] { ++tripReads; });
+    QObject::connect(&data.TableKoszty(), &db::Table::rowsChanged, [&costReads] { ++costReads; });
+    ewidencja.PageControl1().setCurrentWidget(&ewidencja.summaryPage());
+    EXPECT_EQ(tripReads, 1);
+    EXPECT_EQ(costReads, 1);
+    // The whole year of the vehicle, whichever month is chosen.
+    EXPECT_EQ(data.TablePrzejazdy().recordCount(), 4);
+    EXPECT_EQ(data.TableKoszty().recordCount(), 2);
+    EXPECT_EQ(monthRow(3).at(2), "700,00");
+}
+
 TEST_F(SummaryPageTest, WhileShownTheSummaryFollowsTheVehicleActivatedAndTheYearChosen) {
     db::Table costs(app.env.engine);
     open(costs, "Koszty.db");
