@@ -3,6 +3,7 @@
 #include "common/core/Routines.h"
 #include "data/Fields.h"
 #include "document/RegisterData.h"
+#include "law/core/CostsUnderLaw.h"
 #include "platform/db/Table.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Context.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -97,6 +99,15 @@ SummaryInput summaryInput(doc::RegisterData& data, bool withConsumption) {
     return input;
 }
 
+// The year's costs under the law in force for the active vehicle; none where the register's rule is
+// that law or the vehicle has no tax status.
+std::optional<law::CostsUnderLaw> costsUnderLaw(doc::RegisterData& data, const SummaryInput& input) {
+    law::YearMonths costs{};
+    for (int month = 0; month < 12; ++month)
+        costs[month] = input.months[month].costs ? input.months[month].costs->value : 0.0;
+    return law::costsUnderLaw(law::vehicleStatusOf(data.TablePojazdy()), data.period().year, costs);
+}
+
 } // namespace
 
 SummaryPage::SummaryPage(ui::Context& context, doc::RegisterData& data, const QCheckBox& withConsumption,
@@ -118,11 +129,16 @@ SummaryPage::SummaryPage(ui::Context& context, doc::RegisterData& data, const QC
     m_eksport =
         new ui::ExportButton(this, "EksportZestawienia",
                              QStringLiteral("Zapisanie zestawienia w pliku dla arkusza kalkulacyjnego"));
+    m_kosztyWgPrawa = new QLabel(this);
+    m_kosztyWgPrawa->setObjectName(QStringLiteral("LabelKosztyWgPrawa"));
+    m_kosztyWgPrawa->setWordWrap(true);
+    m_kosztyWgPrawa->hide();
+    layout->addWidget(m_kosztyWgPrawa, 1, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_drukujZestawienie);
     buttons->addWidget(m_eksport);
     buttons->addStretch();
-    layout->addLayout(buttons, 1, 0);
+    layout->addLayout(buttons, 2, 0);
     connect(m_drukujZestawienie, &QPushButton::clicked, this, &SummaryPage::printAsked);
     connect(&data, &doc::RegisterData::vehicleActivated, this, [this](bool withWaitingNotice) {
         ui::guarded(m_context.prompter, [&] { followVehicle(withWaitingNotice); });
@@ -157,10 +173,18 @@ void SummaryPage::NaglowkiZestawienia() {
 }
 
 void SummaryPage::LiczZestawienie() {
-    const SummaryBody body = summaryBody(summaryInput(m_data, m_withConsumption.isChecked()));
+    const SummaryInput input = summaryInput(m_data, m_withConsumption.isChecked());
+    const SummaryBody body = summaryBody(input);
     for (int month = 1; month <= 12; ++month)
         for (int column = 1; column <= kSummaryColumns; ++column)
             m_grid->item(monthRow(month), column)->setText(body.cell(month, column));
+    showCostsUnderLaw(input);
+}
+
+void SummaryPage::showCostsUnderLaw(const SummaryInput& input) {
+    const std::optional<law::CostsUnderLaw> law = costsUnderLaw(m_data, input);
+    m_kosztyWgPrawa->setText(law ? law::costsUnderLawLine(*law, m_data.period().year) : QString());
+    m_kosztyWgPrawa->setVisible(law.has_value());
 }
 
 void SummaryPage::computeWithNotice(bool withWaitingNotice) {
@@ -195,7 +219,11 @@ void SummaryPage::hideWaitingNotice() {
 }
 
 exporting::Sheet SummaryPage::exportSheet(const QString& fileName) const {
-    return summarySheet(summaryInput(m_data, m_withConsumption.isChecked()), fileName);
+    const SummaryInput input = summaryInput(m_data, m_withConsumption.isChecked());
+    exporting::Sheet sheet = summarySheet(input, fileName);
+    if (const std::optional<law::CostsUnderLaw> law = costsUnderLaw(m_data, input))
+        law::addCostsUnderLawColumns(sheet, *law);
+    return sheet;
 }
 
 QList<QStringList> SummaryPage::monthRows() const {

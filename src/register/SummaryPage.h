@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -19,6 +20,8 @@ class ExportButton;
 } // namespace kilostan::ui
 
 namespace kilostan::reg {
+
+struct SummaryInput;
 
 // The ZESTAWIENIA page of the register: the year's summary of the active vehicle, month by month.
 // Summary rules live in SummaryRules.
@@ -40,6 +43,9 @@ public:
     // The summary's figures as numbers, computed from what the grid shows them from.
     exporting::Sheet exportSheet(const QString& fileName) const;
     ui::ExportButton& EksportZestawienia() { return *m_eksport; }
+    // The line under the grid with the year's costs under the law in force; hidden where that law
+    // is the register's rule (before 2019) or the vehicle has no tax status.
+    const QLabel& LabelKosztyWgPrawa() const { return *m_kosztyWgPrawa; }
 
 signals:
     // "Drukuj zestawienie".
@@ -54,6 +60,7 @@ private:
     // The page was chosen: the headings and the year's summary under the notice "Proszę czekać"
     // (only the notice while the tables are closed).
     void showAsPage();
+    void showCostsUnderLaw(const SummaryInput& input);
 
     ui::Context& m_context;
     doc::RegisterData& m_data;
@@ -62,6 +69,7 @@ private:
     QPushButton* m_proszeCzekac = nullptr;
     QPushButton* m_drukujZestawienie = nullptr;
     ui::ExportButton* m_eksport = nullptr;
+    QLabel* m_kosztyWgPrawa = nullptr;
 };
 
 } // namespace kilostan::reg

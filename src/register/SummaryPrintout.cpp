@@ -76,6 +76,14 @@ void monthRows(print::Canvas& canvas, print::LineState& state, const SummaryPrin
     }
 }
 
+// One row as wide as the table.
+void lineUnderTable(print::Canvas& canvas, print::LineState& state, const QString& text) {
+    double width = 0;
+    for (const HeadingColumn& column : kHeadings)
+        width += column.width;
+    print::tableRow(canvas, state, {{text, width}});
+}
+
 } // namespace
 
 bool DrukujZestawienie(print::Canvas& canvas, print::LineState& state, const SummaryPrintoutInput& input) {
@@ -91,6 +99,8 @@ bool DrukujZestawienie(print::Canvas& canvas, print::LineState& state, const Sum
                             input.vehicle);
     headingRows(canvas, state);
     monthRows(canvas, state, input);
+    if (!input.costsUnderLaw.isEmpty())
+        lineUnderTable(canvas, state, input.costsUnderLaw);
     canvas.end();
     return true;
 }

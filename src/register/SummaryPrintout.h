@@ -17,11 +17,13 @@ namespace kilostan::reg {
 
 // What "Drukuj zestawienie" prints: the summary grid's twelve month rows of fourteen texts as
 // the grid shows them (January first; a missing cell prints "0,00", or "0" in the two kilometre
-// columns), the vehicle's owner and its description.
+// columns), the vehicle's owner and its description; below the months, the line with the year's
+// costs under the law in force where the page shows one.
 struct SummaryPrintoutInput {
     QList<QStringList> months;
     QString owner;
     QString vehicle;
+    QString costsUnderLaw;
 };
 
 // Draws the yearly summary as one landscape page: title, subtitle, three heading rows and the

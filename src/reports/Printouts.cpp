@@ -136,7 +136,7 @@ exporting::Sheet Printouts::sheet(Zestawienie report, const PrintRequest& reques
     case Koszty:
         return expensesSheet(records, name);
     case Rachunki:
-        return billsSheet(records, m_rachunki.accepted(request), request.month, request.year, name);
+        return billsSheet(records, m_rachunki.figures(request), request.month, request.year, name);
     case EwidencjaVat:
         return vatRegisterSheet(records, name);
     case Ewidencja:

@@ -30,6 +30,8 @@ const char* const kAmountNames[] = {"QRFaktyczneWydatki_za_poprzenie_mc",
                                     "QRLimitWyd_od_pocz_Roku",
                                     "QRWdatki_zal_w_koszty_za_poprz_mc",
                                     "QRKwotaZaliczona_w_Koszty"};
+const QString kLawCaptionName = QStringLiteral("QRLabelKosztyWgPrawa_String");
+const QString kLawAmountName = QStringLiteral("QRKosztyWgPrawa");
 
 } // namespace
 
@@ -45,6 +47,7 @@ TWydruk_Rachunkow::TWydruk_Rachunkow(db::Engine& engine)
     buildColumnHeader();
     buildDetail();
     buildSummary();
+    buildLawSummary();
     footerLine(m_report);
 }
 
@@ -120,24 +123,48 @@ void TWydruk_Rachunkow::buildSummary() {
     }
 }
 
-AcceptedCosts TWydruk_Rachunkow::accepted(const PrintRequest& request) {
+// Under the register's amounts, in a band of its own that is left out where the law in force is the
+// register's rule: the costs as that law lets them be booked, in the column of the amount to book.
+void TWydruk_Rachunkow::buildLawSummary() {
+    report::Band& law = m_report.addBand(BandKind::Summary, kRowStep);
+    report::TextFont font = serif(10, true);
+    font.italic = true;
+    report::Element& caption = law.label({0, 0, 570, 17}, QString(), font);
+    caption.name = kLawCaptionName;
+    caption.wordWrap = true;
+    law.label({575, 0, 79, 17}, QString(), font, Align::Right).name = kLawAmountName;
+    m_lawSummary = &law;
+}
+
+StatementFigures TWydruk_Rachunkow::figures(const PrintRequest& request) {
     // The whole year's records of the vehicle, whatever month the statement lists.
     db::Table costs(m_engine);
     db::Table trips(m_engine);
+    db::Table vehicles(m_engine);
     useDataTable(costs, QStringLiteral("Koszty.db"));
     useDataTable(trips, QStringLiteral("Przejazdy.db"));
+    useDataTable(vehicles, QStringLiteral("Pojazdy.db"));
     openPeriodRecords(costs, request.vehicleNumber, request.year, 0);
     openPeriodRecords(trips, request.vehicleNumber, request.year, 0);
-    return acceptedCosts(monthTotals(costs), monthTotals(trips), request.month);
+    openVehicle(vehicles, request.vehicleNumber);
+    const MonthAmounts costTotals = monthTotals(costs);
+    return {acceptedCosts(costTotals, monthTotals(trips), request.month),
+            law::costsUnderLaw(law::vehicleStatusOf(vehicles), request.year, costTotals)};
 }
 
 void TWydruk_Rachunkow::fillAmounts(const PrintRequest& request) {
     const QStringList captions = statementCaptions(request.month, request.year);
     for (int row = 0; row < captions.size(); ++row)
         setText(m_report, QString::fromLatin1(kCaptionNames[row]), captions[row]);
-    const QList<double> amounts = statementAmounts(accepted(request));
+    const StatementFigures figures = this->figures(request);
+    const QList<double> amounts = statementAmounts(figures.accepted);
     for (int row = 0; row < amounts.size(); ++row)
         setText(m_report, QString::fromLatin1(kAmountNames[row]), text::groupedText(amounts[row], 2, 10));
+    m_lawSummary->setEnabled(figures.law.has_value());
+    if (figures.law) {
+        setText(m_report, kLawCaptionName, figures.law->caption);
+        setText(m_report, kLawAmountName, text::groupedText(figures.law->ofMonth(request.month), 2, 10));
+    }
 }
 
 report::Pages TWydruk_Rachunkow::layOut(const PrintRequest& request, report::Progress& progress) {

@@ -17,8 +17,9 @@ public:
     // Fills the headings and the six amounts and lays the statement out; the report's views are
     // closed again afterwards.
     report::Pages layOut(const PrintRequest& request, report::Progress& progress = report::Progress::none());
-    // The six amounts for the request's vehicle and month, from the month totals of its year.
-    AcceptedCosts accepted(const PrintRequest& request);
+    // The six amounts for the request's vehicle and month and the costs under the law in force,
+    // from the month totals of its year.
+    StatementFigures figures(const PrintRequest& request);
 
     report::Report& QuickRep1() { return m_report; }
 
@@ -27,12 +28,14 @@ private:
     void buildColumnHeader();
     void buildDetail();
     void buildSummary();
+    void buildLawSummary();
     void fillAmounts(const PrintRequest& request);
 
     db::Engine& m_engine;
     db::Table m_costs;
     db::Table m_vehicles;
     report::Report m_report;
+    report::Band* m_lawSummary = nullptr;
 };
 
 } // namespace kilostan::reports

@@ -43,6 +43,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <type_traits>
 
@@ -244,7 +245,8 @@ void Windows::printSummary(Destination destination) {
     const reg::SummaryPrintoutInput input{
         ewidencja->summaryPage().monthRows(),
         withVehicle ? vehicles.field(field::Wlasciciel).asString() : QString(),
-        withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString()};
+        withVehicle ? vehicles.field(field::Dane_Poj_Wszystko).asString() : QString(),
+        ewidencja->summaryPage().LabelKosztyWgPrawa().text()};
     // The register waits while the printout is laid out and shown.
     ewidencja->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { ewidencja->setEnabled(true); });

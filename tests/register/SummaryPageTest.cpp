@@ -1,4 +1,5 @@
 #include "register/SummaryPage.h"
+#include "data/Catalogue.h"
 #include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "register/CostsPage.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -242,6 +244,48 @@ TEST_F(SummaryPageTest, WhileShownTheSummaryFollowsTheVehicleActivatedAndTheYear
     // Not the VAT of the year shown before.
     ewidencja.ComboBoxRok().setEditText("2005");
     EXPECT_EQ(february(), Cells("40,00", "2,00"));
+}
+
+// From 2019 a private car's costs are booked at 20 % of them, no longer up to the value of its
+// trips: a line under the grid and two columns of the exported sheet give the law's amounts beside
+// the register's.
+TEST_F(SummaryPageTest, FromTheYear2019TheCostsUnderTheLawInForceStandBesideTheRegistersOwn) {
+    data.closeTables(); // the tax columns are added as at start-up, before the register opens
+    app.env.engine.executeSql(app.env.folder, data::tableInfo("Pojazdy").lawStatement);
+    data.openTables();
+    data.TablePojazdy().moveTo(0);
+    data.TablePojazdy().edit();
+    data.TablePojazdy().setValue("StatusPodatkowy", "samochód prywatny poza środkami trwałymi");
+    data.TablePojazdy().post();
+    for (const int year : {2026, 2018}) {
+        store(QList<StoredTrips>{{1, year, 1, 100, 100}, {1, year, 2, 100, 100}, {1, year, 3, 100, 100}});
+        store(
+            QList<StoredCosts>{{1, year, 1, 500, 0, 0}, {1, year, 2, 700, 0, 0}, {1, year, 3, 300.03, 0, 0}});
+    }
+    ewidencja.ComboBoxRok().setEditText("2026");
+    showSummaryOf(0);
+    const QLabel& line = ewidencja.summaryPage().LabelKosztyWgPrawa();
+    EXPECT_FALSE(line.isHidden());
+    EXPECT_EQ(line.text(), "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %) w roku 2026: "
+                           "300,01 zł");
+    EXPECT_EQ(monthRow(3)[6], "300,00"); // the register's own: the trips' value
+
+    const exporting::Sheet sheet = ewidencja.summaryPage().exportSheet("zestawienie");
+    ASSERT_EQ(sheet.columns.size(), 15 + 2); // the month, the fourteen figures and the two of the law
+    EXPECT_EQ(sheet.columns[15].title,
+              "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %) miesięcznie");
+    EXPECT_EQ(sheet.columns[16].title,
+              "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %) narastająco");
+    const QList<std::pair<double, double>> expected{{100, 100}, {140, 240}, {60.01, 300.01}, {0, 300.01}};
+    for (int month = 1; month <= 4; ++month) {
+        EXPECT_DOUBLE_EQ(sheet.rows[month - 1][15].toDouble(), expected[month - 1].first) << month;
+        EXPECT_DOUBLE_EQ(sheet.rows[month - 1][16].toDouble(), expected[month - 1].second) << month;
+    }
+
+    // Before 2019 the register's rule was the law: nothing beside it.
+    ewidencja.ComboBoxRok().setEditText("2018");
+    EXPECT_TRUE(line.isHidden());
+    EXPECT_EQ(ewidencja.summaryPage().exportSheet("zestawienie").columns.size(), 15);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ QString textOf(const QString& line) {
 TEST(SummaryPrintoutTest, EmptySummaryPrintsHeadingsAndTwelveRowsOfZeros) {
     print::RecordingCanvas canvas;
     print::LineState state;
-    ASSERT_TRUE(reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda WA 12345"}));
+    ASSERT_TRUE(reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda WA 12345", {}}));
     EXPECT_TRUE(canvas.landscape());
     EXPECT_EQ(canvas.jobsBegun(), 1);
     EXPECT_EQ(canvas.jobsEnded(), 1);
@@ -52,11 +52,22 @@ TEST(SummaryPrintoutTest, MonthRowsShowTheGridsTexts) {
     QStringList march;
     for (int column = 1; column <= 14; ++column)
         march << QStringLiteral("m%1").arg(column);
-    reg::DrukujZestawienie(canvas, state, {{{}, {}, march}, "", ""});
+    reg::DrukujZestawienie(canvas, state, {{{}, {}, march}, "", "", {}});
     const int marchRow = 2 + 45 + 2 * 15;
     EXPECT_EQ(textOf(canvas.drawn()[marchRow]), "Marzec");
     EXPECT_EQ(textOf(canvas.drawn()[marchRow + 14]), "m14");
     EXPECT_EQ(textOf(canvas.drawn()[marchRow - 15 + 7]), "0"); // February keeps its defaults
+}
+
+// From 2019 the page's line with the costs under the law in force prints below the months.
+TEST(SummaryPrintoutTest, TheLineOfTheCostsUnderTheLawInForcePrintsBelowTheMonths) {
+    print::RecordingCanvas canvas;
+    print::LineState state;
+    const QString line =
+        "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %) w roku 2026: 300,01 zł";
+    reg::DrukujZestawienie(canvas, state, {{}, "", "", line});
+    ASSERT_EQ(canvas.drawn().size(), 2 + 3 * 15 + 12 * 15 + 1);
+    EXPECT_EQ(textOf(canvas.drawn().last()), line);
 }
 
 TEST(SummaryPrintoutTest, JobThatCannotStartDrawsNothing) {
@@ -77,7 +88,7 @@ TEST(SummaryPrintoutTest, PrintsOneLandscapePage) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     print::PrinterCanvas canvas(printer);
     print::LineState state;
-    ASSERT_TRUE(reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda WA 12345"}));
+    ASSERT_TRUE(reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda WA 12345", {}}));
     QProcess info;
     info.start("pdfinfo", {printer.outputFileName()});
     info.waitForFinished(30000);

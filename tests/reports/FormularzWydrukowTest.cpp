@@ -376,6 +376,27 @@ TEST_F(FormularzWydrukowTest, TheBillsStatementsSheetCarriesTheAmountsOfItsRepor
     }
 }
 
+// From 2019 the sheet carries the costs under the law in force below the register's amounts, as the
+// statement prints them.
+TEST_F(FormularzWydrukowTest, TheBillsSheetCarriesTheCostsUnderTheLawInForce) {
+    data.addPrivateCar2026();
+    reports::PrintRequest request = window.request();
+    request.year = 2026;
+    const QStringList printed = test::textsOf(printouts.Wydruk_Rachunkow().layOut(request));
+    const exporting::Sheet sheet = printouts.sheet(reports::Printouts::Rachunki, request);
+    const int caption = 2, amount = 8;
+    ASSERT_EQ(sheet.rows.size(), 2 + 7 + 1); // March's two bills, the register's rows and the law's
+    const QVariantList& law = sheet.rows.last();
+    EXPECT_EQ(law[caption].toString(), "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %)");
+    EXPECT_EQ(law[amount].toDouble(), 246.91);
+    EXPECT_EQ(sheet.rows[2 + 6][amount].toDouble(), 445.0); // the register's amount to book
+    EXPECT_TRUE(printed.contains(law[caption].toString()));
+    EXPECT_TRUE(printed.contains("246,91"));
+
+    request.year = 2016; // before the rule: the seven rows alone
+    EXPECT_EQ(printouts.sheet(reports::Printouts::Rachunki, request).rows.size(), 1 + 7);
+}
+
 // March 2016 with the second trip's start reading not following on from the first trip's end
 // reading (its kilometres agreeing with its own readings) and the first trip without a driver.
 struct VatCheckTest : FormularzWydrukowTest {

@@ -69,6 +69,9 @@ TEST_F(PdfTest, SavedPdfHoldsHeadingsTripsAndSums) {
 TEST_F(PdfTest, EachReportReadsRightToTheGrosz) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed (scripts/setup-packages installs it)";
+    data.addPrivateCar2026();
+    reports::PrintRequest march2026 = march();
+    march2026.year = 2026;
     db::Engine& engine = data.app.env.engine;
     const QString owner = "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-78-90";
     const struct {
@@ -84,6 +87,10 @@ TEST_F(PdfTest, EachReportReadsRightToTheGrosz) {
          reports::TWydruk_Rachunkow(engine).layOut(march()),
          {"Zestawienie rachunków", "FV 31/2016", "Naprawa", "300,00", "1 200,00", "1 500,00", "1 900,00",
           "1 000,00", "500,00", "Wymiana", "klocków"}},
+        {"bills of a private car in 2026",
+         reports::TWydruk_Rachunkow(engine).layOut(march2026),
+         {"FV 7/2026", "1 234,56", "445,00",
+          "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %)", "246,91"}},
         {"VAT",
          *reports::TWydruk_EwidencjaPrzebieguDlaVat(engine).layOut(march(), owner),
          {"EWIDENCJA PRZEBIEGU POJAZDU DLA CELÓW VAT", "Nip:123-456-78-90",
@@ -301,7 +308,7 @@ TEST_F(PdfTest, SummaryWithoutPrinterGoesIntoAOneLandscapePagePdf) {
     dialogs.answerFileName(file);
     print::LineState state;
     EXPECT_TRUE(output.printCanvas("Zestawienie_2016", [&](print::Canvas& canvas) {
-        return reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda"});
+        return reg::DrukujZestawienie(canvas, state, {{}, "Jan Kowalski", "Skoda", {}});
     }));
     ASSERT_EQ(data.app.prompter.shown().size(), 1);
     EXPECT_EQ(data.app.prompter.shown()[0].caption, "WYBIERZ");

@@ -185,6 +185,23 @@ struct ReportData {
                      "Wymiana klocków hamulcowych i tarcz, licznik 20100"}});
     }
 
+    // The vehicle, with the tax columns added as at start-up, becomes a private car outside the
+    // business's fixed assets, with March 2026: trips of 500 km at 0,89 zł (445,00 zł, the per-km
+    // cap) and bills of 1 234,56 zł (20 % of them: 246,91 zł).
+    void addPrivateCar2026() {
+        app.env.engine.executeSql(app.env.folder, data::tableInfo("Pojazdy").lawStatement);
+        db::Table vehicles(app.env.engine);
+        openInto(vehicles, "Pojazdy.db");
+        vehicles.locate("NrKol_Pojazdu", {kVehicle});
+        vehicles.edit();
+        vehicles.setValue("StatusPodatkowy", "samochód prywatny poza środkami trwałymi");
+        vehicles.post();
+        writeTrips(kVehicle, {{{2026, 3, 2}, "Warszawa - Kielce", "Dostawa towaru", 50000, 50250, 0.89},
+                              {{2026, 3, 3}, "Kielce - Warszawa", "Powrót", 50250, 50500, 0.89}});
+        writeBills({{{2026, 3, 4}, "FV 7/2026", "Paliwo", 1000, 1234.56, ""},
+                    {{2026, 3, 20}, "FV 9/2026", "Myjnia", 234.56, 1234.56, ""}});
+    }
+
     void addOwner(const QString& nip) {
         const data::TableInfo& info = data::tableInfo("Wlasciciel.DB");
         app.env.engine.createTable(app.env.folder, info.bareName, data::fullLayout(info));

@@ -124,6 +124,26 @@ TEST_F(ReportsGoldenTest, StatementOfBills) {
     EXPECT_TRUE(year.contains("1" + nbsp + "500,00") || year.contains("1500,00"));
 }
 
+// From 2019 a private car's costs are booked at 20 %, no longer up to the value of its trips: the
+// statement shows both; for 2016 it stays as it was, whatever the vehicle's status.
+TEST_F(ReportsGoldenTest, StatementOfBillsShowsTheCostsUnderTheLawInForceFrom2019) {
+    data.addPrivateCar2026();
+    reports::TWydruk_Rachunkow report(engine);
+    test::expectPages(report.layOut(request(2026, 3)), "rachunki_2026_samochod_prywatny");
+    const QStringList march = test::textsOf(report.layOut(request(2026, 3)));
+    const QString law = "Koszty do odliczenia wg art. 23 ust. 1 pkt 46a ustawy o PIT (20 %)";
+    EXPECT_TRUE(march.contains(law));
+    EXPECT_EQ(march.count("445,00"), 3); // the trips' value, the limit and the amount to book
+    EXPECT_TRUE(march.contains("246,91"));
+
+    const QStringList year = test::textsOf(report.layOut(request(2026, 0)));
+    EXPECT_TRUE(year.contains(law));
+    EXPECT_TRUE(year.contains("246,91"));
+
+    test::expectPages(report.layOut(request(2016, 3)), "rachunki_marzec_2016");
+    EXPECT_FALSE(test::textsOf(report.layOut(request(2016, 3))).contains(law));
+}
+
 TEST_F(ReportsGoldenTest, VatRegisterTakesItsFiguresFromThePrintedTrips) {
     reports::TWydruk_EwidencjaPrzebieguDlaVat report(engine);
     const QString owner = "KOWALSKI TRANS Kowalski Jan ul. Polna 5, Warszawa Nip:123-456-78-90";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "law/core/CostsUnderLaw.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace kilostan::db {
 class Table;
@@ -24,6 +27,14 @@ struct AcceptedCosts {
     double acceptedBefore = 0;  // booked in the months before
     double acceptedNow = 0;     // to book in the month
     bool operator==(const AcceptedCosts&) const = default;
+};
+
+// What the statement of bills prints under its bills: the six amounts of the register's rule and,
+// beside them, the costs as the income tax act in force lets them be booked (from 2019, for a
+// vehicle with a tax status).
+struct StatementFigures {
+    AcceptedCosts accepted;
+    std::optional<law::CostsUnderLaw> law;
 };
 
 // costs and tripValues: the month totals of the vehicle's costs and trips; month 0 ("Wszystko")

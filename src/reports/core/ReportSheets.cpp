@@ -98,16 +98,19 @@ Sheet expensesSheet(const db::Table& costs, const QString& fileName) {
     return sheet;
 }
 
-Sheet billsSheet(const db::Table& costs, const AcceptedCosts& amounts, int month, int year,
+Sheet billsSheet(const db::Table& costs, const StatementFigures& figures, int month, int year,
                  const QString& fileName) {
     Sheet sheet =
         doc::recordSheet(costs, fileName, QStringLiteral("Zestawienie rachunków"), doc::costColumns());
     const QStringList captions = statementCaptions(month, year);
     addRow(sheet, doc::kCostKindTitle, captions[0],
            {{doc::kBookedValueTitle, columnSum(sheet, doc::kBookedValueTitle)}});
-    const QList<double> figures = statementAmounts(amounts);
-    for (int row = 0; row < figures.size(); ++row)
-        addRow(sheet, doc::kCostKindTitle, captions[row + 1], {{doc::kBookedValueTitle, figures[row]}});
+    const QList<double> amounts = statementAmounts(figures.accepted);
+    for (int row = 0; row < amounts.size(); ++row)
+        addRow(sheet, doc::kCostKindTitle, captions[row + 1], {{doc::kBookedValueTitle, amounts[row]}});
+    if (figures.law)
+        addRow(sheet, doc::kCostKindTitle, figures.law->caption,
+               {{doc::kBookedValueTitle, figures.law->ofMonth(month)}});
     return sheet;
 }
 

@@ -8,7 +8,7 @@ class Table;
 
 namespace kilostan::reports {
 
-struct AcceptedCosts;
+struct StatementFigures;
 
 // The sheets the printouts export: each holds what its report prints, the records of the report's
 // view in its order and, below them, the report's own totals and amounts, each caption in a text
@@ -23,8 +23,9 @@ exporting::Sheet mileageRegisterSheet(const db::Table& trips, const QString& fil
 exporting::Sheet expensesSheet(const db::Table& costs, const QString& fileName);
 
 // The statement of bills: the costs in their columns, then its seven rows: the bills listed and
-// the six amounts of the month (month 0: all six 0).
-exporting::Sheet billsSheet(const db::Table& costs, const AcceptedCosts& amounts, int month, int year,
+// the six amounts of the month (month 0: all six 0), and the costs under the law in force where
+// the statement prints them.
+exporting::Sheet billsSheet(const db::Table& costs, const StatementFigures& figures, int month, int year,
                             const QString& fileName);
 
 // The VAT mileage register: the trips with their drivers and readings, then the kilometres
