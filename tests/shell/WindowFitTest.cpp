@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -90,6 +91,9 @@ TEST_F(WindowFitTest, EveryWindowFitsALaptopScreen) {
         EXPECT_LE(window->minimumSizeHint().height() + frame.height(), screen.height());
         EXPECT_LE(window->frameGeometry().width(), screen.width());
         EXPECT_LE(window->frameGeometry().height(), screen.height());
+        // A scrolled window scrolls only down: its width shows every control side by side.
+        for (const QScrollArea* scroll : window->findChildren<QScrollArea*>(QStringLiteral("ScrollArea")))
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->isVisibleTo(window) && button->window() == window) {
                 EXPECT_TRUE(withinReach(*window, *button)) << button->objectName().toStdString();
