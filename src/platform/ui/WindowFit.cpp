@@ -2,13 +2,12 @@
 
 #include "platform/ui/Hints.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,38 +17,17 @@ namespace kilostan::ui {
 namespace {
 
 // Narrower than the controls of its scrolled body need, a window would hide some of them behind a
-// side-scroll bar while the screen has room for all: when it shows first it takes the width they
-// need, as far as its screen allows.
-class WidenToBody : public QObject {
-public:
-    WidenToBody(QWidget* window, QScrollArea* scroll) : QObject(window), m_window(window), m_scroll(scroll) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && event->type() == QEvent::Show) {
-            widen();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    void widen() {
-        const int scrollBar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-        const int wanted =
-            m_scroll->widget()->minimumSizeHint().width() + scrollBar + 2 * m_scroll->frameWidth();
-        const int missing = wanted - m_scroll->viewport()->width();
-        if (missing <= 0)
-            return;
-        const QRect screen = m_window->screen()->availableGeometry();
-        m_window->resize(std::min(m_window->width() + missing, screen.width()), m_window->height());
-        const int overhang = m_window->frameGeometry().right() - screen.right();
-        if (overhang > 0)
-            m_window->move(std::max(screen.left(), m_window->x() - overhang), m_window->y());
-    }
-
-    QWidget* m_window;
-    QScrollArea* m_scroll;
-};
+// side-scroll bar while the screen has room for all: it keeps the width they need as its least,
+// as far as its screen allows, and scrolls sideways only on a screen narrower than that.
+void keepRoomForAllSideBySide(QWidget* window, int missing) {
+    if (missing <= 0 || !window->isVisible())
+        return;
+    const QRect screen = window->screen()->availableGeometry();
+    window->setMinimumWidth(std::min(window->width() + missing, screen.width()));
+    const int overhang = window->frameGeometry().right() - screen.right();
+    if (overhang > 0)
+        window->move(std::max(screen.left(), window->x() - overhang), window->y());
+}
 
 } // namespace
 
@@ -65,7 +43,8 @@ QVBoxLayout* scrolledBody(QWidget* window) {
     body->setObjectName(QStringLiteral("Body"));
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
-    window->installEventFilter(new WidenToBody(window, scroll));
+    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, window,
+                     [window](int, int missing) { keepRoomForAllSideBySide(window, missing); });
     return new QVBoxLayout(body);
 }
 
