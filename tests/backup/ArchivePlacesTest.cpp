@@ -10,7 +10,7 @@ namespace {
 TEST(ArchivePlacesTest, TodaysFolderPerKindOfDrive) {
     EXPECT_EQ(dateStamp(QDate(2005, 3, 17)), "17_03_2005");
     QTemporaryDir dir;
-    const QString prefix = dir.path() + "/";
+    const QString dataFolder = dir.filePath("kilostan/dane_kilostan");
     const test::FakeDrive program("Dysk programu", dir.path(), 1, false);
     const test::FakeDrive stick("Pendrive", dir.filePath("usb"), 1, false);
     const test::FakeDrive diskette("A:", dir.filePath("a"), 1, true);
@@ -26,11 +26,14 @@ TEST(ArchivePlacesTest, TodaysFolderPerKindOfDrive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drive.name().toStdString());
-        const QString archive = archiveFolder(c.drive, c.programDrive, prefix);
+        const QString archive = archiveFolder(c.drive, c.programDrive, dataFolder);
         EXPECT_EQ(QDir(archive), QDir(dir.filePath(c.archive)));
         EXPECT_EQ(QDir(destinationFolder(c.drive, archive, QDate(2005, 3, 17))),
                   QDir(dir.filePath(c.destination)));
     }
+    // Another business's folder has an archive of its own: two backups of one day never meet.
+    EXPECT_EQ(QDir(archiveFolder(program, true, dir.filePath("kilostan/biuro/dane_kilostan"))),
+              QDir(dir.filePath("kilostan/biuro/Archiwum.Kil")));
 }
 
 // The check judges where a folder really is: links are followed and ".." resolved, and the

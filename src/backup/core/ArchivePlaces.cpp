@@ -1,6 +1,5 @@
 #include "backup/core/ArchivePlaces.h"
 
-#include "data/DataLocation.h"
 #include "platform/files/Drive.h"
 #include "platform/files/Folders.h"
 
@@ -13,17 +12,17 @@ QString dateStamp(const QDate& day) {
     return day.toString(QStringLiteral("dd_MM_yyyy"));
 }
 
-QString installationFolder(const QString& drivePrefix) {
-    return QDir::toNativeSeparators(QFileInfo(data::dataFolder(drivePrefix)).absolutePath());
+QString installationFolder(const QString& dataFolder) {
+    return QDir::toNativeSeparators(QFileInfo(dataFolder).absolutePath());
 }
 
-QString programArchiveFolder(const QString& drivePrefix) {
-    return QDir::toNativeSeparators(QDir(installationFolder(drivePrefix)).filePath(kProgramArchiveName));
+QString programArchiveFolder(const QString& dataFolder) {
+    return QDir::toNativeSeparators(QDir(installationFolder(dataFolder)).filePath(kProgramArchiveName));
 }
 
-QString archiveFolder(const files::Drive& target, bool programDrive, const QString& drivePrefix) {
+QString archiveFolder(const files::Drive& target, bool programDrive, const QString& dataFolder) {
     if (programDrive)
-        return programArchiveFolder(drivePrefix);
+        return programArchiveFolder(dataFolder);
     return QDir::toNativeSeparators(QDir(target.root()).filePath(kDriveArchiveName));
 }
 
