@@ -1,5 +1,7 @@
 #include "shell/Businesses.h"
+#include "backup/FolderList.h"
 #include "backup/TKopiujProgram.h"
+#include "backup/TOdtwarzanieDanych.h"
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
 #include "document/RegisterData.h"
@@ -15,12 +17,14 @@
 #include "shell/core/ProgramSettings.h"
 #include "support/AppFixture.h"
 #include "support/Named.h"
+#include "support/Records.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -202,19 +206,22 @@ struct SecondBusinessWindows : BusinessesTest {
         windows = std::make_unique<shell::Windows>(app.context, *data, *lock, &printDialogs);
         windows->meniProgramu->setBusiness(alias);
     }
+    void addVehicle(int number) {
+        db::Table& vehicles = data->TablePojazdy();
+        vehicles.open();
+        vehicles.append();
+        vehicles.setValue("NrKol_Pojazdu", number);
+        vehicles.setValue("Nazwa_Poj", QString("Auto %1").arg(number));
+        vehicles.post();
+    }
 };
 
-TEST_F(SecondBusinessWindows, TheCaptionTheTablesTheLockAndTheBackupBelongToTheBusiness) {
+TEST_F(SecondBusinessWindows, TheCaptionTheTablesTheLockTheBackupAndTheRestoreBelongToTheBusiness) {
     addBiuro();
     startOn("biuro", biuroFolder);
     EXPECT_EQ(windows->meniProgramu->windowTitle(), kCaption + " - biuro");
 
-    db::Table& vehicles = data->TablePojazdy();
-    vehicles.open();
-    vehicles.append();
-    vehicles.setValue("NrKol_Pojazdu", 1);
-    vehicles.setValue("Nazwa_Poj", "Auto biura");
-    vehicles.post();
+    addVehicle(1);
     EXPECT_EQ(vehiclesIn(biuroFolder), 1);
     EXPECT_EQ(vehiclesIn(app.env.folder), 0) << "the program's own business is untouched";
     EXPECT_EQ(files::FolderLock(biuroFolder).take(), files::FolderLock::Outcome::HeldByAnother);
@@ -229,6 +236,54 @@ TEST_F(SecondBusinessWindows, TheCaptionTheTablesTheLockAndTheBackupBelongToTheB
     EXPECT_FALSE(QFileInfo::exists(QDir(app.env.prefix).filePath("kilostan/Archiwum.Kil")))
         << "nothing in the archive of the program's own business";
     EXPECT_EQ(files::FolderLock(biuroFolder).take(), files::FolderLock::Outcome::HeldByAnother);
+    test::named<QPushButton>(*windows->kopiujProgram.get(), "Wyjscie")->click();
+
+    // The restore offers the business's own archive and brings back its folder.
+    addVehicle(2);
+    EXPECT_EQ(vehiclesIn(biuroFolder), 2);
+    windows->odtwarzanieDanych->show();
+    auto* folders = test::named<backup::FolderList>(*windows->odtwarzanieDanych.get(), "KatalogDlaArchiwum");
+    ASSERT_TRUE(folders->open("Archiwum.Kil"));
+    ASSERT_TRUE(folders->open(day));
+    app.prompter.clear();
+    test::named<QPushButton>(*windows->odtwarzanieDanych.get(), "Odtworz")->click();
+    ASSERT_FALSE(app.prompter.texts().isEmpty());
+    EXPECT_TRUE(app.prompter.texts().first().startsWith("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM"))
+        << app.prompter.texts().join('|').toStdString();
+    EXPECT_EQ(vehiclesIn(biuroFolder), 1);
+    EXPECT_EQ(vehiclesIn(app.env.folder), 0);
+    EXPECT_EQ(files::FolderLock(biuroFolder).take(), files::FolderLock::Outcome::HeldByAnother);
+}
+
+// Each business's reminders come from its own deadlines.
+TEST_F(SecondBusinessWindows, TheRemindersAreThoseOfTheBusinessWorkedOn) {
+    addBiuro();
+    const auto add = [this](const QString& folder, const QString& table, const test::Record& record) {
+        test::addRecord(app.env.engine, folder, table, record);
+    };
+    const data::TableInfo& terminy = data::tableInfo("Terminy");
+    for (const auto& [folder, registration] :
+         {std::pair{app.env.folder, QString("KR 9")}, {biuroFolder, "WE 1"}}) {
+        app.env.engine.executeSql(folder, data::tableInfo("Pojazdy").alterStatement);
+        add(folder, "Pojazdy", {{"NrKol_Pojazdu", 1}, {"Nr_rej", registration}, {"Uzywany", true}});
+        add(folder, "Okresy", {{"Rok", 2006}, {"Miesiac", 3}});
+        app.env.engine.createTable(folder, terminy.fileName, terminy.baseLayout);
+        app.env.engine.executeSql(folder, terminy.alterStatement);
+        add(folder, "Terminy",
+            {{"NrKol_Pojazdu", 1},
+             {"Rok", 2006},
+             {"SprawdzOC", true},
+             {"TerminOC", QDate(2006, 3, 20)},
+             {"InformujPrzed", 14},
+             {"InformujPo", 7}});
+    }
+    startOn("biuro", biuroFolder);
+    windows->meniProgramu->show();
+    windows->meniProgramu->showReminders();
+    auto* panel = test::named<QListWidget>(*windows->meniProgramu, "PrzypomnieniaPanel");
+    ASSERT_EQ(panel->count(), 1);
+    EXPECT_TRUE(panel->item(0)->text().startsWith("Nr 1, WE 1: ubezpieczenie OC"))
+        << panel->item(0)->text().toStdString();
 }
 
 // "Firma" of the System menu opens the list; switching settles what is being typed first, refuses
@@ -261,12 +316,8 @@ TEST_F(SecondBusinessWindows, SwitchingClosesTheProgramOnlyWhenTheOtherFolderIsF
         EXPECT_TRUE(windows->meniProgramu->isVisible());
     }
     // A vehicle being typed is asked about first; the user may stay with it.
+    addVehicle(1);
     db::Table& vehicles = data->TablePojazdy();
-    vehicles.open();
-    vehicles.append();
-    vehicles.setValue("NrKol_Pojazdu", 1);
-    vehicles.setValue("Nazwa_Poj", "Auto");
-    vehicles.post();
     windows->wyborOkresu->prepare();
     test::named<QPushButton>(*windows->wyborOkresu.get(), "Wprowadz_okres")->click();
     windows->meniProgramu->findChild<QToolButton*>("SpeedEwidencja")->click();
