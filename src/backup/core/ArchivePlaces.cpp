@@ -1,5 +1,6 @@
 #include "backup/core/ArchivePlaces.h"
 
+#include "data/DataLocation.h"
 #include "platform/files/Drive.h"
 #include "platform/files/Folders.h"
 
@@ -20,10 +21,16 @@ QString programArchiveFolder(const QString& dataFolder) {
     return QDir::toNativeSeparators(QDir(installationFolder(dataFolder)).filePath(kProgramArchiveName));
 }
 
-QString archiveFolder(const files::Drive& target, bool programDrive, const QString& dataFolder) {
+QString archiveFolder(const files::Drive& target, bool programDrive, const QString& dataFolder,
+                      const QString& drivePrefix) {
     if (programDrive)
         return programArchiveFolder(dataFolder);
-    return QDir::toNativeSeparators(QDir(target.root()).filePath(kDriveArchiveName));
+    const QDir archive(QDir(target.root()).filePath(kDriveArchiveName));
+    const bool ownFolder = QDir::cleanPath(QDir::fromNativeSeparators(dataFolder)) ==
+                           QDir::cleanPath(QDir::fromNativeSeparators(data::dataFolder(drivePrefix)));
+    if (ownFolder || target.isDiskette())
+        return QDir::toNativeSeparators(archive.path());
+    return QDir::toNativeSeparators(archive.filePath(QFileInfo(installationFolder(dataFolder)).fileName()));
 }
 
 QString destinationFolder(const files::Drive& target, const QString& archive, const QDate& today) {
