@@ -297,11 +297,9 @@ void writeVehicles(db::Engine& engine, const std::vector<int>& odometers) {
 GeneratedFolder::GeneratedFolder(const QString& drivePrefix, const FolderShape& shape)
     : m_shape(shape), m_folder(data::dataFolder(drivePrefix)),
       m_aliasFile(drivePrefix + QStringLiteral("config/kilostan/aliases.cfg")),
-      m_engine(m_aliasFile, drivePrefix), m_context{m_engine,
-                                                    m_prompter,
-                                                    m_help,
-                                                    drivePrefix,
-                                                    [] { return QDate(2006, 12, 31); },
+      m_engine(m_aliasFile, drivePrefix), m_context{m_engine,       m_prompter,
+                                                    m_help,         drivePrefix,
+                                                    m_folder,       [] { return QDate(2006, 12, 31); },
                                                     [](QDialog&) {}} {
     QDir().mkpath(m_folder);
     registerAlias();

@@ -3,7 +3,6 @@
 #include "backup/FolderList.h"
 #include "backup/core/ArchivePlaces.h"
 #include "backup/core/DataFolderUsers.h"
-#include "data/DataLocation.h"
 #include "platform/files/FolderLock.h"
 #include "platform/files/Folders.h"
 #include "platform/ui/Context.h"
@@ -107,7 +106,7 @@ ArchiveWindow::ArchiveWindow(ui::Context& context, DataFolderUsers& users, files
 
     refreshDrives();
     DyskiChange();
-    if (!m_katalogDlaArchiwum->setDirectory(installationFolder(m_context.drivePrefix)))
+    if (!m_katalogDlaArchiwum->setDirectory(installationFolder(m_context.dataFolder)))
         m_katalogDlaArchiwum->setDirectory(programDrive().root());
 }
 
@@ -208,7 +207,7 @@ void ArchiveWindow::refreshDrives() {
 }
 
 QString ArchiveWindow::dataFolder() const {
-    return data::dataFolder(m_context.drivePrefix);
+    return m_context.dataFolder;
 }
 
 files::Drive& ArchiveWindow::programDrive() const {
@@ -293,7 +292,7 @@ void ArchiveWindow::resumeData() {
 
 void ArchiveWindow::resetArchiveView() {
     m_dyskDlaArchiwum->setCurrentIndex(0);
-    if (!m_katalogDlaArchiwum->setDirectory(installationFolder(m_context.drivePrefix)))
+    if (!m_katalogDlaArchiwum->setDirectory(installationFolder(m_context.dataFolder)))
         m_context.prompter.information(missingFolderMessage());
     KatalogiChange();
 }

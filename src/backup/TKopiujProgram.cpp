@@ -119,7 +119,8 @@ void TKopiujProgram::KopiujClick() {
     m_labelIleMiejsca->show();
     m_filtr->setEnabled(true);
     const bool programDriveTarget = archiveOnProgramDrive();
-    const QString archive = archiveFolder(archiveDrive(), programDriveTarget, m_context.drivePrefix);
+    const QString archive =
+        archiveFolder(archiveDrive(), programDriveTarget, m_context.dataFolder, m_context.drivePrefix);
     if (archiveDrive().isDiskette())
         copyToDiskettes();
     else

@@ -49,14 +49,14 @@ TOdtwarzanieDanych::TOdtwarzanieDanych(ui::Context& context, DataFolderUsers& us
 
 QString TOdtwarzanieDanych::missingFolderMessage() const {
     return QStringLiteral("ARCHIWUM NIE ZNAJDUJE SIĘ W KATALOGU ") + QLatin1Char('"') +
-           programArchiveFolder(m_context.drivePrefix) + QLatin1Char('"');
+           programArchiveFolder(m_context.dataFolder) + QLatin1Char('"');
 }
 
 // On a hard drive only a folder in that drive's archive folder is restored from; diskettes
 // hold nothing else.
 bool TOdtwarzanieDanych::isArchiveFolder(const QString& folder) const {
     if (archiveOnProgramDrive())
-        return isInArchive(folder, installationFolder(m_context.drivePrefix), kProgramArchiveName);
+        return isInArchive(folder, installationFolder(m_context.dataFolder), kProgramArchiveName);
     if (archiveDrive().isDiskette())
         return true;
     return isInArchive(folder, archiveDrive().root(), kProgramArchiveName);
@@ -78,7 +78,7 @@ void TOdtwarzanieDanych::OdtworzClick() {
     freeSpaceMeasured(files::kilobytes(programDrive().freeBytes()));
     const RestoreOutcome outcome = [&] {
         const ui::BusyCursor busy;
-        return restoreFromArchive(chosen, dataFolder(), programArchiveFolder(m_context.drivePrefix),
+        return restoreFromArchive(chosen, dataFolder(), programArchiveFolder(m_context.dataFolder),
                                   m_context.today(), *this);
     }();
     hideMessage();

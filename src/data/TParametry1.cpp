@@ -130,7 +130,7 @@ void TParametry1::buildWindow() {
 }
 
 QString TParametry1::folder() const {
-    return dataFolder(m_context.drivePrefix);
+    return m_context.dataFolder;
 }
 
 void TParametry1::openParametry() {

@@ -1,7 +1,6 @@
 #include "deadlines/TOpcjeDlaTerminow.h"
 
 #include "common/PageTexts.h"
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "deadlines/TOpcjeDlaTerminow_kinds.h"
 #include "deadlines/TerminyTable.h"
@@ -102,7 +101,7 @@ void TOpcjeDlaTerminow::wybierzPojazd(int nrKolPojazdu) {
 void TOpcjeDlaTerminow::open(Opening how) {
     if (!m_pojazdy.isOpen())
         m_pojazdy.open();
-    const QString folder = data::dataFolder(m_context.drivePrefix);
+    const QString folder = m_context.dataFolder;
     const bool present = m_context.engine.tableExists(folder, QStringLiteral("Terminy.db"));
     showRegions(present);
     if (present) {
@@ -139,7 +138,7 @@ void TOpcjeDlaTerminow::showRegions(bool tablePresent) {
 }
 
 void TOpcjeDlaTerminow::TworzTabTerminyClick() {
-    const QString folder = data::dataFolder(m_context.drivePrefix);
+    const QString folder = m_context.dataFolder;
     if (!TworzTabTerminy(m_context.engine, folder, m_context.prompter))
         return;
     try {

@@ -2,7 +2,6 @@
 
 #include "common/PageTexts.h"
 #include "common/core/Routines.h"
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "law/core/CarTaxRules.h"
 #include "law/core/OwnerMunicipality.h"
@@ -52,7 +51,7 @@ TRyczaltEwidencja::TRyczaltEwidencja(ui::Context& context, db::Table& vehicles, 
                                      db::Table& rates, QWidget* parent)
     : QDialog(parent), m_context(context), m_pojazdy(vehicles), m_okresy(periods), m_stawki(rates),
       m_ryczalt(std::make_unique<db::Table>(context.engine)),
-      m_store(std::make_unique<LumpSumStore>(context.engine, data::dataFolder(context.drivePrefix))) {
+      m_store(std::make_unique<LumpSumStore>(context.engine, context.dataFolder)) {
     setObjectName(QStringLiteral("TRyczaltEwidencja"));
     setWindowTitle(QStringLiteral("RYCZAŁT - PRZEJAZDY LOKALNE SAMOCHODAMI PRACOWNIKÓW"));
     m_ryczalt->setObjectName(QStringLiteral("TableRyczalt"));
@@ -80,8 +79,7 @@ void TRyczaltEwidencja::pokaz(const RegisterPeriod& period) {
     m_period = period;
     m_pages->setCurrentWidget(m_pageRyczalt);
     PrzepiszOkresy();
-    const bool present =
-        m_context.engine.tableExists(data::dataFolder(m_context.drivePrefix), QStringLiteral("Ryczalt.db"));
+    const bool present = m_context.engine.tableExists(m_context.dataFolder, QStringLiteral("Ryczalt.db"));
     showSetUp(present);
     if (present) {
         openTable();
@@ -136,7 +134,7 @@ void TRyczaltEwidencja::showSetUp(bool withTable) {
 
 void TRyczaltEwidencja::openTable() {
     m_ryczalt->close();
-    m_ryczalt->setDatabaseName(data::dataFolder(m_context.drivePrefix));
+    m_ryczalt->setDatabaseName(m_context.dataFolder);
     m_ryczalt->setTableName(QStringLiteral("Ryczalt"));
     m_ryczalt->open();
 }
@@ -147,7 +145,7 @@ void TRyczaltEwidencja::PowiazPolaRyczaltu() {
 }
 
 void TRyczaltEwidencja::TworzTabRyczaltClick() {
-    if (!TworzTabRyczalt(m_context.engine, data::dataFolder(m_context.drivePrefix), m_context.prompter))
+    if (!TworzTabRyczalt(m_context.engine, m_context.dataFolder, m_context.prompter))
         return;
     try {
         openTable();
@@ -193,17 +191,16 @@ void TRyczaltEwidencja::showStatutoryLimit() {
         m_przepisy->clear();
         return;
     }
-    m_przepisy->setText(law::lumpSumStatutoryText(
-        law::ownerPopulationClass(m_context.engine, data::dataFolder(m_context.drivePrefix)),
-        m_pojazdy.field(field::Pojemnosc).asInteger(), statutoryDate()));
+    m_przepisy->setText(
+        law::lumpSumStatutoryText(law::ownerPopulationClass(m_context.engine, m_context.dataFolder),
+                                  m_pojazdy.field(field::Pojemnosc).asInteger(), statutoryDate()));
 }
 
 // The law caps the lump sum that is a cost and free of tax, not what the employer may pay: the
 // record is kept and the user told.
 void TRyczaltEwidencja::warnAboveStatutoryLimit(double limitKm) {
     const std::optional<QString> warning = law::lumpSumLimitWarning(
-        limitKm, law::ownerPopulationClass(m_context.engine, data::dataFolder(m_context.drivePrefix)),
-        statutoryDate());
+        limitKm, law::ownerPopulationClass(m_context.engine, m_context.dataFolder), statutoryDate());
     if (warning)
         m_context.prompter.information(*warning, QStringLiteral("Limit ustawowy"));
 }

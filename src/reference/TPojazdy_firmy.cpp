@@ -1,6 +1,5 @@
 #include "reference/TPojazdy_firmy.h"
 
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "data/TParametry1.h"
 #include "document/RegisterData.h"
@@ -418,8 +417,7 @@ void TPojazdy_firmy::saveVehicle() {
         return;
     const bool inserting = v.state() == db::TableState::Insert;
     if (inserting)
-        v.setValue(field::NrKol_Pojazdu,
-                   nextVehicleNumber(m_context.engine, data::dataFolder(m_context.drivePrefix)));
+        v.setValue(field::NrKol_Pojazdu, nextVehicleNumber(m_context.engine, m_context.dataFolder));
     v.setValue(field::Data, m_context.today());
     v.setValue(field::Pojazd_Wlasc, choiceIsOwner());
     v.setValue(field::Dane_Poj_Wszystko,

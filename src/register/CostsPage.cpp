@@ -1,7 +1,6 @@
 #include "register/CostsPage.h"
 
 #include "common/PageTexts.h"
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "data/ParametryFlags.h"
 #include "document/RegisterData.h"
@@ -352,8 +351,7 @@ void CostsPage::ZapiszKosztClick() {
 
 bool CostsPage::saveEntry() {
     CostEntry entry = typedCost();
-    entry.extended =
-        data::readTableFlags(m_context.engine, data::dataFolder(m_context.drivePrefix)).costsExtended;
+    entry.extended = data::readTableFlags(m_context.engine, m_context.dataFolder).costsExtended;
     const auto outcome = costStore(m_data).save(entry);
     // Kept while the cost waits for a correction: a number that cannot be read ends the handler
     // above, and a refused cost stays pending, for the user to correct and save again.

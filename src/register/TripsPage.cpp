@@ -2,7 +2,6 @@
 
 #include "common/PageTexts.h"
 #include "common/core/Routines.h"
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "data/ParametryFlags.h"
 #include "document/RegisterData.h"
@@ -406,7 +405,7 @@ void TripsPage::OpisySumPrzejazdow(int month) {
 }
 
 bool TripsPage::tripsExtended() const {
-    return data::readTableFlags(m_context.engine, data::dataFolder(m_context.drivePrefix)).tripsExtended;
+    return data::readTableFlags(m_context.engine, m_context.dataFolder).tripsExtended;
 }
 
 void TripsPage::showTripDate() {

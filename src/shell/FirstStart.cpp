@@ -1,7 +1,5 @@
 #include "shell/FirstStart.h"
 
-#include "aliastool/AliasTool.h"
-#include "data/Catalogue.h"
 #include "data/DataLocation.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/DbError.h"
@@ -9,10 +7,10 @@
 #include "platform/files/Drive.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Prompter.h"
+#include "shell/Businesses.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace kilostan::shell {
 
@@ -39,22 +37,10 @@ QString question(bool aliasMissing, bool folderMissing, const QString& folder) {
         .arg(missing.join(QStringLiteral(", ")), data::kDataAlias);
 }
 
-// The two set-up programs' routines, as they run without arguments.
-void setUp(db::Engine& engine, const QString& folder, const QString& programFolder) {
-    aliastool::runAliasTool({}, engine.aliasFile(),
-                            QDir::toNativeSeparators(programFolder) + QDir::separator());
-    if (!aliasRegistered(engine))
-        throw db::DbError(QStringLiteral("Nie udało się zarejestrować aliasu %1 w pliku %2")
-                              .arg(data::kDataAlias, QDir::toNativeSeparators(engine.aliasFile())));
-    QString report;
-    QTextStream out(&report);
-    data::createMissingCoreTables(engine, folder, out);
-}
-
 } // namespace
 
 bool offerFirstSetUp(ui::Context& context, const QString& programFolder) {
-    const QString folder = data::dataFolder(context.drivePrefix);
+    const QString folder = context.dataFolder;
     try {
         const bool aliasMissing = !aliasRegistered(context.engine);
         const bool folderMissing = !QFileInfo(folder).isDir();
@@ -71,7 +57,8 @@ bool offerFirstSetUp(ui::Context& context, const QString& programFolder) {
                                "i kilostan_setup, a potem uruchom ponownie."));
             return false;
         }
-        setUp(context.engine, folder, programFolder);
+        // The two set-up programs' routines, as they run without arguments.
+        setUpBusiness(context.engine, {}, data::kDataAlias, folder, programFolder);
         return true;
     } catch (const db::DbError& error) {
         context.prompter.information(error.message() + QStringLiteral("\n\nProgram KILOSTAN kończy pracę."),

@@ -1,6 +1,5 @@
 #include "shell/ParadoxOffer.h"
 
-#include "data/DataLocation.h"
 #include "data/paradox/ParadoxImport.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Context.h"
@@ -29,7 +28,7 @@ QString offerText(const QString& folder, const QString& archive, const data::Par
 } // namespace
 
 bool offerParadoxConversion(ui::Context& context) {
-    const QString folder = data::dataFolder(context.drivePrefix);
+    const QString folder = context.dataFolder;
     try {
         data::finishInterruptedConversion(folder);
         if (!data::holdsParadoxTables(folder))

@@ -1,7 +1,6 @@
 #include "shell/Startup.h"
 
 #include "backup/core/Restore.h"
-#include "data/DataLocation.h"
 #include "data/TParametry1.h"
 #include "deadlines/TerminyTable.h"
 #include "platform/db/JournalRecovery.h"
@@ -39,8 +38,7 @@ void runStartupTableSteps(data::TParametry1& parametry, ui::Context& context) {
             if (!done)
                 step(handler);
         if (!found.terminyExists && !found.deadlinesExtended)
-            deadlines::TworzTabTerminy(context.engine, data::dataFolder(context.drivePrefix),
-                                       context.prompter);
+            deadlines::TworzTabTerminy(context.engine, context.dataFolder, context.prompter);
         if (!found.deadlinesExtended)
             step(&data::TParametry1::RozszerzTabliceTerminyClick);
     } else if (found.terminyExists && !found.deadlinesExtended) {

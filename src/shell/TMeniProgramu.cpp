@@ -3,7 +3,6 @@
 #include "backup/TKopiujProgram.h"
 #include "backup/TOdtwarzanieDanych.h"
 #include "common/core/Routines.h"
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "data/TParametry1.h"
 #include "deadlines/TOpcjeDlaTerminow.h"
@@ -14,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
+#include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
@@ -22,6 +22,9 @@
 #include "reference/TPojazdy_firmy.h"
 #include "reference/TStawki_poj.h"
 #include "register/TEwidencja_przejazdow.h"
+#include "shell/BusinessWindow.h"
+#include "shell/Businesses.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/RemindersPanel.h"
 #include "shell/TNowy_Okres.h"
 #include "shell/TUstawieniaDrukarki.h"
@@ -30,6 +33,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +48,7 @@ namespace field = kilostan::data::field;
 namespace kilostan::shell {
 namespace {
 
+const QString kCaption = QStringLiteral("KILOSTAN WER.  6.22");
 const QString kOpenPeriodFirst =
     QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
 
@@ -52,13 +57,15 @@ const QString kOpenPeriodFirst =
 TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_windows(windows), m_settings(context.engine.aliasFile()) {
     setObjectName(QStringLiteral("TMeniProgramu"));
-    setWindowTitle(QStringLiteral("KILOSTAN WER.  6.22"));
+    setWindowTitle(kCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint);
     buildSpeedButtons();
     buildMenu();
     statusBar()->setSizeGripEnabled(false);
     ui::installHints(*qApp, statusBar());
 }
+
+TMeniProgramu::~TMeniProgramu() = default;
 
 void TMeniProgramu::closeEvent(QCloseEvent* event) {
     // Closing by the title bar or the keyboard presses no button: the value being typed is taken here.
@@ -192,6 +199,10 @@ void TMeniProgramu::buildMenu() {
         QStringLiteral(
             "Otwiera formatkę z danymi podatnika prowadzącego działalność gospodarczą związaną z pojazdami"),
         [this] { ui::guarded(m_context.prompter, [this] { m_windows.openOwner(); }); });
+    add(system, QStringLiteral("&Firma"),
+        QStringLiteral("Firmy, których ewidencję prowadzi program: wybór firmy i założenie nowej"),
+        guardedHandler(&TMeniProgramu::openBusinesses))
+        ->setObjectName(QStringLiteral("Firma"));
     add(system, QStringLiteral("&Kierowcy"), QString(),
         [this] { ui::guarded(m_context.prompter, [this] { m_windows.openDrivers(false); }); });
     QMenu* archive = system->addMenu(QStringLiteral("&Archiwizacja"));
@@ -315,8 +326,8 @@ void TMeniProgramu::showReminders() {
         // A reminder must never stand between the user and the program: a table that cannot be
         // read now says so when the deadlines window opens it.
         try {
-            reminders = deadlines::readDueReminders(m_context.engine, data::dataFolder(m_context.drivePrefix),
-                                                    m_context.today());
+            reminders =
+                deadlines::readDueReminders(m_context.engine, m_context.dataFolder, m_context.today());
         } catch (const db::DbError&) {
         }
     }
@@ -326,6 +337,44 @@ void TMeniProgramu::showReminders() {
 void TMeniProgramu::setRemindersAtStart(bool on) {
     m_settings.setRemindersAtStart(on);
     showReminders();
+}
+
+void TMeniProgramu::setBusiness(const QString& alias) {
+    m_business = alias;
+    setWindowTitle(kCaption + QStringLiteral(" - ") + alias);
+}
+
+void TMeniProgramu::openBusinesses() {
+    if (!m_firmy) {
+        m_firmy =
+            std::make_unique<BusinessWindow>(m_context, m_business, QCoreApplication::applicationDirPath());
+        connect(m_firmy.get(), &BusinessWindow::businessChosen, this, [this](const QString& alias) {
+            ui::guarded(m_context.prompter, [this, &alias] { switchBusiness(alias); });
+        });
+    }
+    m_firmy->fillList();
+    showModal(*m_firmy);
+}
+
+void TMeniProgramu::switchBusiness(const QString& alias) {
+    const QString folder = businessFolder(m_context.engine, alias);
+    if (sameFolder(folder, m_context.dataFolder)) {
+        m_context.prompter.information(
+            QStringLiteral("Alias %1 wskazuje folder danych %2, na którym program już pracuje.")
+                .arg(alias, QDir::toNativeSeparators(folder)),
+            QStringLiteral("Informacja"));
+        return;
+    }
+    // Asked before anything closes: the new run would only say so and end.
+    if (files::FolderLock(folder).take() == files::FolderLock::Outcome::HeldByAnother) {
+        m_context.prompter.information(QStringLiteral("Program KILOSTAN jest już uruchomiony na folderze "
+                                                      "danych %1 firmy %2. Można pracować tylko w jednym "
+                                                      "programie naraz.")
+                                           .arg(QDir::toNativeSeparators(folder), alias));
+        return;
+    }
+    if (close())
+        emit businessSwitch(alias);
 }
 
 void TMeniProgramu::openBackup() {

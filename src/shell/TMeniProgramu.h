@@ -3,6 +3,7 @@
 #include "shell/core/ProgramSettings.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,7 @@ struct RegisterPeriod;
 
 namespace kilostan::shell {
 
+class BusinessWindow;
 class RemindersPanel;
 class Windows;
 
@@ -26,6 +28,7 @@ class TMeniProgramu : public QMainWindow {
     Q_OBJECT
 public:
     TMeniProgramu(ui::Context& context, Windows& windows, QWidget* parent = nullptr);
+    ~TMeniProgramu() override;
 
     // Opening the register (or choosing the first period on a new data folder).
     void SpeedEwidencjaClick();
@@ -44,6 +47,17 @@ public:
     void showReminders();
     // "Przypomnienia przy starcie" of the System menu.
     void setRemindersAtStart(bool on);
+    // The business the program works on, by its alias, named in the caption.
+    void setBusiness(const QString& alias);
+    // "Firma" of the System menu: the registered businesses, a new one, the choice of another.
+    void openBusinesses();
+    // Another business chosen: its folder must be free; then the program ends as on closing (the
+    // pending records settled first, the user may stay) and says which business to start on.
+    void switchBusiness(const QString& alias);
+
+signals:
+    // The program has closed to go on with another business's data.
+    void businessSwitch(const QString& alias);
 
 protected:
     // Closing the main window ends the program: pending records are settled first (the user may
@@ -69,6 +83,8 @@ private:
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
     ProgramSettings m_settings;
     RemindersPanel* m_przypomnienia = nullptr;
+    QString m_business;
+    std::unique_ptr<BusinessWindow> m_firmy;
 };
 
 } // namespace kilostan::shell

@@ -11,6 +11,7 @@ TEST(ArchivePlacesTest, TodaysFolderPerKindOfDrive) {
     EXPECT_EQ(dateStamp(QDate(2005, 3, 17)), "17_03_2005");
     QTemporaryDir dir;
     const QString prefix = dir.path() + "/";
+    const QString dataFolder = dir.filePath("kilostan/dane_kilostan");
     const test::FakeDrive program("Dysk programu", dir.path(), 1, false);
     const test::FakeDrive stick("Pendrive", dir.filePath("usb"), 1, false);
     const test::FakeDrive diskette("A:", dir.filePath("a"), 1, true);
@@ -26,11 +27,18 @@ TEST(ArchivePlacesTest, TodaysFolderPerKindOfDrive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drive.name().toStdString());
-        const QString archive = archiveFolder(c.drive, c.programDrive, prefix);
+        const QString archive = archiveFolder(c.drive, c.programDrive, dataFolder, prefix);
         EXPECT_EQ(QDir(archive), QDir(dir.filePath(c.archive)));
         EXPECT_EQ(QDir(destinationFolder(c.drive, archive, QDate(2005, 3, 17))),
                   QDir(dir.filePath(c.destination)));
     }
+    // Another business's folder has an archive of its own, and a folder of its own in a drive's:
+    // two backups of one day never meet.
+    const QString biuro = dir.filePath("kilostan/biuro/dane_kilostan");
+    EXPECT_EQ(QDir(archiveFolder(program, true, biuro, prefix)),
+              QDir(dir.filePath("kilostan/biuro/Archiwum.Kil")));
+    EXPECT_EQ(QDir(archiveFolder(stick, false, biuro, prefix)), QDir(dir.filePath("usb/ARCHIWUM.Kil/biuro")));
+    EXPECT_EQ(QDir(archiveFolder(diskette, false, biuro, prefix)), QDir(dir.filePath("a/ARCHIWUM.Kil")));
 }
 
 // The check judges where a folder really is: links are followed and ".." resolved, and the

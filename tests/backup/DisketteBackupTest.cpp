@@ -56,9 +56,13 @@ struct DisketteScene {
         : drive(scene.add(std::make_shared<FakeDrive>("A:", scene.app.env.root.filePath("stacja"),
                                                       capacityKb * 1024, true))),
           changer(scene.app.prompter, *drive, scene.app.env.root.filePath("polka")),
-          context{scene.app.env.engine,    changer,
-                  scene.app.help,          scene.app.env.prefix,
-                  scene.app.context.today, scene.app.context.showModal} {
+          context{scene.app.env.engine,
+                  changer,
+                  scene.app.help,
+                  scene.app.env.prefix,
+                  scene.app.env.folder,
+                  scene.app.context.today,
+                  scene.app.context.showModal} {
         char name = 'A';
         for (const int kb : fileKb) {
             writeFile(QDir(scene.dataFolder()).filePath(QStringLiteral("%1.db").arg(name)),

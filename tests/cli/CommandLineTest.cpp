@@ -164,7 +164,7 @@ TEST_F(Program, EveryProgramAnswersHelpAndVersionAndRefusesAnUnknownOption) {
         EXPECT_EQ(filesInHome(), QStringList());
     }
     EXPECT_EQ(run(KILOSTAN_SETUP_EXE, {"dodatkowy"}).status, 2);
-    EXPECT_EQ(run(KILOSTAN_EXE, {"dodatkowy"}).status, 2);
+    EXPECT_EQ(run(KILOSTAN_EXE, {"firma", "dodatkowy"}).status, 2);
     EXPECT_EQ(filesInHome(), QStringList());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "support/DataFolder.h"
+#include "support/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using deadlines::ServiceAlarmLevel;
 
 namespace {
 
-using Record = QList<std::pair<QString, QVariant>>;
+using test::Record;
 
 const QDate kToday(2026, 3, 17);
 
@@ -28,14 +29,7 @@ struct RemindersFolder {
         }
     }
     void add(const QString& table, const Record& record) {
-        db::Table view(folder.env.engine);
-        view.setDatabaseName(folder.env.folder);
-        view.setTableName(table);
-        view.open();
-        view.append();
-        for (const auto& [field, value] : record)
-            view.setValue(field, value);
-        view.post();
+        test::addRecord(folder.env.engine, folder.env.folder, table, record);
     }
     void addVehicle(const Record& more = {}) {
         Record vehicle = {{"NrKol_Pojazdu", 1}, {"Nr_rej", "WE 12345"}, {"Uzywany", true}};

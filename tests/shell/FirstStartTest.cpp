@@ -34,7 +34,8 @@ struct FirstStart : testing::Test {
     db::Engine engine{aliasFile, prefix};
     ui::ScriptedPrompter prompter;
     ui::HelpViewer help{{}};
-    ui::Context context{engine, prompter, help, prefix, [] { return QDate(2026, 12, 15); }, [](QDialog&) {}};
+    ui::Context context{engine,         prompter, help, prefix, folder, [] { return QDate(2026, 12, 15); },
+                        [](QDialog&) {}};
 
     void writeAliasFile(const QByteArray& contents) const {
         QDir().mkpath(QFileInfo(aliasFile).absolutePath());

@@ -298,6 +298,17 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEnds) {
     EXPECT_TRUE(prompter.shown().isEmpty());
 }
 
+// The program started offscreen on an account whose home is a scratch folder.
+void startKilostan(QProcess& program, const QTemporaryDir& home, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(KILOSTAN_EXE), arguments);
+}
+
 // The running program holds its data folder; once it has been killed, its lock is taken over.
 TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOver) {
     QTemporaryDir home;
@@ -306,14 +317,8 @@ TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOve
     db::AliasConfig aliases(home.filePath(".config/kilostan/aliases.cfg"));
     aliases.add("dane_kil", "PARADOX", QStringLiteral("PATH:\"%1\"").arg(folder));
     aliases.save();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home.path());
-    program.start(QStringLiteral(KILOSTAN_EXE), {});
+    startKilostan(program, home, {});
     ASSERT_TRUE(program.waitForStarted());
     const QString lockFile = QDir(folder).filePath(files::FolderLock::fileName());
     for (QDeadlineTimer deadline(20000); !QFile::exists(lockFile) && !deadline.hasExpired();)
@@ -325,6 +330,35 @@ TEST(DataFolderLock, TheRunningProgramHoldsItsFolderAndAKilledOnesLockIsTakenOve
     program.kill();
     program.waitForFinished();
     EXPECT_EQ(mine.take(), files::FolderLock::Outcome::Taken);
+}
+
+// Started on another business by its alias, the program works on and locks that business's
+// folder, and leaves the folder of the program's own alias alone.
+TEST(DataFolderLock, TheProgramStartedOnABusinessLocksThatBusinesssFolder) {
+    QTemporaryDir home;
+    const QString own = data::dataFolder(home.path() + "/");
+    const QString biuro = home.filePath("kilostan/biuro/dane_kilostan");
+    db::Engine engine(home.filePath(".config/kilostan/aliases.cfg"), home.path() + "/");
+    db::AliasConfig aliases(engine.aliasFile());
+    aliases.add("dane_kil", "PARADOX", QStringLiteral("PATH:\"%1\"").arg(own));
+    aliases.add("biuro", "PARADOX", QStringLiteral("PATH:\"%1\"").arg(biuro));
+    aliases.save();
+    for (const QString& folder : {own, biuro}) {
+        QString report;
+        QTextStream out(&report);
+        data::createMissingCoreTables(engine, folder, out);
+    }
+    QProcess program;
+    startKilostan(program, home, {"--", "biuro"});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString lockFile = QDir(biuro).filePath(files::FolderLock::fileName());
+    for (QDeadlineTimer deadline(20000); !QFile::exists(lockFile) && !deadline.hasExpired();)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(lockFile)) << "the business's folder is not locked";
+    EXPECT_EQ(files::FolderLock(biuro).take(), files::FolderLock::Outcome::HeldByAnother);
+    EXPECT_EQ(files::FolderLock(own).take(), files::FolderLock::Outcome::Taken);
+    program.kill();
+    program.waitForFinished();
 }
 
 // Only the program that holds the folder puts it in order at start: a second start while a

@@ -22,6 +22,7 @@ struct AppFixture : DataFolder {
                         prompter,
                         help,
                         env.prefix,
+                        env.folder,
                         [this] { return today; },
                         [this](QDialog& window) {
                             modalShown << &window;

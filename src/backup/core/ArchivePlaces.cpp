@@ -13,18 +13,24 @@ QString dateStamp(const QDate& day) {
     return day.toString(QStringLiteral("dd_MM_yyyy"));
 }
 
-QString installationFolder(const QString& drivePrefix) {
-    return QDir::toNativeSeparators(QFileInfo(data::dataFolder(drivePrefix)).absolutePath());
+QString installationFolder(const QString& dataFolder) {
+    return QDir::toNativeSeparators(QFileInfo(dataFolder).absolutePath());
 }
 
-QString programArchiveFolder(const QString& drivePrefix) {
-    return QDir::toNativeSeparators(QDir(installationFolder(drivePrefix)).filePath(kProgramArchiveName));
+QString programArchiveFolder(const QString& dataFolder) {
+    return QDir::toNativeSeparators(QDir(installationFolder(dataFolder)).filePath(kProgramArchiveName));
 }
 
-QString archiveFolder(const files::Drive& target, bool programDrive, const QString& drivePrefix) {
+QString archiveFolder(const files::Drive& target, bool programDrive, const QString& dataFolder,
+                      const QString& drivePrefix) {
     if (programDrive)
-        return programArchiveFolder(drivePrefix);
-    return QDir::toNativeSeparators(QDir(target.root()).filePath(kDriveArchiveName));
+        return programArchiveFolder(dataFolder);
+    const QDir archive(QDir(target.root()).filePath(kDriveArchiveName));
+    const bool ownFolder = QDir::cleanPath(QDir::fromNativeSeparators(dataFolder)) ==
+                           QDir::cleanPath(QDir::fromNativeSeparators(data::dataFolder(drivePrefix)));
+    if (ownFolder || target.isDiskette())
+        return QDir::toNativeSeparators(archive.path());
+    return QDir::toNativeSeparators(archive.filePath(QFileInfo(installationFolder(dataFolder)).fileName()));
 }
 
 QString destinationFolder(const files::Drive& target, const QString& archive, const QDate& today) {

@@ -17,13 +17,17 @@ inline const QString kDriveArchiveName = QStringLiteral("ARCHIWUM.Kil");
 // Today's date as day, month and year joined by "_": "17_03_2005".
 QString dateStamp(const QDate& day);
 
-// The installation folder on the program's drive, the one that holds the data folder.
-QString installationFolder(const QString& drivePrefix);
-QString programArchiveFolder(const QString& drivePrefix);
+// The installation folder on the program's drive, the one that holds the data folder; each
+// business's data folder has its own, so that their archives never mix.
+QString installationFolder(const QString& dataFolder);
+QString programArchiveFolder(const QString& dataFolder);
 
 // The archive folder of a target drive: the installation folder's on the program's drive, the
-// drive root's elsewhere.
-QString archiveFolder(const files::Drive& target, bool programDrive, const QString& drivePrefix);
+// drive root's elsewhere. On a hard drive another business than the one of the program's own data
+// folder below drivePrefix gets a folder of its own in it, named as its installation folder, so
+// that two businesses' backups of one day never replace each other; a diskette holds one backup.
+QString archiveFolder(const files::Drive& target, bool programDrive, const QString& dataFolder,
+                      const QString& drivePrefix);
 // Where one backup goes: a folder per day under the archive folder; on a diskette the archive
 // folder itself.
 QString destinationFolder(const files::Drive& target, const QString& archive, const QDate& today);

@@ -38,6 +38,8 @@ public:
     // not understood.
     void load();
 
+    // In the order of the file.
+    const QList<Alias>& aliases() const { return m_aliases; }
     bool contains(const QString& name) const;
     std::optional<Alias> find(const QString& name) const;
 

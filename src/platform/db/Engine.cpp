@@ -61,7 +61,12 @@ QString Engine::defaultAliasFile() {
            QStringLiteral("/kilostan/aliases.cfg");
 }
 
-QString Engine::aliasFolder(const QString& alias) const {
+void Engine::standIn(const QString& name, const QString& registeredAs) {
+    m_standIns.insert(name.toLower(), registeredAs);
+}
+
+QString Engine::aliasFolder(const QString& name) const {
+    const QString alias = m_standIns.value(name.toLower(), name);
     AliasConfig config(m_aliasFile);
     config.load();
     const auto entry = config.find(alias);

@@ -31,6 +31,9 @@ public:
     // The folder an alias stands for; DbError naming the alias when it is not registered
     // or names no folder.
     QString aliasFolder(const QString& alias) const;
+    // For this run, tables opened by the alias name reach the folder of the alias registeredAs:
+    // the program always speaks of its one data alias, whichever business it works on.
+    void standIn(const QString& name, const QString& registeredAs);
     // A database is either an alias name or a folder path.
     QString databaseFolder(const QString& database) const;
     // The file of a table: "Pojazdy.db" or the bare "Parametry" (".db" added), matched
@@ -54,6 +57,7 @@ public:
 private:
     QString m_aliasFile;
     QString m_drivePrefix;
+    QHash<QString, QString> m_standIns;
     QHash<QString, std::weak_ptr<Connection>> m_connections;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Prompter.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,6 +8,10 @@ namespace kilostan::ui {
 
 SaveAnswer Prompter::saveQuestion(const QString& text, const QString& caption) {
     return question(text, caption) ? SaveAnswer::Save : SaveAnswer::Discard;
+}
+
+std::optional<int> Prompter::choice(const QString&, const QString&, const QStringList&, int proposed) {
+    return proposed;
 }
 
 void WidgetPrompter::information(const QString& text, const QString& caption) {
@@ -31,6 +36,15 @@ SaveAnswer WidgetPrompter::saveQuestion(const QString& text, const QString& capt
     return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Stay;
 }
 
+std::optional<int> WidgetPrompter::choice(const QString& text, const QString& caption,
+                                          const QStringList& items, int proposed) {
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(m_parent, caption, text, items, proposed, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<int>(items.indexOf(item));
+}
+
 void WidgetPrompter::standardError(const QString& text) {
     QMessageBox::critical(m_parent, kApplicationTitle, text);
 }
@@ -47,6 +61,13 @@ bool ScriptedPrompter::question(const QString& text, const QString& caption) {
 SaveAnswer ScriptedPrompter::saveQuestion(const QString& text, const QString& caption) {
     m_shown.append({Kind::Question, caption, text});
     return m_saveAnswers.isEmpty() ? SaveAnswer::Save : m_saveAnswers.takeFirst();
+}
+
+std::optional<int> ScriptedPrompter::choice(const QString& text, const QString& caption,
+                                            const QStringList& items, int proposed) {
+    m_shown.append({Kind::Choice, caption, text});
+    m_lastChoiceItems = items;
+    return m_choices.isEmpty() ? std::optional<int>(proposed) : m_choices.takeFirst();
 }
 
 void ScriptedPrompter::standardError(const QString& text) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -26,6 +27,10 @@ public:
     // A box asking whether to save unsaved work ("Zapisz"), drop it ("Nie zapisuj") or stay with it
     // ("Anuluj"). A prompter that offers no staying answers as its Yes/No question does.
     virtual SaveAnswer saveQuestion(const QString& text, const QString& caption);
+    // A list to choose one entry from, the proposed one chosen at first; the index of the entry
+    // chosen, nothing when the user cancels. A prompter that offers no list takes the proposed one.
+    virtual std::optional<int> choice(const QString& text, const QString& caption, const QStringList& items,
+                                      int proposed);
     // The toolkit's standard error box, for engine and conversion errors.
     virtual void standardError(const QString& text) = 0;
 };
@@ -37,6 +42,8 @@ public:
     void information(const QString& text, const QString& caption = kApplicationTitle) override;
     bool question(const QString& text, const QString& caption) override;
     SaveAnswer saveQuestion(const QString& text, const QString& caption) override;
+    std::optional<int> choice(const QString& text, const QString& caption, const QStringList& items,
+                              int proposed) override;
     void standardError(const QString& text) override;
 
 private:
@@ -47,7 +54,7 @@ private:
 // script has run out, unless told otherwise). Never blocks.
 class ScriptedPrompter : public Prompter {
 public:
-    enum class Kind { Information, Question, StandardError };
+    enum class Kind { Information, Question, Choice, StandardError };
     struct Shown {
         Kind kind;
         QString caption;
@@ -58,10 +65,16 @@ public:
     bool question(const QString& text, const QString& caption) override;
     // Answered from its own script, Save when that has run out.
     SaveAnswer saveQuestion(const QString& text, const QString& caption) override;
+    // Answered from its own script, the proposed entry when that has run out; the entries offered
+    // are kept.
+    std::optional<int> choice(const QString& text, const QString& caption, const QStringList& items,
+                              int proposed) override;
     void standardError(const QString& text) override;
 
     void answer(bool yes) { m_answers.append(yes); }
     void answer(SaveAnswer answer) { m_saveAnswers.append(answer); }
+    void answerChoice(std::optional<int> index) { m_choices.append(index); }
+    const QStringList& lastChoiceItems() const { return m_lastChoiceItems; }
     void setDefaultAnswer(bool yes) { m_defaultAnswer = yes; }
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
@@ -71,6 +84,8 @@ private:
     QList<Shown> m_shown;
     QList<bool> m_answers;
     QList<SaveAnswer> m_saveAnswers;
+    QList<std::optional<int>> m_choices;
+    QStringList m_lastChoiceItems;
     bool m_defaultAnswer = true;
 };
 

@@ -9,6 +9,7 @@ namespace kilostan::shell {
 namespace {
 
 const QString kRemindersAtStart = QStringLiteral("Przypomnienia/PrzyStarcie");
+const QString kLastBusiness = QStringLiteral("Firma/Ostatnia");
 
 } // namespace
 
@@ -22,6 +23,16 @@ bool ProgramSettings::remindersAtStart() const {
 void ProgramSettings::setRemindersAtStart(bool on) {
     QSettings settings(m_file, QSettings::IniFormat);
     settings.setValue(kRemindersAtStart, on);
+    settings.sync();
+}
+
+QString ProgramSettings::lastBusiness() const {
+    return QSettings(m_file, QSettings::IniFormat).value(kLastBusiness).toString();
+}
+
+void ProgramSettings::setLastBusiness(const QString& alias) {
+    QSettings settings(m_file, QSettings::IniFormat);
+    settings.setValue(kLastBusiness, alias);
     settings.sync();
 }
 

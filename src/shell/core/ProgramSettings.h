@@ -13,6 +13,9 @@ public:
     // Whether the main window lists the due deadlines at start; on until switched off.
     bool remindersAtStart() const;
     void setRemindersAtStart(bool on);
+    // The alias of the business worked on last, proposed first at the next start; empty at first.
+    QString lastBusiness() const;
+    void setLastBusiness(const QString& alias);
 
 private:
     QString m_file;
