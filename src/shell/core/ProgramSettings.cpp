@@ -1,7 +1,7 @@
 #include "shell/core/ProgramSettings.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/db/AliasConfig.h"
+
 #include <QSettings>
 
 namespace kilostan::shell {
@@ -12,8 +12,7 @@ const QString kRemindersAtStart = QStringLiteral("Przypomnienia/PrzyStarcie");
 
 } // namespace
 
-ProgramSettings::ProgramSettings(const QString& aliasFile)
-    : m_file(QFileInfo(aliasFile).dir().filePath(QStringLiteral("kilostan.ini"))) {}
+ProgramSettings::ProgramSettings(const QString& aliasFile) : m_file(db::programSettingsFile(aliasFile)) {}
 
 bool ProgramSettings::remindersAtStart() const {
     return QSettings(m_file, QSettings::IniFormat).value(kRemindersAtStart, true).toBool();
