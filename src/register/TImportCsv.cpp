@@ -261,7 +261,9 @@ void TImportCsv::wczytajPlik() {
                                        QStringLiteral("Błąd"));
         return;
     }
-    SprawdzClick();
+    // A file whose columns are still to be assigned is checked once the user has assigned them.
+    if (mapping().contains(ImportField::Date))
+        SprawdzClick();
 }
 
 void TImportCsv::showColumns(const ColumnMapping& mapping) {
@@ -329,6 +331,10 @@ void TImportCsv::SprawdzClick() {
         m_context.prompter.information(QStringLiteral("Wybierz najpierw plik CSV"));
         return;
     }
+    if (!mapping().contains(ImportField::Date)) {
+        m_context.prompter.information(QStringLiteral("Wskaż kolumnę pliku, która zawiera datę"));
+        return;
+    }
     const ui::BusyCursor busy;
     showOutcome(importCsv(m_context.engine, data::dataFolder(m_context.drivePrefix), m_table, mapping(),
                           choices(), false));
@@ -345,8 +351,10 @@ void TImportCsv::showOutcome(const ImportOutcome& outcome) {
     ui::fitColumnsToContents(m_podglad);
     for (const RefusedLine& refused : outcome.refused)
         m_odrzucone->addItem(QStringLiteral("Wiersz %1: %2").arg(refused.line).arg(refused.reason));
-    m_wynik->setText(QStringLiteral("Do zapisania: %1, odrzucone: %2")
-                         .arg(linesText(outcome.stored.size()), linesText(outcome.refused.size())));
+    m_wynik->setText(outcome.committed
+                         ? QStringLiteral("Zapisano w ewidencji: %1").arg(linesText(outcome.stored.size()))
+                         : QStringLiteral("Do zapisania: %1, odrzucone: %2")
+                               .arg(linesText(outcome.stored.size()), linesText(outcome.refused.size())));
     m_importuj->setEnabled(outcome.refused.isEmpty() && !outcome.stored.isEmpty() && !outcome.committed);
 }
 
@@ -376,8 +384,7 @@ void TImportCsv::ImportujClick() {
         return;
     rememberMapping();
     emit imported(kind());
-    m_context.prompter.information(
-        QStringLiteral("Zapisano w ewidencji: %1").arg(linesText(outcome.stored.size())));
+    m_context.prompter.information(m_wynik->text());
 }
 
 } // namespace kilostan::reg

@@ -65,11 +65,15 @@ TEST(ImportColumnsTest, OnlyTheRegistersOwnHeadingsMakeItsExportAndTheRestIsProp
     EXPECT_FALSE(reg::ownExportMapping(ImportKind::FuelBills, own));
     EXPECT_FALSE(reg::ownExportMapping(ImportKind::Trips, own.mid(0, 10)));
 
-    const QStringList app = {"data", "KM", "driver", "notes"};
+    const QStringList app = {"data", "KM", "driver", "vehicle"};
     const reg::RememberedHeadings kept = {{"driver", "kierowca"}};
     EXPECT_EQ(reg::proposedMapping(ImportKind::Trips, app, kept),
               (reg::ColumnMapping{ImportField::Date, ImportField::Kilometres, ImportField::Driver,
                                   ImportField::None}));
+    const QStringList english = {"Date", "Distance (km)", "Start odometer", "End odometer", "Start location"};
+    EXPECT_EQ(reg::proposedMapping(ImportKind::Trips, english, {}),
+              (reg::ColumnMapping{ImportField::Date, ImportField::Kilometres, ImportField::StartReading,
+                                  ImportField::EndReading, ImportField::From}));
     const reg::ColumnMapping chosen{ImportField::Date, ImportField::None, ImportField::Driver,
                                     ImportField::Remarks};
     EXPECT_EQ(reg::proposedMapping(ImportKind::Trips, app, reg::remembered(ImportKind::Trips, app, chosen)),

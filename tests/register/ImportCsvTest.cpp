@@ -1,17 +1,15 @@
 #include "data/DataLocation.h"
-#include "data/TParametry1.h"
 #include "document/RegisterData.h"
 #include "document/TableSheets.h"
 #include "platform/bind/BoundLineEdit.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/Table.h"
 #include "platform/export/CsvWriter.h"
+#include "reference/ExtendedSession.h"
 #include "register/TEwidencja_przejazdow.h"
 #include "register/TImportCsv.h"
 #include "register/TripsPage.h"
 #include "register/core/CsvImport.h"
-#include "shell/Startup.h"
-#include "support/AppFixture.h"
 #include "support/Named.h"
 
 #include <QComboBox>
@@ -34,21 +32,10 @@ namespace {
 // January to March 2006, rates 0,5214 / 0,8358, an expense kind "Paliwo" (VAT 23 %, fuel), and two
 // vehicles in use that start at 10 000 km: one whose trips are typed on the PRZEJAZDY page, one whose
 // trips come from files.
-struct ImportCsvTest : ::testing::Test {
-    test::AppFixture app;
-    doc::RegisterData data{app.env.engine};
-    reg::TEwidencja_przejazdow ewidencja{app.context, data};
-    data::TParametry1 parametry{app.context,
-                                {data.TableParametry(), data.TableKierowcy(), data.TableWlasciciel()},
-                                [this](const QString& file) {
-                                    if (db::Table* view = data.coreTable(file))
-                                        view->close();
-                                }};
+struct ImportCsvTest : ::testing::Test, test::ExtendedSession {
     QTemporaryDir files;
 
     ImportCsvTest() {
-        shell::runStartupTableSteps(parametry, app.context);
-        data.openTables();
         for (int month : {1, 2, 3})
             append(data.TableOkresy(), {{"Rok", 2006}, {"Miesiac", month}});
         append(data.TableStawki(), {{"Stawka_do_900", 0.5214}, {"Stawka_po_900", 0.8358}});
@@ -61,11 +48,11 @@ struct ImportCsvTest : ::testing::Test {
                                          {"Uzywany", true},
                                          {"StanPoczLIcznika", 10000}});
         data.TablePojazdy().first();
-        ewidencja.ComboBoxRok().setEditText("2006");
-        ewidencja.ComboBoxMiesiac().addItems({"Styczeń", "Luty", "Marzec"});
-        ewidencja.ComboBoxMiesiac().setCurrentText("Marzec");
-        ewidencja.PageControl1().setCurrentWidget(&ewidencja.tripsPage());
-        ewidencja.AktywujPojazd();
+        ewidencja->ComboBoxRok().setEditText("2006");
+        ewidencja->ComboBoxMiesiac().addItems({"Styczeń", "Luty", "Marzec"});
+        ewidencja->ComboBoxMiesiac().setCurrentText("Marzec");
+        ewidencja->PageControl1().setCurrentWidget(&ewidencja->tripsPage());
+        ewidencja->AktywujPojazd();
         app.prompter.clear();
     }
 
@@ -78,8 +65,8 @@ struct ImportCsvTest : ::testing::Test {
 
     // A trip typed on the PRZEJAZDY page of the month of its date: "Nowy przejazd", its fields, "Zapisz".
     void typeTrip(const QDate& date, const QString& route, const QString& endReading) {
-        ewidencja.ComboBoxMiesiac().setCurrentText(date.month() == 2 ? "Luty" : "Marzec");
-        QWidget& page = ewidencja.tripsPage();
+        ewidencja->ComboBoxMiesiac().setCurrentText(date.month() == 2 ? "Luty" : "Marzec");
+        QWidget& page = ewidencja->tripsPage();
         test::named<QPushButton>(page, "DodajPrzejazd")->click();
         test::named<QDateEdit>(page, "DataPrzejazdu")->setDate(date);
         const std::pair<const char*, QString> typed[] = {
@@ -101,11 +88,12 @@ struct ImportCsvTest : ::testing::Test {
 
     // "Import" on the page of the kind, then the vehicle and the file chosen in the window.
     reg::TImportCsv& openImport(const char* button, int vehicle, const QString& file) {
-        QWidget* page = QString(button) == "ImportPrzejazdow" ? static_cast<QWidget*>(&ewidencja.tripsPage())
-                                                              : static_cast<QWidget*>(&ewidencja.costsPage());
-        ewidencja.PageControl1().setCurrentWidget(page);
+        QWidget* page = QString(button) == "ImportPrzejazdow"
+                            ? static_cast<QWidget*>(&ewidencja->tripsPage())
+                            : static_cast<QWidget*>(&ewidencja->costsPage());
+        ewidencja->PageControl1().setCurrentWidget(page);
         test::named<QPushButton>(*page, button)->click();
-        reg::TImportCsv& window = *ewidencja.importWindow();
+        reg::TImportCsv& window = *ewidencja->importWindow();
         auto* vehicles = test::named<QComboBox>(window, "ComboBoxPojazd");
         vehicles->setCurrentIndex(vehicles->findData(vehicle));
         auto* path = test::named<QLineEdit>(window, "EditPlik");
@@ -300,7 +288,7 @@ TEST_F(ImportCsvTest, TheRegistersOwnExportReadsBackWithoutQuestions) {
                   {QDate(2006, 3, 5), "FV 1/03", "Paliwo", 111.5, 11.5, 123.0, true, 40.5, 10180, 40.5}}));
 
     openImport("ImportKosztow", 2, writeFile("koszty.csv", exported("Koszty.db", 1)));
-    test::named<QPushButton>(*ewidencja.importWindow(), "Importuj")->click();
+    test::named<QPushButton>(*ewidencja->importWindow(), "Importuj")->click();
     EXPECT_EQ(exported("Koszty.db", 2), exported("Koszty.db", 1));
     const QStringList sums = {"Wartosc_Narastajaca", "WartoscSuma", "Wartosc_NarastajacaRok",
                               "SumaWartPaliwo", "VatZaliczonyProcent"};

@@ -170,7 +170,9 @@ private:
         trip.entry = end ? TripEntry::Odometer : TripEntry::Kilometres;
         trip.endReading = variantOf(end);
         trip.kilometres = variantOf(km);
-        if (start && end && km && *end - *start != *km)
+        // The register's own check of the readings speaks first.
+        if (start && end && km && !readingsRefusal(TripEntry::Odometer, {*start, *end, *km}) &&
+            *end - *start != *km)
             throw LineRefused{QStringLiteral("Ilość km (%1) nie zgadza się ze stanami licznika (%2 - %3)")
                                   .arg(*km)
                                   .arg(*start)

@@ -49,9 +49,58 @@ QString normalized(const QString& heading) {
     return heading.simplified().toLower();
 }
 
+// The headings mileage apps and spreadsheets give a field's column, beside its caption; a unit in
+// brackets after a heading ("Distance (km)") is left out before they are compared.
+QStringList usualHeadings(ImportField field) {
+    switch (field) {
+    case ImportField::Date:
+        return {"date", "dzień", "day"};
+    case ImportField::Route:
+        return {"route", "trip"};
+    case ImportField::From:
+        return {"from", "start", "start location", "start address", "origin", "skąd", "początek"};
+    case ImportField::To:
+        return {"to", "end", "end location", "end address", "destination", "dokąd", "cel podróży"};
+    case ImportField::Purpose:
+        return {"purpose", "reason", "cel"};
+    case ImportField::Driver:
+        return {"driver", "kierowca"};
+    case ImportField::StartReading:
+        return {"start odometer", "odometer start", "licznik początkowy", "stan licznika początkowy"};
+    case ImportField::EndReading:
+        return {"end odometer",    "odometer end",          "odometer",
+                "licznik końcowy", "stan licznika końcowy", "licznik"};
+    case ImportField::Kilometres:
+        return {"distance", "kilometry", "dystans", "km"};
+    case ImportField::Remarks:
+        return {"notes", "note", "comment", "komentarz"};
+    case ImportField::DocumentNumber:
+        return {"invoice", "invoice number", "receipt", "document", "nr", "numer dokumentu", "nr faktury"};
+    case ImportField::Net:
+        return {"net", "netto"};
+    case ImportField::Gross:
+        return {"gross", "amount", "total", "price", "kwota", "brutto"};
+    case ImportField::VatAmount:
+        return {"vat", "tax"};
+    case ImportField::Litres:
+        return {"litres", "liters", "volume", "fuel", "litry", "ilość litrów"};
+    default:
+        return {};
+    }
+}
+
+QString withoutUnit(const QString& heading) {
+    static const QRegularExpression unit(QStringLiteral("\\s*[\\(\\[][^\\)\\]]*[\\)\\]]$"));
+    return QString(heading).remove(unit);
+}
+
 std::optional<ImportField> fieldOfCaption(ImportKind kind, const QString& heading) {
     for (const ImportFieldInfo& info : importFields(kind))
         if (info.field != ImportField::None && normalized(info.caption) == normalized(heading))
+            return info.field;
+    const QString bare = withoutUnit(normalized(heading));
+    for (const ImportFieldInfo& info : importFields(kind))
+        if (usualHeadings(info.field).contains(bare))
             return info.field;
     return std::nullopt;
 }
