@@ -279,6 +279,8 @@ void TImportCsv::showColumns(const ColumnMapping& mapping) {
                      : own ? QStringLiteral("Plik w układzie eksportu programu - kolumny przyporządkowane")
                            : QStringLiteral("Przyporządkuj kolumny pliku polom ewidencji:"));
     QWidget* panel = m_kolumny->parentWidget();
+    // Tab goes from the choices above through the columns to the preview, as they are laid out.
+    QWidget* previous = m_vatZaliczony;
     for (qsizetype column = 0; column < m_table.headings.size(); ++column) {
         auto* box = new QComboBox(panel);
         box->setObjectName(QStringLiteral("Kolumna%1").arg(column + 1));
@@ -292,7 +294,10 @@ void TImportCsv::showColumns(const ColumnMapping& mapping) {
         m_kolumny->addWidget(box, 1, static_cast<int>(column));
         connect(box, &QComboBox::currentIndexChanged, this, &TImportCsv::forgetOutcome);
         m_kolumnyPola << box;
+        setTabOrder(previous, box);
+        previous = box;
     }
+    setTabOrder(previous, m_podglad);
 }
 
 ColumnMapping TImportCsv::mapping() const {

@@ -329,6 +329,16 @@ TEST_F(ImportCsvTest, TheWindowIsUsableByKeyboardAndEscapeClosesIt) {
             EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
         }
     }
+    // Tab runs as the window is laid out: the file, the choices, the columns, the preview, the buttons.
+    QStringList tabbed;
+    QWidget* first = test::named<QLineEdit>(window, "EditPlik");
+    for (QWidget* next = first->nextInFocusChain(); next != first; next = next->nextInFocusChain())
+        if (!next->objectName().isEmpty() && (next->focusPolicy() & Qt::TabFocus))
+            tabbed << next->objectName();
+    const QStringList order = {"ComboBoxRodzaj",   "ComboBoxPojazd", "Kolumna1", "Kolumna6", "GridPodglad",
+                               "ListaOdrzuconych", "Sprawdz",        "Importuj", "Zamknij"};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_LT(tabbed.indexOf(order[i - 1]), tabbed.indexOf(order[i])) << order[i].toStdString();
     window.activateWindow();
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
