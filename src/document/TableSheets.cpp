@@ -113,38 +113,35 @@ exporting::Sheet recordSheet(const db::Table& view, const QString& fileName, con
 exporting::Sheet tripSheet(const db::Table& trips, const QString& fileName) {
     return recordSheet(
         trips, fileName, QStringLiteral("Przejazdy"),
-        {fieldColumn(dateColumn(QStringLiteral("Data")), field::Data),
-         fieldColumn(textColumn(QStringLiteral("Trasa")), field::Trasa),
-         fieldColumn(textColumn(QStringLiteral("Cel wyjazdu")), field::Cel_Wyj),
-         fieldColumn(textColumn(QStringLiteral("Imię kierowcy")), field::Imie),
-         fieldColumn(textColumn(QStringLiteral("Nazwisko kierowcy")), field::Nazwisko),
-         fieldColumn(numberColumn(QStringLiteral("Licznik pocz. [km]"), NumberKind::Kilometres),
-                     field::StanLicznikaPrzed),
-         fieldColumn(numberColumn(QStringLiteral("Licznik kon. [km]"), NumberKind::Kilometres),
-                     field::StanLicznikaPo),
-         fieldColumn(numberColumn(QStringLiteral("Km"), NumberKind::Kilometres), field::Kilometry),
-         fieldColumn(numberColumn(QStringLiteral("Stawka [zł/km]"), NumberKind::Rate), field::Stawka),
-         fieldColumn(moneyColumn(QStringLiteral("Wartość [zł]")), field::Wartosc),
-         fieldColumn(textColumn(QStringLiteral("Uwagi")), field::Uwagi)});
+        {fieldColumn(dateColumn(title::kDate), field::Data),
+         fieldColumn(textColumn(title::kRoute), field::Trasa),
+         fieldColumn(textColumn(title::kPurpose), field::Cel_Wyj),
+         fieldColumn(textColumn(title::kFirstName), field::Imie),
+         fieldColumn(textColumn(title::kSurname), field::Nazwisko),
+         fieldColumn(numberColumn(title::kStartReading, NumberKind::Kilometres), field::StanLicznikaPrzed),
+         fieldColumn(numberColumn(title::kEndReading, NumberKind::Kilometres), field::StanLicznikaPo),
+         fieldColumn(numberColumn(title::kKilometres, NumberKind::Kilometres), field::Kilometry),
+         fieldColumn(numberColumn(title::kRate, NumberKind::Rate), field::Stawka),
+         fieldColumn(moneyColumn(title::kTripValue), field::Wartosc),
+         fieldColumn(textColumn(title::kRemarks), field::Uwagi)});
 }
 
 QList<RecordColumn> costColumns() {
-    return {fieldColumn(dateColumn(QStringLiteral("Data")), field::Data),
-            fieldColumn(textColumn(QStringLiteral("Nr dokumentu")), field::Nr_Rachunku),
+    return {fieldColumn(dateColumn(title::kDate), field::Data),
+            fieldColumn(textColumn(title::kDocumentNumber), field::Nr_Rachunku),
             fieldColumn(textColumn(kCostKindTitle), field::Rodzaj_Wyd),
-            {moneyColumn(QStringLiteral("Netto [zł]")), netValue},
-            fieldColumn(integerColumn(QStringLiteral("VAT [%]")), field::Pom3),
-            {moneyColumn(QStringLiteral("VAT [zł]")), vatAmount},
-            fieldColumn(moneyColumn(QStringLiteral("VAT nieodliczony, w kosztach [zł]")), field::Pom2),
-            fieldColumn(moneyColumn(QStringLiteral("Brutto [zł]")), field::WartBrutto),
+            {moneyColumn(title::kNet), netValue},
+            fieldColumn(integerColumn(title::kVatRate), field::Pom3),
+            {moneyColumn(title::kVatAmount), vatAmount},
+            fieldColumn(moneyColumn(title::kCountedVat), field::Pom2),
+            fieldColumn(moneyColumn(title::kGross), field::WartBrutto),
             fieldColumn(moneyColumn(kBookedValueTitle), field::Wartosc),
-            fieldColumn(numberColumn(QStringLiteral("Paliwo [dm3]"), NumberKind::Litres), field::IloscPaliwa),
-            fieldColumn(numberColumn(QStringLiteral("Licznik pocz. [km]"), NumberKind::Kilometres),
-                        field::StanLicznikaPrzed),
-            {numberColumn(QStringLiteral("Licznik kon. [km]"), NumberKind::Kilometres), endReading},
-            fieldColumn(numberColumn(QStringLiteral("Km od poprz. tankowania"), NumberKind::Kilometres),
+            fieldColumn(numberColumn(title::kLitres, NumberKind::Litres), field::IloscPaliwa),
+            fieldColumn(numberColumn(title::kStartReading, NumberKind::Kilometres), field::StanLicznikaPrzed),
+            {numberColumn(title::kEndReading, NumberKind::Kilometres), endReading},
+            fieldColumn(numberColumn(title::kKilometresSinceRefuelling, NumberKind::Kilometres),
                         field::IloscPrzejKilometrow),
-            {textColumn(QStringLiteral("Uwagi")), remark}};
+            {textColumn(title::kRemarks), remark}};
 }
 
 exporting::Sheet costSheet(const db::Table& costs, const QString& fileName) {

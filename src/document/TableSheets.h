@@ -40,6 +40,29 @@ RecordColumn fieldColumn(const exporting::Column& column, const QString& field);
 exporting::Sheet recordSheet(const db::Table& view, const QString& fileName, const QString& title,
                              const QList<RecordColumn>& columns);
 
+// The titles of the trip and cost sheets' columns, which an import of such a sheet knows them by.
+namespace title {
+inline const QString kDate = QStringLiteral("Data");
+inline const QString kRoute = QStringLiteral("Trasa");
+inline const QString kPurpose = QStringLiteral("Cel wyjazdu");
+inline const QString kFirstName = QStringLiteral("Imię kierowcy");
+inline const QString kSurname = QStringLiteral("Nazwisko kierowcy");
+inline const QString kStartReading = QStringLiteral("Licznik pocz. [km]");
+inline const QString kEndReading = QStringLiteral("Licznik kon. [km]");
+inline const QString kKilometres = QStringLiteral("Km");
+inline const QString kRate = QStringLiteral("Stawka [zł/km]");
+inline const QString kTripValue = QStringLiteral("Wartość [zł]");
+inline const QString kRemarks = QStringLiteral("Uwagi");
+inline const QString kDocumentNumber = QStringLiteral("Nr dokumentu");
+inline const QString kNet = QStringLiteral("Netto [zł]");
+inline const QString kVatRate = QStringLiteral("VAT [%]");
+inline const QString kVatAmount = QStringLiteral("VAT [zł]");
+inline const QString kCountedVat = QStringLiteral("VAT nieodliczony, w kosztach [zł]");
+inline const QString kGross = QStringLiteral("Brutto [zł]");
+inline const QString kLitres = QStringLiteral("Paliwo [dm3]");
+inline const QString kKilometresSinceRefuelling = QStringLiteral("Km od poprz. tankowania");
+} // namespace title
+
 // The trips a view holds, in its order: date, route, purpose, driver, odometer readings,
 // kilometres, rate and value. Columns that an older Przejazdy.db lacks stay empty.
 exporting::Sheet tripSheet(const db::Table& trips, const QString& fileName);

@@ -210,6 +210,8 @@ void CostsPage::buildPage() {
         new ui::ExportButton(this, "EksportKosztow",
                              QStringLiteral("Zapisanie kosztów okresu w pliku dla arkusza kalkulacyjnego"));
     buttons->addWidget(k.EksportKosztow);
+    k.ImportKosztow = page.rowButton(buttons, "ImportKosztow", QStringLiteral("Import"),
+                                     QStringLiteral("Wczytanie rachunków za paliwo z pliku CSV"));
     k.Pomoc_koszty = page.rowButton(buttons, "Pomoc_koszty", QStringLiteral("Pomoc"),
                                     QStringLiteral("Pomoc dla zakładki KOSZTY"));
 
@@ -223,6 +225,7 @@ void CostsPage::buildPage() {
     connect(k.Pomoc_koszty, &QPushButton::clicked, this,
             [this] { m_context.help.showTopic(ui::kHelpFile, 2); });
     connect(k.DrukujKoszty, &QPushButton::clicked, this, &CostsPage::printAsked);
+    connect(k.ImportKosztow, &QPushButton::clicked, this, &CostsPage::importAsked);
     connect(k.RadioGroupCoPodajemy, &ui::RadioGroup::clicked, this, [this] { RadioGroupCoPodajemyClick(); });
     connect(k.RadioGroupPrzeliczanieVat, &ui::RadioGroup::clicked, this,
             [this] { RadioGroupPrzeliczanieVatClick(); });

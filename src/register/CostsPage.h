@@ -96,6 +96,8 @@ public:
 signals:
     // "Drukuj".
     void printAsked();
+    // "Import": fuel bills from a CSV file.
+    void importAsked();
     // The expense kinds, with their button that hands the choice over to the cost being entered.
     void expenseKindsAsked(bool handOver);
 
@@ -135,6 +137,7 @@ private:
                 *UsunKoszt = nullptr, *DrukujKoszty = nullptr, *Pomoc_koszty = nullptr;
     // The costs in view to a CSV or XLSX file.
     ui::ExportButton* EksportKosztow = nullptr;
+    QPushButton* ImportKosztow = nullptr;
     QTableWidget* StringGridKoszty = nullptr;
     QTableWidget* StringGridVat = nullptr;
     QLabel *LabelKosztyDoMiesiaca = nullptr, *LabelKosztyZaMiesiac = nullptr, *LabelKosztyRazem = nullptr;

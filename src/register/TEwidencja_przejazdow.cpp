@@ -7,6 +7,7 @@
 #include "platform/ui/PageControls.h"
 #include "register/CostsPage.h"
 #include "register/SummaryPage.h"
+#include "register/TImportCsv.h"
 #include "register/TripsPage.h"
 #include "register/core/RegisterSheets.h"
 
@@ -220,6 +221,11 @@ void TEwidencja_przejazdow::connectPages() {
     connect(m_costs, &CostsPage::printAsked, this, &TEwidencja_przejazdow::costsPrintAsked);
     connect(m_summary, &SummaryPage::printAsked, this, &TEwidencja_przejazdow::summaryPrintAsked);
     connectExports();
+    const auto importer = [this](ImportKind kind) {
+        return [this, kind] { ui::guarded(m_context.prompter, [this, kind] { openImport(kind); }); };
+    };
+    connect(m_trips, &TripsPage::importAsked, this, importer(ImportKind::Trips));
+    connect(m_costs, &CostsPage::importAsked, this, importer(ImportKind::FuelBills));
     connect(m_trips, &TripsPage::tripClicked, m_costs, &CostsPage::showFuelControlsOfCurrentCost);
     connect(&m_data, &doc::RegisterData::expenseKindShown, m_costs, &CostsPage::UstawKontrolkiPaliwa);
     connect(&m_data, &doc::RegisterData::expenseKindHandedOver, m_costs, [this](bool fuel) {
@@ -626,6 +632,30 @@ void TEwidencja_przejazdow::firstPeriodChosen(const QString& monthText, int year
 void TEwidencja_przejazdow::NowyOkresClick() {
     m_costs->clearBookedValue();
     emit newPeriodAsked();
+}
+
+void TEwidencja_przejazdow::openImport(ImportKind kind) {
+    // An import re-reads the views it stored through; an entry typed in them is settled first.
+    if (!settlePendingEntries(Leaving::Period))
+        return;
+    if (!m_import) {
+        m_import = new TImportCsv(m_context, m_data, this);
+        connect(m_import, &TImportCsv::imported, this, [this](ImportKind imported) {
+            ui::guarded(m_context.prompter, [this, imported] { showImported(imported); });
+        });
+    }
+    m_import->prepare(kind, m_data.period().vehicle);
+    m_context.showModal(*m_import);
+}
+
+void TEwidencja_przejazdow::showImported(ImportKind kind) {
+    for (db::Table* view : {&m_data.TablePrzejazdy(), &m_data.TableKoszty(), &m_data.TablePojazdy()})
+        if (view->isOpen())
+            view->refresh();
+    if (kind == ImportKind::Trips)
+        m_data.announceTripSaved();
+    else
+        m_data.announceCostSaved();
 }
 
 void TEwidencja_przejazdow::zamknijClick() {

@@ -31,7 +31,9 @@ namespace kilostan::reg {
 
 class CostsPage;
 class SummaryPage;
+class TImportCsv;
 class TripsPage;
+enum class ImportKind;
 
 // The register window: the vehicles with their trips and costs for the chosen year and month,
 // over the register's data; the current vehicle row is the current vehicle of the whole program.
@@ -46,6 +48,8 @@ public:
     TripsPage& tripsPage() { return *m_trips; }
     CostsPage& costsPage() { return *m_costs; }
     SummaryPage& summaryPage() { return *m_summary; }
+    // The import window, built when first asked for; none before.
+    TImportCsv* importWindow() { return m_import; }
 
     QComboBox& ComboBoxRok() { return *m_comboBoxRok; }
     QComboBox& ComboBoxMiesiac() { return *m_comboBoxMiesiac; }
@@ -84,6 +88,9 @@ public:
     // The month selector works for the pages of a month.
     void PageControl1Change();
     void NowyOkresClick();
+    // "Import" on the PRZEJAZDY or KOSZTY page: once an entry being typed is settled, the import window
+    // for the kind and the active vehicle.
+    void openImport(ImportKind kind);
     // Settles a pending trip or cost first; closes nothing when the user stays with it.
     void zamknijClick();
     // Before the program ends: a pending trip or cost is saved, dropped or kept, as the user says;
@@ -148,6 +155,8 @@ private:
     // The file name of a sheet of the active vehicle's year and month (0: the whole year).
     QString sheetName(const QString& what, int month);
     void connectExports();
+    // What an import stored shows on the pages, with its sums.
+    void showImported(ImportKind kind);
 
     ui::Context& m_context;
     doc::RegisterData& m_data;
@@ -158,6 +167,7 @@ private:
     CostsPage* m_costs = nullptr;
     TripsPage* m_trips = nullptr;
     SummaryPage* m_summary = nullptr;
+    TImportCsv* m_import = nullptr;
     bind::DBGrid* m_gridPojazdy = nullptr;
     bind::BoundText* m_nazwaPojazdu = nullptr;
     QCheckBox* m_odblokuj = nullptr;

@@ -193,6 +193,8 @@ void TripsPage::buildPage() {
         this, "EksportPrzejazdow",
         QStringLiteral("Zapisanie przejazdów okresu w pliku dla arkusza kalkulacyjnego"));
     buttons->addWidget(p.EksportPrzejazdow);
+    p.ImportPrzejazdow = page.rowButton(buttons, "ImportPrzejazdow", QStringLiteral("Import"),
+                                        QStringLiteral("Wczytanie przejazdów z pliku CSV"));
     p.Pomoc = page.rowButton(buttons, "Pomoc", QStringLiteral("Pomoc"),
                              QStringLiteral("Pomoc dla zakładki PRZEJAZDY"));
     p.UsunNiepoprwaneRekordy =
@@ -220,6 +222,7 @@ void TripsPage::buildPage() {
     connect(p.KartotekaKierowcow, &QPushButton::clicked, this, choose(&TripsPage::driversAsked));
     connect(p.Pomoc, &QPushButton::clicked, this, [this] { m_context.help.showTopic(ui::kHelpFile, 3); });
     connect(p.DrukujPrzejazdy, &QPushButton::clicked, this, &TripsPage::printAsked);
+    connect(p.ImportPrzejazdow, &QPushButton::clicked, this, &TripsPage::importAsked);
 }
 
 void TripsPage::connectPage() {
@@ -288,11 +291,7 @@ void TripsPage::DodajPrzejazdClick() {
 }
 
 int TripsPage::proposedStartReading() {
-    const doc::RegisterPeriod& period = m_data.period();
-    const QDate monthEnd = QDate(period.year, period.month, 1).addMonths(1).addDays(-1);
-    if (const auto reading = tripStore(m_data).lastEndReading(monthEnd))
-        return *reading;
-    return m_data.TablePojazdy().field(field::StanPoczLIcznika).asInteger();
+    return tripStore(m_data).proposedStartReading(chosenPeriod(m_data));
 }
 
 void TripsPage::ZapiszPrzejazdClick() {
@@ -466,10 +465,12 @@ void TripsPage::RadioGroup1CoPodajemyClick() {
     ui::setTyping(DBIloscKm, !odometer);
 }
 
+QString rateTextFor(doc::RegisterData& data, int capacity) {
+    return text::rateText(data.TableStawki().field(ref::rateFieldFor(capacity)).asFloat());
+}
+
 void TripsPage::WybierzStawke() {
-    const int capacity = m_data.TablePojazdy().field(field::Pojemnosc).asInteger();
-    const double rate = m_data.TableStawki().field(ref::rateFieldFor(capacity)).asFloat();
-    DBStawka_km->setText(text::rateText(rate));
+    DBStawka_km->setText(rateTextFor(m_data, m_data.TablePojazdy().field(field::Pojemnosc).asInteger()));
 }
 
 void TripsPage::dropEntry() {

@@ -27,6 +27,9 @@ namespace kilostan::reg {
 
 struct TripValues;
 
+// The per-km rate for an engine of this capacity in cm³, as the rate box shows it.
+QString rateTextFor(doc::RegisterData& data, int capacity);
+
 // The PRZEJAZDY page of the register: the trips of the active vehicle in the chosen period, their
 // entry, save and delete, and the month and year totals. Trip rules live in TripRules and TripStore.
 class TripsPage : public QWidget {
@@ -73,6 +76,8 @@ public:
 signals:
     // "Drukuj".
     void printAsked();
+    // "Import": trips from a CSV file.
+    void importAsked();
     // The dictionaries, with their button that hands the choice over to the trip being entered.
     void routesAsked(bool handOver);
     void purposesAsked(bool handOver);
@@ -118,6 +123,7 @@ private:
                 *Pomoc = nullptr, *UsunNiepoprwaneRekordy = nullptr;
     // The trips in view to a CSV or XLSX file.
     ui::ExportButton* EksportPrzejazdow = nullptr;
+    QPushButton* ImportPrzejazdow = nullptr;
     QTableWidget* StringGridPrzejazdy = nullptr;
     QLabel *LabelDoMiesiaca = nullptr, *LabelZaMiesiac = nullptr, *LabelRazem = nullptr;
 

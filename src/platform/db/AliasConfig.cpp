@@ -209,4 +209,8 @@ QString resolveAliasFolder(const QString& path, const QString& drivePrefix) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(folder));
 }
 
+QString programSettingsFile(const QString& aliasFile) {
+    return QFileInfo(aliasFile).dir().filePath(QStringLiteral("kilostan.ini"));
+}
+
 } // namespace kilostan::db

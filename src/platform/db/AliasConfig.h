@@ -69,4 +69,8 @@ bool fitsAliasFile(const QString& text);
 // directory. Backslashes count as separators on every system; the result is clean and uses "/".
 QString resolveAliasFolder(const QString& path, const QString& drivePrefix);
 
+// kilostan.ini beside the alias file: the user's choices that belong to this computer rather than to
+// the data folder.
+QString programSettingsFile(const QString& aliasFile);
+
 } // namespace kilostan::db

@@ -295,6 +295,13 @@ std::optional<int> TripStore::lastEndReading(const QDate& until) {
     return std::nullopt;
 }
 
+int TripStore::proposedStartReading(const TripPeriod& period) {
+    const QDate monthEnd = QDate(period.year, period.month, 1).addMonths(1).addDays(-1);
+    if (const auto reading = lastEndReading(monthEnd))
+        return *reading;
+    return m_vehicles.field(field::StanPoczLIcznika).asInteger();
+}
+
 int TripStore::removeDamaged() {
     // Every trip of every vehicle, in a view of its own: the page's view stays linked and filtered.
     db::Table all(m_trips.engine());

@@ -91,6 +91,10 @@ public:
     // The end reading of the vehicle's latest trip dated up to the day (of any month and year) that
     // has one; none when the vehicle has no such trip.
     std::optional<int> lastEndReading(const QDate& until);
+    // The start reading a new trip of the month proposes: the end reading of the vehicle's latest trip
+    // up to the end of the month, whichever month or year it lies in; the vehicle's first reading when
+    // it has no such trip.
+    int proposedStartReading(const TripPeriod& period);
     // Deletes the trips of every vehicle that lack Rok, Miesiac or Data; returns how many.
     int removeDamaged();
 

@@ -1,7 +1,7 @@
 #include "shell/core/ProgramSettings.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/db/AliasConfig.h"
+
 #include <QSettings>
 
 namespace kilostan::shell {
@@ -13,8 +13,7 @@ const QString kLastBusiness = QStringLiteral("Firma/Ostatnia");
 
 } // namespace
 
-ProgramSettings::ProgramSettings(const QString& aliasFile)
-    : m_file(QFileInfo(aliasFile).dir().filePath(QStringLiteral("kilostan.ini"))) {}
+ProgramSettings::ProgramSettings(const QString& aliasFile) : m_file(db::programSettingsFile(aliasFile)) {}
 
 bool ProgramSettings::remindersAtStart() const {
     return QSettings(m_file, QSettings::IniFormat).value(kRemindersAtStart, true).toBool();
