@@ -166,11 +166,12 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
         QString caption;
         bool enabled;
     } buttons[] = {{"SpeedEwidencja", "EWIDENCJA", true}, {"SpeedButton4", "TERMINY", true},
-                   {"SpeedRyczalt", "RYCZAŁT", true},     {"SpeedPojazdy", "POJAZDY", false},
-                   {"SpeedTrasa", "TRASY", false},        {"SpeedWydatki", "KOSZTY", false},
-                   {"SpeedCele", "CELE", false},          {"SpeedStawki", "STAWKI", false},
-                   {"SpeedOkres", "NOWY ROK.", false},    {"SpeedButton2", "KOPIA", true},
-                   {"SpeedButton1", "POMOC", true},       {"SpeedWyjscie", "&WYJŚCIE", true}};
+                   {"SpeedRyczalt", "RYCZAŁT", true},     {"SpeedPrzeglad", "PRZEGLĄD", true},
+                   {"SpeedPojazdy", "POJAZDY", false},    {"SpeedTrasa", "TRASY", false},
+                   {"SpeedWydatki", "KOSZTY", false},     {"SpeedCele", "CELE", false},
+                   {"SpeedStawki", "STAWKI", false},      {"SpeedOkres", "NOWY ROK.", false},
+                   {"SpeedButton2", "KOPIA", true},       {"SpeedButton1", "POMOC", true},
+                   {"SpeedWyjscie", "&WYJŚCIE", true}};
     for (const auto& b : buttons) {
         ASSERT_NE(speed(b.name), nullptr) << b.name;
         // The caption, with the access key the window gives it where its own has none.
@@ -255,6 +256,8 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
     for (const char* command : {"SpeedButton4", "&Terminy", "&Ustawienie terminów"})
         expectOpened(command, "TOpcjeDlaTerminow");
     expectOpened("SpeedRyczalt", "TRyczaltEwidencja");
+    for (const char* command : {"SpeedPrzeglad", "P&rzegląd"})
+        expectOpened(command, "TPrzeglad");
     for (const char* command : {"SpeedButton2", "&Kopia danych"})
         expectOpened(command, "TKopiujProgram");
     expectOpened("&Odtwarzanie danych", "TOdtwarzanieDanych");
