@@ -116,7 +116,7 @@ QChart* kilometresChart(const YearFigures& figures, const QString& title, const 
 QChart* costsChart(const YearFigures& figures, const QString& title, const ChartColours& colours) {
     const std::optional<double> perKm = figures.costPerKm();
     QChart* chart =
-        emptyChart(QStringLiteral("%1\nrazem %2 zł, koszt 1 km: %3")
+        emptyChart(QStringLiteral("%1<br>razem %2 zł, koszt 1 km %3")
                        .arg(title, text::moneyText(figures.yearCosts()),
                             perKm ? text::rateText(*perKm) + QStringLiteral(" zł") : QStringLiteral("–")),
                    colours);
@@ -151,13 +151,14 @@ QChart* fuelUseChart(const YearFigures& figures, int year, const QString& title,
     const std::vector<FuelPoint> points = figures.fuelUse();
     const std::optional<double> average = figures.averageFuelUse();
     QChart* chart =
-        emptyChart(average ? QStringLiteral("%1\nśrednio %2 l/100 km")
+        emptyChart(average ? QStringLiteral("%1<br>średnio %2 l/100 km")
                                  .arg(title, text::numberText(*average, text::NumberKind::Litres))
-                           : QStringLiteral("%1\nbrak tankowań z podanymi kilometrami").arg(title),
+                           : QStringLiteral("%1<br>brak tankowań z podanymi kilometrami").arg(title),
                    colours);
-    auto* refuels = new QLineSeries;
+    // Points, not a line: the refuels of several vehicles lie side by side.
+    auto* refuels = new QScatterSeries;
     refuels->setName(QStringLiteral("tankowania"));
-    refuels->setPointsVisible(true);
+    refuels->setMarkerSize(9);
     double highest = 0;
     for (const FuelPoint& point : points) {
         refuels->append(msecsOf(point.date), point.per100Km);
@@ -204,7 +205,9 @@ ChartColours ChartColours::paper() {
 
 QChart* makeChart(ChartKind kind, const YearFigures& figures, const ChartSubject& subject,
                   const ChartColours& colours) {
-    const QString title = QStringLiteral("%1 – %2, rok %3").arg(titleOf(kind), subject.who).arg(subject.year);
+    // A chart's title is HTML, in which the second line of a title starts.
+    const QString title =
+        QStringLiteral("%1 – %2, rok %3").arg(titleOf(kind), subject.who.toHtmlEscaped()).arg(subject.year);
     switch (kind) {
     case ChartKind::Kilometres:
         return kilometresChart(figures, title, colours);
@@ -217,12 +220,12 @@ QChart* makeChart(ChartKind kind, const YearFigures& figures, const ChartSubject
 }
 
 QImage chartImage(ChartKind kind, const YearFigures& figures, const ChartSubject& subject, QSize size) {
-    // Laid out at half the size and drawn at twice its scale: the texts keep the proportions they
-    // have on the screen, and the lines stay sharp on paper.
+    // Laid out at a third of the size and drawn at three times its scale: the texts are as large
+    // against the chart as on a screen, readable across an A4 page, and the lines stay sharp.
     QChartView view(makeChart(kind, figures, subject, ChartColours::paper()));
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.setRenderHint(QPainter::Antialiasing);
-    view.resize(size / 2);
+    view.resize(size / 3);
     view.show();
     QApplication::processEvents();
     QImage image(size, QImage::Format_RGB32);

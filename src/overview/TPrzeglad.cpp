@@ -93,7 +93,7 @@ TPrzeglad::TPrzeglad(ui::Context& context, doc::RegisterData& data, report::Repo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildSelectors());
     layout->addWidget(buildCharts(), 3);
-    layout->addWidget(buildGrid(), 2);
+    layout->addWidget(buildGrid(), 1);
     layout->addWidget(buildButtons());
     ui::resizeWithinScreen(this, QSize(1180, 720));
 }
@@ -176,6 +176,9 @@ QWidget* TPrzeglad::buildButtons() {
     connect(drukuj, &QPushButton::clicked, this,
             [this] { ui::guarded(m_context.prompter, [this] { DrukujWykresClick(); }); });
     connect(zamknij, &QPushButton::clicked, this, &QDialog::close);
+    // Return in a selector chooses there; it presses no button.
+    for (QPushButton* button : {zapisz, drukuj, zamknij})
+        button->setAutoDefault(false);
     row->addWidget(zapisz);
     row->addWidget(drukuj);
     row->addStretch();

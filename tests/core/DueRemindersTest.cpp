@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "support/DataFolder.h"
+#include "support/TableRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using deadlines::ServiceAlarmLevel;
 
 namespace {
 
-using Record = QList<std::pair<QString, QVariant>>;
+using test::Record;
 
 const QDate kToday(2026, 3, 17);
 
@@ -28,14 +29,7 @@ struct RemindersFolder {
         }
     }
     void add(const QString& table, const Record& record) {
-        db::Table view(folder.env.engine);
-        view.setDatabaseName(folder.env.folder);
-        view.setTableName(table);
-        view.open();
-        view.append();
-        for (const auto& [field, value] : record)
-            view.setValue(field, value);
-        view.post();
+        test::addRecord(folder.env.engine, folder.env.folder, table, record);
     }
     void addVehicle(const Record& more = {}) {
         Record vehicle = {{"NrKol_Pojazdu", 1}, {"Nr_rej", "WE 12345"}, {"Uzywany", true}};
@@ -175,6 +169,51 @@ TEST(DueReminders, TheServiceAlarmKeepsItsColour) {
         ASSERT_EQ(due.size(), 1);
         EXPECT_EQ(due[0].alarm, c.level);
         EXPECT_EQ(due[0].remainingKm, c.remaining);
+    }
+}
+
+// The next deadline of a vehicle: its earliest watched date of the tax year, however far ahead
+// and however long past, whatever the days before and after.
+TEST(DueReminders, TheNextDeadlineOfAVehicle) {
+    const struct {
+        const char* name;
+        QList<Record> records;
+        const char* text; // none when there is no next deadline
+    } cases[] = {
+        {"far ahead",
+         {watchedInspection(kToday.addDays(100))},
+         "przegląd techniczny 25.06.2026 (za 100 dni)"},
+        {"the earliest of two records",
+         {watchedInspection(kToday.addDays(100)), watchedOc(kToday.addDays(40))},
+         "ubezpieczenie OC, rata I 26.04.2026 (za 40 dni)"},
+        {"missed, before one ahead",
+         {watchedInspection(kToday.addDays(10)),
+          deadline({{"SprawdzTermNaprawy", true}, {"TerminNaprawy", kToday.addDays(-30)}})},
+         "naprawa pojazdu 15.02.2026 (30 dni po terminie)"},
+        {"not watched", {deadline({{"SprawdzOC", false}, {"TerminOC", kToday.addDays(3)}})}, nullptr},
+        {"last year's record",
+         {deadline({{"SprawdzOC", true}, {"TerminOC", kToday.addDays(3)}}, 2025)},
+         nullptr},
+        {"another vehicle's record",
+         {{{"NrKol_Pojazdu", 2}, {"Rok", 2026}, {"SprawdzOC", true}, {"TerminOC", kToday}}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemindersFolder folder;
+        folder.addVehicle();
+        for (const Record& record : c.records)
+            folder.add("Terminy", record);
+        const QList<deadlines::ReminderVehicle> vehicles =
+            deadlines::readReminderVehicles(folder.folder.env.engine, folder.folder.env.folder);
+        ASSERT_EQ(vehicles.size(), 1);
+        const std::optional<DueReminder> next = deadlines::nextDeadline(
+            vehicles[0], deadlines::readReminderRecords(folder.folder.env.engine, folder.folder.env.folder),
+            kToday);
+        ASSERT_EQ(next.has_value(), c.text != nullptr);
+        if (next) {
+            EXPECT_EQ(deadlines::dueText(*next, kToday), QString::fromUtf8(c.text));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "support/AppFixture.h"
+#include "support/TableRecords.h"
 
 #include <QDate>
 #include <QList>
@@ -37,16 +38,7 @@ struct OverviewFolder : AppFixture {
         add("Okresy", {{"Rok", 2006}, {"Miesiac", 1}, {"Data", QDate(2006, 1, 1)}});
     }
 
-    void add(const QString& table, const QList<std::pair<QString, QVariant>>& record) {
-        db::Table view(env.engine);
-        view.setDatabaseName(env.folder);
-        view.setTableName(table);
-        view.open();
-        view.append();
-        for (const auto& [field, value] : record)
-            view.setValue(field, value);
-        view.post();
-    }
+    void add(const QString& table, const Record& record) { addRecord(env.engine, env.folder, table, record); }
 
     static qint64 monthKey(int vehicle, const QDate& date) {
         return qint64(vehicle) * 1000000 + date.year() * 100 + date.month();
@@ -87,17 +79,17 @@ struct OverviewFolder : AppFixture {
         }
         for (const Cost& c : costs) {
             const Totals& total = totals[monthKey(c.vehicle, c.date)];
-            QList<std::pair<QString, QVariant>> record = {{"NrKol_Pojazdu", c.vehicle},
-                                                          {"Data", c.date},
-                                                          {"Rok", c.date.year()},
-                                                          {"Miesiac", c.date.month()},
-                                                          {"Rodzaj_Wyd", c.kind},
-                                                          {"Nr_Rachunku", "FV"},
-                                                          {"Wartosc", c.value},
-                                                          {"WartoscSuma", total.value},
-                                                          {"SumaWartPaliwo", total.fuelValue},
-                                                          {"SumaIloscPaliwo", total.litres},
-                                                          {"CzyPaliwo", c.litres > 0}};
+            Record record = {{"NrKol_Pojazdu", c.vehicle},
+                             {"Data", c.date},
+                             {"Rok", c.date.year()},
+                             {"Miesiac", c.date.month()},
+                             {"Rodzaj_Wyd", c.kind},
+                             {"Nr_Rachunku", "FV"},
+                             {"Wartosc", c.value},
+                             {"WartoscSuma", total.value},
+                             {"SumaWartPaliwo", total.fuelValue},
+                             {"SumaIloscPaliwo", total.litres},
+                             {"CzyPaliwo", c.litres > 0}};
             if (c.litres > 0)
                 record.append({{"IloscPaliwa", c.litres}, {"Pom1", c.kmSinceRefuel}});
             add("Koszty", record);

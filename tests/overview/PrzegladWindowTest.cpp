@@ -122,6 +122,22 @@ TEST_F(PrzegladWindowTest, VehicleAndYearSwitch) {
     EXPECT_EQ(kilometreBars().at(11), 999);
 }
 
+// The charts are drawn in the window's colours, light or dark.
+TEST_F(PrzegladWindowTest, ChartsFollowThePalette) {
+    window.pokaz();
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    window.setPalette(dark);
+    window.ComboBoxPojazdChange();
+    for (overview::ChartKind kind : overview::kChartKinds) {
+        const QChart* chart = window.chartView(kind).chart();
+        EXPECT_EQ(chart->backgroundBrush().color(), QColor(30, 30, 30));
+        EXPECT_EQ(chart->titleBrush().color(), QColor(230, 230, 230));
+        EXPECT_EQ(chart->theme(), QChart::ChartThemeDark);
+    }
+}
+
 // The chart shown is saved as a PNG or a PDF file, each written whole beside its name, and printed
 // through the preview as a page with its picture.
 TEST_F(PrzegladWindowTest, TheChartShownIsSavedAndPrinted) {

@@ -7,6 +7,7 @@
 #include "shell/TMeniProgramu.h"
 #include "shell/Windows.h"
 #include "support/AppFixture.h"
+#include "support/TableRecords.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,7 +21,7 @@ using namespace kilostan;
 
 namespace {
 
-using Record = QList<std::pair<QString, QVariant>>;
+using test::Record;
 
 // A data folder with two vehicles in use, a period, and the program's windows over it, built
 // anew as at each start of the program.
@@ -57,14 +58,7 @@ struct RemindersPanelTest : ::testing::Test {
                         {"InformujPo", 7}});
     }
     void add(const QString& table, const Record& record) {
-        db::Table view(app.env.engine);
-        view.setDatabaseName(app.env.folder);
-        view.setTableName(table);
-        view.open();
-        view.append();
-        for (const auto& [field, value] : record)
-            view.setValue(field, value);
-        view.post();
+        test::addRecord(app.env.engine, app.env.folder, table, record);
     }
     // The main window as it comes up: shown, then its reminders read.
     void start() {
