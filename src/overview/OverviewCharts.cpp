@@ -22,6 +22,19 @@
 #include <algorithm>
 
 namespace kilostan::overview {
+
+const ChartNames& namesOf(ChartKind kind) {
+    static const ChartNames names[] = {
+        {"ChartKilometry", QStringLiteral("&Kilometry"), QStringLiteral("Kilometry w miesiącach"),
+         QStringLiteral("kilometry")},
+        {"ChartKoszty", QStringLiteral("K&oszty"),
+         QStringLiteral("Koszty w miesiącach według rodzaju wydatku [zł]"), QStringLiteral("koszty")},
+        {"ChartZuzyciePaliwa", QStringLiteral("&Zużycie paliwa"),
+         QStringLiteral("Zużycie paliwa między tankowaniami [l/100 km]"), QStringLiteral("zuzycie")},
+    };
+    return names[static_cast<int>(kind)];
+}
+
 namespace {
 
 QStringList monthAbbreviations() {
@@ -29,30 +42,6 @@ QStringList monthAbbreviations() {
     for (int month = 1; month <= 12; ++month)
         names << common::NazwaMiesiaca(month).value_or(QString()).left(3);
     return names;
-}
-
-QString titleOf(ChartKind kind) {
-    switch (kind) {
-    case ChartKind::Kilometres:
-        return QStringLiteral("Kilometry w miesiącach");
-    case ChartKind::Costs:
-        return QStringLiteral("Koszty w miesiącach według rodzaju wydatku [zł]");
-    case ChartKind::FuelUse:
-        return QStringLiteral("Zużycie paliwa między tankowaniami [l/100 km]");
-    }
-    return {};
-}
-
-QString fileWord(ChartKind kind) {
-    switch (kind) {
-    case ChartKind::Kilometres:
-        return QStringLiteral("kilometry");
-    case ChartKind::Costs:
-        return QStringLiteral("koszty");
-    case ChartKind::FuelUse:
-        return QStringLiteral("zuzycie");
-    }
-    return {};
 }
 
 void colour(QAbstractAxis* axis, const ChartColours& colours) {
@@ -206,8 +195,9 @@ ChartColours ChartColours::paper() {
 QChart* makeChart(ChartKind kind, const YearFigures& figures, const ChartSubject& subject,
                   const ChartColours& colours) {
     // A chart's title is HTML, in which the second line of a title starts.
-    const QString title =
-        QStringLiteral("%1 – %2, rok %3").arg(titleOf(kind), subject.who.toHtmlEscaped()).arg(subject.year);
+    const QString title = QStringLiteral("%1 – %2, rok %3")
+                              .arg(namesOf(kind).title, subject.who.toHtmlEscaped())
+                              .arg(subject.year);
     switch (kind) {
     case ChartKind::Kilometres:
         return kilometresChart(figures, title, colours);
@@ -261,7 +251,7 @@ report::Pages chartPages(const QString& name, const ChartSubject& subject, const
 }
 
 QString chartFileName(ChartKind kind, const ChartSubject& subject) {
-    return doc::sheetFileName(QStringLiteral("Przeglad_") + fileWord(kind), subject.registration,
+    return doc::sheetFileName(QStringLiteral("Przeglad_") + namesOf(kind).fileWord, subject.registration,
                               subject.year, 0);
 }
 

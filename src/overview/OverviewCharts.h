@@ -17,6 +17,16 @@ namespace kilostan::overview {
 enum class ChartKind { Kilometres, Costs, FuelUse };
 inline constexpr ChartKind kChartKinds[] = {ChartKind::Kilometres, ChartKind::Costs, ChartKind::FuelUse};
 
+// What a chart is called: its view's object name, its page's caption, its title and its word in
+// file names.
+struct ChartNames {
+    const char* objectName;
+    QString tab;
+    QString title;
+    QString fileWord;
+};
+const ChartNames& namesOf(ChartKind kind);
+
 // The colours a chart is drawn in: the window's (light or dark) on the screen, black on white on paper.
 struct ChartColours {
     QColor background;

@@ -43,30 +43,6 @@ QStringList gridTitles() {
             QStringLiteral("Alarm serwisowy")};
 }
 
-QString tabCaption(ChartKind kind) {
-    switch (kind) {
-    case ChartKind::Kilometres:
-        return QStringLiteral("&Kilometry");
-    case ChartKind::Costs:
-        return QStringLiteral("K&oszty");
-    case ChartKind::FuelUse:
-        break;
-    }
-    return QStringLiteral("&Zużycie paliwa");
-}
-
-const char* chartName(ChartKind kind) {
-    switch (kind) {
-    case ChartKind::Kilometres:
-        return "ChartKilometry";
-    case ChartKind::Costs:
-        return "ChartKoszty";
-    case ChartKind::FuelUse:
-        break;
-    }
-    return "ChartZuzyciePaliwa";
-}
-
 QString optionalText(const std::optional<double>& value, text::NumberKind kind) {
     return value ? text::numberText(*value, kind) : QString();
 }
@@ -134,12 +110,12 @@ QWidget* TPrzeglad::buildCharts() {
     m_wykresy->setObjectName(QStringLiteral("PageControlWykresy"));
     for (ChartKind kind : kChartKinds) {
         auto* view = new QChartView(m_wykresy);
-        view->setObjectName(QString::fromLatin1(chartName(kind)));
+        view->setObjectName(QString::fromLatin1(namesOf(kind).objectName));
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumHeight(240);
         view->setFocusPolicy(Qt::NoFocus);
         m_views[static_cast<int>(kind)] = view;
-        m_wykresy->addTab(view, tabCaption(kind));
+        m_wykresy->addTab(view, namesOf(kind).tab);
     }
     return m_wykresy;
 }
@@ -155,9 +131,9 @@ QWidget* TPrzeglad::buildGrid() {
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
     m_grid->setMinimumHeight(120);
-    // A vehicle's line chosen in the table: the charts show that vehicle.
+    // A line chosen in the table: the charts show that vehicle, or all of them.
     connect(m_grid, &QTableWidget::cellActivated, this,
-            [this](int row) { m_pojazd->setCurrentIndex(row + 1); });
+            [this](int row) { m_pojazd->setCurrentIndex(row < m_overview.vehicles.size() ? row + 1 : 0); });
     return m_grid;
 }
 

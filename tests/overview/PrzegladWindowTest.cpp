@@ -120,6 +120,13 @@ TEST_F(PrzegladWindowTest, VehicleAndYearSwitch) {
     EXPECT_EQ(kilometreBars(), QList<double>(12, 0.0));
     window.ComboBoxPojazd().setCurrentText("WE 11111");
     EXPECT_EQ(kilometreBars().at(11), 999);
+
+    // A line of the table chosen: its vehicle, or all of them.
+    emit window.GridPojazdy().cellActivated(1, 0);
+    EXPECT_EQ(window.ComboBoxPojazd().currentText(), "KR 22222");
+    emit window.GridPojazdy().cellActivated(2, 0);
+    EXPECT_EQ(window.ComboBoxPojazd().currentText(), "Wszystkie pojazdy");
+    EXPECT_EQ(kilometreBars().at(11), 999);
 }
 
 // The charts are drawn in the window's colours, light or dark.
