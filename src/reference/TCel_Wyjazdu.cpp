@@ -9,6 +9,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/WindowFit.h"
 #include "reference/NavigatedGrid.h"
 
 #include <QCheckBox>
@@ -77,6 +78,7 @@ void TCel_Wyjazdu::buildWindow() {
     layout->addWidget(m_grid, 1);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    ui::addStatusLine(this);
 }
 
 void TCel_Wyjazdu::installTableEvents() {

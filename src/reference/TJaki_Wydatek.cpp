@@ -12,6 +12,7 @@
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/WindowFit.h"
 #include "reference/NavigatedGrid.h"
 
 #include <QDateEdit>
@@ -65,6 +66,7 @@ void TJaki_Wydatek::buildWindow() {
     layout->addWidget(grid, 1);
     layout->addLayout(buildFields(*source));
     layout->addLayout(buildButtons());
+    ui::addStatusLine(this);
 }
 
 QFormLayout* TJaki_Wydatek::buildFields(bind::DataSource& source) {

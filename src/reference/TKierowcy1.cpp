@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
+#include "platform/ui/WindowFit.h"
 #include "reference/NavigatedGrid.h"
 
 #include <QFormLayout>
@@ -92,6 +93,7 @@ void TKierowcy1::buildWindow() {
     layout->addWidget(grid, 1);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    ui::addStatusLine(this);
 }
 
 void TKierowcy1::showHandOver(bool show) {

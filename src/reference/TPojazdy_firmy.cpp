@@ -17,6 +17,7 @@
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
 
 #include <QFormLayout>
@@ -161,6 +162,7 @@ void TPojazdy_firmy::buildWindow() {
     layout->addLayout(middle);
     layout->addWidget(buildTaxStatus());
     layout->addWidget(buildButtons());
+    ui::addStatusLine(this);
 }
 
 QWidget* TPojazdy_firmy::buildDetails() {

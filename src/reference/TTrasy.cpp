@@ -9,6 +9,7 @@
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WindowFit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ void TTrasy::buildWindow() {
     layout->addWidget(grid, 1);
     layout->addLayout(form);
     layout->addLayout(buildButtons());
+    ui::addStatusLine(this);
 }
 
 QHBoxLayout* TTrasy::buildButtons() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/DictionaryHelpers.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WindowFit.h"
 #include "reference/NavigatedGrid.h"
 #include "reference/core/Nip.h"
 
@@ -95,6 +96,7 @@ void TWlascicielPodatnik::buildWindow() {
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(zamknij, 0, Qt::AlignRight);
+    ui::addStatusLine(this);
 }
 
 void TWlascicielPodatnik::ZamknijClick() {

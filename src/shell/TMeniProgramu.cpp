@@ -151,13 +151,19 @@ void TMeniProgramu::buildSpeedButtons() {
         button->setIcon(style()->standardIcon(speed.glyph));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(small);
-        button->setFixedSize(76, 64);
         button->setEnabled(speed.enabled);
         if (!speed.enabled)
             m_periodButtons << button;
         connect(button, &QToolButton::clicked, this, speed.action);
         row->addWidget(button);
     }
+    // All of one size, and large enough for every caption at the font the user chose.
+    const QList<QToolButton*> buttons = panel->findChildren<QToolButton*>();
+    QSize cell(76, 64);
+    for (const QToolButton* button : buttons)
+        cell = cell.expandedTo(button->sizeHint());
+    for (QToolButton* button : buttons)
+        button->setFixedSize(cell);
     row->addStretch();
     m_przypomnienia = new RemindersPanel(panel);
     column->addWidget(m_przypomnienia);

@@ -1,7 +1,9 @@
 #include "ReferenceFixture.h"
 
+#include "platform/ui/Hints.h"
 #include "reference/TTrasy.h"
-#include "support/StatusLine.h"
+
+#include <QStatusBar>
 
 using namespace kilostan;
 using db::TableState;
@@ -109,18 +111,18 @@ TEST_F(TrasyTest, TheKmBoxTakesDigitsOnly) {
     EXPECT_EQ(child<QLineEdit>(window, "DBKilometry").text(), "42");
 }
 
-// A route longer than the table keeps is cut to its size, and the status line says so: the main
-// window's, where the hints go, as this window has none of its own.
-TEST_F(TrasyTest, ARouteCutToItsSizeIsSaidInTheStatusLine) {
-    test::MainStatusLine statusLine;
+// A route longer than the table keeps is cut to its size, and the window's own status line says so:
+// the main window's lies behind it.
+TEST_F(TrasyTest, ARouteCutToItsSizeIsSaidInTheWindowsStatusLine) {
+    const auto& statusLine = *window.findChild<QStatusBar*>(ui::kOwnStatusLine);
     const QString route = QString("Kraków - Tarnów - Rzeszów - Przemyśl - Lwów - Tarnopol - Kijów");
     ASSERT_GT(route.size(), 50);
     click(window, "Dodaj");
     enter(window, "DBTrasa", route.left(50));
-    EXPECT_TRUE(statusLine.text().isEmpty()) << "a route that fits is not cut";
+    EXPECT_TRUE(statusLine.currentMessage().isEmpty()) << "a route that fits is not cut";
     enter(window, "DBTrasa", route);
     EXPECT_EQ(child<QLineEdit>(window, "DBTrasa").text().toStdString(), route.left(50).toStdString());
-    EXPECT_EQ(statusLine.text(), "Tekst w polu „Trasa” skrócono do 50 znaków");
+    EXPECT_EQ(statusLine.currentMessage(), "Tekst w polu „Trasa” skrócono do 50 znaków");
 }
 
 TEST_F(TrasyTest, HandOverWritesTheRouteIntoThePendingTripAndClosesTheWindow) {

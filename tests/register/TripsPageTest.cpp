@@ -11,7 +11,6 @@
 #include "shell/Startup.h"
 #include "support/AppFixture.h"
 #include "support/Named.h"
-#include "support/StatusLine.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -189,6 +190,34 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
         if (!action->shortcut().isEmpty())
             shortcuts << action->text() + "=" + action->shortcut().toString();
     EXPECT_EQ(shortcuts, QStringList({"&Wyjście z programu=Ctrl+W"}));
+}
+
+// The main window built at a larger font than the program was drawn for, as a user may choose.
+struct LargeFontMainWindowTest : ::testing::Test {
+    const QFont usual = QApplication::font();
+    const bool enlarged = [this] {
+        QFont large = usual;
+        large.setPointSizeF(usual.pointSizeF() * 1.6);
+        QApplication::setFont(large);
+        return true;
+    }();
+    test::AppFixture app;
+    doc::RegisterData data{app.env.engine};
+    files::FolderLock lock{data::dataFolder(app.env.prefix)};
+    shell::Windows windows{app.context, data, lock};
+
+    ~LargeFontMainWindowTest() override { QApplication::setFont(usual); }
+};
+
+// The speed buttons grow to show their whole captions, all of one size.
+TEST_F(LargeFontMainWindowTest, SpeedButtonsShowTheirWholeCaptions) {
+    const QList<QToolButton*> buttons =
+        windows.meniProgramu->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Speed")));
+    ASSERT_EQ(buttons.size(), 12);
+    for (const QToolButton* button : buttons) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+        EXPECT_EQ(button->size(), buttons.first()->size()) << button->objectName().toStdString();
+    }
 }
 
 // Every command of the main window, pressed on a new folder before and after its first period,

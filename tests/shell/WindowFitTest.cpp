@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -92,6 +93,9 @@ TEST_F(WindowFitTest, EveryWindowFitsALaptopScreen) {
         EXPECT_LE(window->minimumSizeHint().height() + frame.height(), screen.height());
         EXPECT_LE(window->frameGeometry().width(), screen.width());
         EXPECT_LE(window->frameGeometry().height(), screen.height());
+        // A scrolled window scrolls only down: its width shows every control side by side.
+        for (const QScrollArea* scroll : window->findChildren<QScrollArea*>(QStringLiteral("ScrollArea")))
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->isVisibleTo(window) && button->window() == window) {
                 EXPECT_TRUE(withinReach(*window, *button)) << button->objectName().toStdString();
@@ -102,12 +106,9 @@ TEST_F(WindowFitTest, EveryWindowFitsALaptopScreen) {
 
 // Every push or speed button of every window has an access key that no other control showing with
 // it has, the main window's menus included.
-// The register's pages hold more buttons than the letters of their captions can serve beside the
-// buttons around them: there the buttons around the pages have theirs, and no two keys clash.
 TEST_F(WindowFitTest, EveryButtonHasAnAccessKeyOfItsOwn) {
     for (QWidget* window : everyWindow()) {
         SCOPED_TRACE(window->objectName().toStdString());
-        const bool crowdedPages = window == windows.ewidencja.get();
         QMap<QChar, const QObject*> around;
         QMap<const QWidget*, QMap<QChar, const QObject*>> onPages;
         for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
@@ -123,9 +124,7 @@ TEST_F(WindowFitTest, EveryButtonHasAnAccessKeyOfItsOwn) {
                 continue;
             const QWidget* page = tabPageOf(button, window);
             const QChar key = ui::accessKey(button->text());
-            if (!page || !crowdedPages) {
-                EXPECT_FALSE(key.isNull()) << button->text().toStdString();
-            }
+            EXPECT_FALSE(key.isNull()) << button->text().toStdString();
             if (key.isNull())
                 continue;
             const QObject* other = page ? onPages[page].value(key, around.value(key)) : around.value(key);

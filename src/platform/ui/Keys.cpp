@@ -167,6 +167,19 @@ private:
     int m_steps = 0;
 };
 
+// Where every letter of a caption is taken by the controls showing with it, the key follows the
+// caption in brackets, as with captions written in scripts without Latin letters: a digit.
+QString digitKey(QList<TakenKey>& taken, const QWidget* page) {
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const QChar key = QLatin1Char(digit);
+        if (clashes(taken, key, page))
+            continue;
+        taken << TakenKey{key, page};
+        return QStringLiteral(" (&%1)").arg(key);
+    }
+    return {};
+}
+
 void giveKeys(QList<Keyless>& keyless, QList<TakenKey>& taken) {
     // The buttons with the fewest letters to choose from choose first.
     std::stable_sort(keyless.begin(), keyless.end(), [](const Keyless& one, const Keyless& other) {
@@ -178,9 +191,10 @@ void giveKeys(QList<Keyless>& keyless, QList<TakenKey>& taken) {
     for (int i = 0; i < keyless.size(); ++i) {
         Keyless& each = keyless[i];
         const int at = choice.placeOf(i);
-        if (at < 0)
-            continue;
-        each.bare.insert(at, QLatin1Char('&'));
+        if (at >= 0)
+            each.bare.insert(at, QLatin1Char('&'));
+        else
+            each.bare += digitKey(taken, each.page);
         each.button->setText(each.bare.replace(QStringLiteral("\x01"), QStringLiteral("&&")));
     }
 }

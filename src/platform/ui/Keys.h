@@ -15,7 +15,8 @@ QChar accessKey(const QString& caption);
 
 // Gives every push button of the window an access key of its own: a button keeps its key unless
 // another control of the window took it first, and a button without one gets the first free
-// letter of its caption, word beginnings first. The pages of a tab widget never show together,
+// letter of its caption, word beginnings first, or a digit in brackets after the caption when the
+// controls showing with it took all its letters. The pages of a tab widget never show together,
 // so their buttons may share keys with each other, never with the controls around the pages.
 void giveAccessKeys(QWidget* window);
 

@@ -6,11 +6,30 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kilostan::ui {
+
+namespace {
+
+// Narrower than the controls of its scrolled body need, a window would hide some of them behind a
+// side-scroll bar while the screen has room for all: it keeps the width they need as its least,
+// as far as its screen allows, and scrolls sideways only on a screen narrower than that.
+void keepRoomForAllSideBySide(QWidget* window, int missing) {
+    if (missing <= 0 || !window->isVisible())
+        return;
+    const QRect screen = window->screen()->availableGeometry();
+    window->setMinimumWidth(std::min(window->width() + missing, screen.width()));
+    const int overhang = window->frameGeometry().right() - screen.right();
+    if (overhang > 0)
+        window->move(std::max(screen.left(), window->x() - overhang), window->y());
+}
+
+} // namespace
 
 QVBoxLayout* scrolledBody(QWidget* window) {
     auto* outer = new QVBoxLayout(window);
@@ -24,6 +43,8 @@ QVBoxLayout* scrolledBody(QWidget* window) {
     body->setObjectName(QStringLiteral("Body"));
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
+    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, window,
+                     [window](int, int missing) { keepRoomForAllSideBySide(window, missing); });
     return new QVBoxLayout(body);
 }
 

@@ -14,7 +14,8 @@ inline constexpr int kTitleBarHeight = 32;
 
 // The window's controls go into a scroll area filling it, so that all of them stay reachable on a
 // screen smaller than they need (a laptop's 1366 x 768), at the fonts the user chose. Returns the
-// layout the window lays its controls out in.
+// layout the window lays its controls out in. The window widens to its controls' width where
+// its screen has the room.
 QVBoxLayout* scrolledBody(QWidget* window);
 
 // The window starts at the size given, or smaller where its screen has less room.
