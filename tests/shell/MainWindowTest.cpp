@@ -213,7 +213,7 @@ struct LargeFontMainWindowTest : ::testing::Test {
 TEST_F(LargeFontMainWindowTest, SpeedButtonsShowTheirWholeCaptions) {
     const QList<QToolButton*> buttons =
         windows.meniProgramu->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Speed")));
-    ASSERT_EQ(buttons.size(), 12);
+    ASSERT_EQ(buttons.size(), 13);
     for (const QToolButton* button : buttons) {
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), buttons.first()->size()) << button->objectName().toStdString();
