@@ -11,7 +11,6 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
-#include "reports/core/ReportViews.h"
 
 #include <QChart>
 #include <QChartView>
@@ -165,7 +164,8 @@ QWidget* TPrzeglad::buildButtons() {
 void TPrzeglad::pokaz() {
     db::Table& periods = m_data.TableOkresy();
     periods.open();
-    const QList<int> years = reports::periodYears(periods, m_context.today().year());
+    // The years the register offers, its periods view staying where it stands.
+    const QList<int> years = doc::periodChoices(periods, 0, m_context.today().year()).years;
     int year = m_data.period().year;
     if (year == 0)
         year = years.isEmpty() ? m_context.today().year() : years.back();

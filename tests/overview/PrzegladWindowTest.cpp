@@ -67,8 +67,10 @@ struct PrzegladWindowTest : ::testing::Test {
 // The table shows every vehicle's year with its next deadline and service alarm, and all of them
 // together; the year shown first is the last one with a period while the register has chosen none.
 TEST_F(PrzegladWindowTest, TheTableShowsEveryVehiclesYear) {
+    data.TableOkresy().open();
     window.pokaz();
     EXPECT_EQ(window.ComboBoxRok().currentText(), "2006");
+    EXPECT_EQ(data.TableOkresy().field("Rok").asInteger(), 2005) << "the register's periods view stays";
     EXPECT_EQ(window.ComboBoxPojazd().currentText(), "Wszystkie pojazdy");
     ASSERT_EQ(window.GridPojazdy().rowCount(), 3);
     EXPECT_EQ(row(0), QStringList({"WE 11111", "700", "530,00", "0,7571", "7,78",
