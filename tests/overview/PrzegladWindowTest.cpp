@@ -169,6 +169,14 @@ TEST_F(PrzegladWindowTest, TheChartShownIsSavedAndPrinted) {
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList({"koszty.pdf", "koszty.png"}));
 
+    EXPECT_TRUE(folder.prompter.shown().isEmpty());
+    // A file that cannot be written is said, and nothing is left of it.
+    dialogs.answerFileName(QDir(target.path()).filePath("brak/koszty.png"));
+    window.ZapiszWykresClick();
+    ASSERT_EQ(folder.prompter.shown().size(), 1);
+    EXPECT_TRUE(folder.prompter.shown().first().text.startsWith("Nie można zapisać pliku"));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList({"koszty.pdf", "koszty.png"}));
+
     window.DrukujWykresClick();
     ASSERT_EQ(dialogs.previews().size(), 1);
     const report::Pages& pages = dialogs.previews().first();
@@ -179,7 +187,6 @@ TEST_F(PrzegladWindowTest, TheChartShownIsSavedAndPrinted) {
     EXPECT_EQ(items[0], "1 text 15.0 12.0 267.0 8.0 sans12b | PRZEGLĄD – Wszystkie pojazdy, rok 2006");
     EXPECT_TRUE(items[1].startsWith("1 image ")) << items[1].toStdString();
     EXPECT_TRUE(items[1].endsWith("| 2400x1500")) << items[1].toStdString();
-    EXPECT_TRUE(folder.prompter.shown().isEmpty());
 }
 
 } // namespace
