@@ -4,11 +4,13 @@
 // backup and the printed register against plain copying and painting; the conversion of a Paradox
 // folder of 100 000 trips against reading it with the Paradox library alone; the program's start on
 // the folder of ten years and 100 000 trips against a bare Qt window program's; the summary page
-// of a vehicle's year of 30 000 trips against the time a user waits without noticing.
+// of a vehicle's year of 30 000 trips against the time a user waits without noticing; "PRZEGLĄD"
+// of the last of ten years against the yearly summaries of its vehicles.
 #include "BackupBench.h"
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 #include "Goals.h"
+#include "OverviewBench.h"
 #include "ParadoxBench.h"
 #include "ReportBench.h"
 #include "StartupBench.h"
@@ -256,6 +258,7 @@ int main(int argc, char** argv) {
     bench::registerBackupBenchmarks(large);
     bench::registerStartupBenchmarks(large);
     bench::registerSummaryPageBenchmark(root.path());
+    bench::registerOverviewBenchmarks(root.path());
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
     bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
@@ -273,8 +276,9 @@ int main(int argc, char** argv) {
     const bool ownWorkMet = bench::printOwnWorkGoal(reporter);
     const bool startupMet = bench::printStartupGoal(reporter);
     const bool summaryPageMet = bench::printSummaryPageGoal(reporter);
+    const bool overviewMet = bench::printOverviewGoal(reporter);
     return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && ownWorkMet &&
-                   startupMet && summaryPageMet
+                   startupMet && summaryPageMet && overviewMet
                ? 0
                : 1;
 }

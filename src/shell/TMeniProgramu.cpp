@@ -9,6 +9,7 @@
 #include "deadlines/core/DueReminders.h"
 #include "document/RegisterData.h"
 #include "lumpsum/TRyczaltEwidencja.h"
+#include "overview/TPrzeglad.h"
 #include "platform/bind/TypingCommit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
@@ -49,6 +50,10 @@ namespace kilostan::shell {
 namespace {
 
 const QString kCaption = QStringLiteral("KILOSTAN WER.  6.22");
+
+const QString kPrzegladHint =
+    QStringLiteral("Kilometry, koszty i zużycie paliwa pojazdów w roku na wykresach i w tabeli");
+
 const QString kOpenPeriodFirst =
     QStringLiteral("Otwórz najpierw okres w formatce \"EWIDENCJA PRZEBIEGU POJAZDU\"");
 
@@ -114,6 +119,8 @@ void TMeniProgramu::buildSpeedButtons() {
         {"SpeedRyczalt", QStringLiteral("RYCZAŁT"),
          QStringLiteral("Wprowadzanie i obsługa przejazdów lokalnych"), true, QStyle::SP_FileDialogListView,
          guardedHandler(&TMeniProgramu::SpeedRyczaltClick)},
+        {"SpeedPrzeglad", QStringLiteral("PRZEGLĄD"), kPrzegladHint, true, QStyle::SP_DesktopIcon,
+         guardedHandler(&TMeniProgramu::openOverview)},
         {"SpeedPojazdy", QStringLiteral("POJAZDY"),
          QStringLiteral(
              "Wprowadzanie pojazdów firmowych, własciciela i pracowników, które nie są środkami trwałymi"),
@@ -194,6 +201,8 @@ void TMeniProgramu::buildMenu() {
     system->menuAction()->setStatusTip(QStringLiteral("KILOSTAN, archiwizacja, ustawienie i wybór drukarki"));
     add(system, QStringLiteral("&Ewidencja"), ewidencjaHint,
         guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
+    add(system, QStringLiteral("P&rzegląd"), kPrzegladHint, guardedHandler(&TMeniProgramu::openOverview))
+        ->setObjectName(QStringLiteral("Przeglad"));
     add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::openParameters));
     add(system, QStringLiteral("Właścicie&l"),
         QStringLiteral(
@@ -375,6 +384,14 @@ void TMeniProgramu::switchBusiness(const QString& alias) {
     }
     if (close())
         emit businessSwitch(alias);
+}
+
+void TMeniProgramu::openOverview() {
+    m_windows.registerData.TableOkresy().open();
+    if (!hasPeriod(field::Rok))
+        return;
+    m_windows.przeglad->pokaz();
+    showModal(*m_windows.przeglad);
 }
 
 void TMeniProgramu::openBackup() {

@@ -42,6 +42,8 @@ public:
     // "&Parametry": the table check, then the table-creation window.
     void openParameters();
     void SpeedOkresClick();
+    // "PRZEGLĄD": the year of every vehicle in charts and a table, once a year has been opened.
+    void openOverview();
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
     // run once the window is up and again whenever the deadlines window closes.
     void showReminders();

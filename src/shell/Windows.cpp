@@ -11,6 +11,7 @@
 #include "document/TableSheets.h"
 #include "lumpsum/SummaryPrintout.h"
 #include "lumpsum/TRyczaltEwidencja.h"
+#include "overview/TPrzeglad.h"
 #include "platform/bind/BoundControl.h"
 #include "platform/bind/DataSource.h"
 #include "platform/db/Table.h"
@@ -149,6 +150,7 @@ Windows::Windows(ui::Context& context, doc::RegisterData& registerData, files::F
       }),
       kierowcy([this] { return made<ref::TKierowcy1>(m_context, this->registerData); }),
       wlascicielPodatnik([this] { return made<ref::TWlascicielPodatnik>(m_context, this->registerData); }),
+      przeglad([this] { return made<overview::TPrzeglad>(m_context, this->registerData, *m_output); }),
       m_folderUsers(std::make_unique<ProgramFolderUsers>(*this, lock)) {
     meniProgramu = std::make_unique<TMeniProgramu>(context, *this);
     ui::giveAccessKeys(meniProgramu.get());

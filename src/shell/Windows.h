@@ -45,6 +45,9 @@ class TInformacjeNotatki;
 namespace kilostan::reg {
 class TEwidencja_przejazdow;
 } // namespace kilostan::reg
+namespace kilostan::overview {
+class TPrzeglad;
+}
 namespace kilostan::ref {
 class TCel_Wyjazdu;
 class TJaki_Wydatek;
@@ -128,6 +131,7 @@ public:
     OnDemand<data::TParametry1> parametry;
     OnDemand<ref::TKierowcy1> kierowcy;
     OnDemand<ref::TWlascicielPodatnik> wlascicielPodatnik;
+    OnDemand<overview::TPrzeglad> przeglad;
 
 private:
     // Ties the register's buttons to the windows they open.

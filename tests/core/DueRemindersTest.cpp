@@ -172,6 +172,51 @@ TEST(DueReminders, TheServiceAlarmKeepsItsColour) {
     }
 }
 
+// The next deadline of a vehicle: its earliest watched date of the tax year, however far ahead
+// and however long past, whatever the days before and after.
+TEST(DueReminders, TheNextDeadlineOfAVehicle) {
+    const struct {
+        const char* name;
+        QList<Record> records;
+        const char* text; // none when there is no next deadline
+    } cases[] = {
+        {"far ahead",
+         {watchedInspection(kToday.addDays(100))},
+         "przegląd techniczny 25.06.2026 (za 100 dni)"},
+        {"the earliest of two records",
+         {watchedInspection(kToday.addDays(100)), watchedOc(kToday.addDays(40))},
+         "ubezpieczenie OC, rata I 26.04.2026 (za 40 dni)"},
+        {"missed, before one ahead",
+         {watchedInspection(kToday.addDays(10)),
+          deadline({{"SprawdzTermNaprawy", true}, {"TerminNaprawy", kToday.addDays(-30)}})},
+         "naprawa pojazdu 15.02.2026 (30 dni po terminie)"},
+        {"not watched", {deadline({{"SprawdzOC", false}, {"TerminOC", kToday.addDays(3)}})}, nullptr},
+        {"last year's record",
+         {deadline({{"SprawdzOC", true}, {"TerminOC", kToday.addDays(3)}}, 2025)},
+         nullptr},
+        {"another vehicle's record",
+         {{{"NrKol_Pojazdu", 2}, {"Rok", 2026}, {"SprawdzOC", true}, {"TerminOC", kToday}}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemindersFolder folder;
+        folder.addVehicle();
+        for (const Record& record : c.records)
+            folder.add("Terminy", record);
+        const QList<deadlines::ReminderVehicle> vehicles =
+            deadlines::readReminderVehicles(folder.folder.env.engine, folder.folder.env.folder);
+        ASSERT_EQ(vehicles.size(), 1);
+        const std::optional<DueReminder> next = deadlines::nextDeadline(
+            vehicles[0], deadlines::readReminderRecords(folder.folder.env.engine, folder.folder.env.folder),
+            kToday);
+        ASSERT_EQ(next.has_value(), c.text != nullptr);
+        if (next) {
+            EXPECT_EQ(deadlines::dueText(*next, kToday), QString::fromUtf8(c.text));
+        }
+    }
+}
+
 TEST(DueReminders, NothingWithoutTheDeadlinesTable) {
     RemindersFolder folder(false);
     folder.addVehicle(serviceAt(60000));

@@ -167,11 +167,12 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
         QString caption;
         bool enabled;
     } buttons[] = {{"SpeedEwidencja", "EWIDENCJA", true}, {"SpeedButton4", "TERMINY", true},
-                   {"SpeedRyczalt", "RYCZAŁT", true},     {"SpeedPojazdy", "POJAZDY", false},
-                   {"SpeedTrasa", "TRASY", false},        {"SpeedWydatki", "KOSZTY", false},
-                   {"SpeedCele", "CELE", false},          {"SpeedStawki", "STAWKI", false},
-                   {"SpeedOkres", "NOWY ROK.", false},    {"SpeedButton2", "KOPIA", true},
-                   {"SpeedButton1", "POMOC", true},       {"SpeedWyjscie", "&WYJŚCIE", true}};
+                   {"SpeedRyczalt", "RYCZAŁT", true},     {"SpeedPrzeglad", "PRZEGLĄD", true},
+                   {"SpeedPojazdy", "POJAZDY", false},    {"SpeedTrasa", "TRASY", false},
+                   {"SpeedWydatki", "KOSZTY", false},     {"SpeedCele", "CELE", false},
+                   {"SpeedStawki", "STAWKI", false},      {"SpeedOkres", "NOWY ROK.", false},
+                   {"SpeedButton2", "KOPIA", true},       {"SpeedButton1", "POMOC", true},
+                   {"SpeedWyjscie", "&WYJŚCIE", true}};
     for (const auto& b : buttons) {
         ASSERT_NE(speed(b.name), nullptr) << b.name;
         // The caption, with the access key the window gives it where its own has none.
@@ -212,7 +213,7 @@ struct LargeFontMainWindowTest : ::testing::Test {
 TEST_F(LargeFontMainWindowTest, SpeedButtonsShowTheirWholeCaptions) {
     const QList<QToolButton*> buttons =
         windows.meniProgramu->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Speed")));
-    ASSERT_EQ(buttons.size(), 12);
+    ASSERT_EQ(buttons.size(), 13);
     for (const QToolButton* button : buttons) {
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), buttons.first()->size()) << button->objectName().toStdString();
@@ -284,6 +285,8 @@ TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrSaysWhyNot) {
     for (const char* command : {"SpeedButton4", "&Terminy", "&Ustawienie terminów"})
         expectOpened(command, "TOpcjeDlaTerminow");
     expectOpened("SpeedRyczalt", "TRyczaltEwidencja");
+    for (const char* command : {"SpeedPrzeglad", "P&rzegląd"})
+        expectOpened(command, "TPrzeglad");
     for (const char* command : {"SpeedButton2", "&Kopia danych"})
         expectOpened(command, "TKopiujProgram");
     expectOpened("&Odtwarzanie danych", "TOdtwarzanieDanych");

@@ -1,5 +1,6 @@
 #include "data/DataLocation.h"
 #include "document/RegisterData.h"
+#include "overview/TPrzeglad.h"
 #include "platform/files/FolderLock.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Keys.h"
@@ -52,6 +53,7 @@ struct WindowFitTest : ::testing::Test {
         windows.parametry.get();
         windows.kierowcy.get();
         windows.wlascicielPodatnik.get();
+        windows.przeglad.get();
         QList<QWidget*> all;
         for (QObject* each : windows.inCreationOrder())
             if (each->isWidgetType())

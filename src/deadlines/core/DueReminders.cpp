@@ -37,8 +37,10 @@ bool dueOrPast(const QDate& date, const QDate& today, const ReminderDays& days) 
     return date.isValid() && date <= today.addDays(days.before);
 }
 
-void addDueDates(const ReminderVehicle& vehicle, const ReminderRecord& record, const QDate& today,
-                 QList<DueReminder>& due) {
+// Every watched date of a record (an empty one included), as a reminder of the vehicle.
+template <class Visit>
+void forEachWatchedDate(const ReminderVehicle& vehicle, const ReminderRecord& record, const QDate& today,
+                        Visit visit) {
     const QList<DeadlineKind>& kinds = deadlineKinds();
     for (int k = 0; k < kinds.size() && k < record.kinds.size(); ++k) {
         const WatchedDeadline& kind = record.kinds[k];
@@ -46,12 +48,18 @@ void addDueDates(const ReminderVehicle& vehicle, const ReminderRecord& record, c
             continue;
         for (int d = 0; d < kinds[k].dates.size() && d < kind.dates.size(); ++d) {
             const QDate& date = kind.dates[d];
-            if (!dueOrPast(date, today, record.days))
-                continue;
-            due.append({vehicle.number, vehicle.name, kinds[k].dates[d].name, date, std::nullopt,
-                        ServiceAlarmLevel::None, urgencyOf(static_cast<int>(today.daysTo(date)))});
+            visit(DueReminder{vehicle.number, vehicle.name, kinds[k].dates[d].name, date, std::nullopt,
+                              ServiceAlarmLevel::None, urgencyOf(static_cast<int>(today.daysTo(date)))});
         }
     }
+}
+
+void addDueDates(const ReminderVehicle& vehicle, const ReminderRecord& record, const QDate& today,
+                 QList<DueReminder>& due) {
+    forEachWatchedDate(vehicle, record, today, [&](const DueReminder& reminder) {
+        if (dueOrPast(reminder.date, today, record.days))
+            due.append(reminder);
+    });
 }
 
 void addServiceAlarm(const ReminderVehicle& vehicle, const ReminderRecord* record, QList<DueReminder>& due) {
@@ -94,7 +102,9 @@ private:
     db::Table m_table;
 };
 
-QList<ReminderVehicle> readVehicles(db::Engine& engine, const QString& folder) {
+} // namespace
+
+QList<ReminderVehicle> readReminderVehicles(db::Engine& engine, const QString& folder) {
     const TableReader pojazdy(engine, folder, QStringLiteral("Pojazdy"));
     QList<ReminderVehicle> vehicles;
     for (int row = 0; row < pojazdy.rows(); ++row) {
@@ -110,7 +120,9 @@ QList<ReminderVehicle> readVehicles(db::Engine& engine, const QString& folder) {
     return vehicles;
 }
 
-QList<ReminderRecord> readRecords(db::Engine& engine, const QString& folder) {
+QList<ReminderRecord> readReminderRecords(db::Engine& engine, const QString& folder) {
+    if (!engine.tableExists(folder, QStringLiteral("Terminy.db")))
+        return {};
     const TableReader terminy(engine, folder, QStringLiteral("Terminy"));
     QList<ReminderRecord> records;
     for (int row = 0; row < terminy.rows(); ++row) {
@@ -126,6 +138,8 @@ QList<ReminderRecord> readRecords(db::Engine& engine, const QString& folder) {
     }
     return records;
 }
+
+namespace {
 
 // The vehicles in use marked for 100 % VAT without a filing date, with the day of their first
 // cost found through the costs' vehicle-and-date index: one look-up a vehicle.
@@ -233,14 +247,32 @@ QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolde
         return {};
     QList<DueReminder> due;
     if (engine.tableExists(dataFolder, QStringLiteral("Terminy.db")))
-        due = dueReminders(readVehicles(engine, dataFolder), readRecords(engine, dataFolder), today);
+        due = dueReminders(readReminderVehicles(engine, dataFolder), readReminderRecords(engine, dataFolder),
+                           today);
     return due + vat26Reminders(readVat26Vehicles(engine, dataFolder), today);
 }
 
+std::optional<DueReminder> nextDeadline(const ReminderVehicle& vehicle, const QList<ReminderRecord>& records,
+                                        const QDate& today) {
+    std::optional<DueReminder> next;
+    for (const ReminderRecord& record : records) {
+        if (record.vehicle != vehicle.number || record.year != today.year())
+            continue;
+        forEachWatchedDate(vehicle, record, today, [&](const DueReminder& reminder) {
+            if (reminder.date.isValid() && (!next || reminder.date < next->date))
+                next = reminder;
+        });
+    }
+    return next;
+}
+
 QString reminderText(const DueReminder& reminder, const QDate& today) {
-    return QStringLiteral("Nr %1, %2: %3 %4")
-        .arg(QString::number(reminder.vehicle), reminder.vehicleName, reminder.what,
-             whenText(reminder, today));
+    return QStringLiteral("Nr %1, %2: %3")
+        .arg(QString::number(reminder.vehicle), reminder.vehicleName, dueText(reminder, today));
+}
+
+QString dueText(const DueReminder& reminder, const QDate& today) {
+    return reminder.what + QLatin1Char(' ') + whenText(reminder, today);
 }
 
 } // namespace kilostan::deadlines

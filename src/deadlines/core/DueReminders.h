@@ -78,7 +78,19 @@ QList<DueReminder> vat26Reminders(const QList<Vat26Vehicle>& vehicles, const QDa
 // after them. Engine errors propagate.
 QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolder, const QDate& today);
 
+// The vehicles of Pojazdy.db and the records of Terminy.db (none while it is missing) as the
+// reminders take them, read once, nothing written. Engine errors propagate.
+QList<ReminderVehicle> readReminderVehicles(db::Engine& engine, const QString& dataFolder);
+QList<ReminderRecord> readReminderRecords(db::Engine& engine, const QString& dataFolder);
+
+// The vehicle's earliest watched date of its records of the tax year, whether ahead or past (a
+// deadline missed still wants doing, as the reminders list it); none without a watched date.
+std::optional<DueReminder> nextDeadline(const ReminderVehicle& vehicle, const QList<ReminderRecord>& records,
+                                        const QDate& today);
+
 // The reminder as one line for the user: "WE 12345: przegląd techniczny 20.03.2006 (za 3 dni)".
 QString reminderText(const DueReminder& reminder, const QDate& today);
+// What is due and when, without the vehicle: "przegląd techniczny 20.03.2006 (za 3 dni)".
+QString dueText(const DueReminder& reminder, const QDate& today);
 
 } // namespace kilostan::deadlines

@@ -35,6 +35,8 @@ QString kindName(PageItem::Kind kind) {
         return QStringLiteral("line");
     case PageItem::Kind::Frame:
         return QStringLiteral("frame");
+    case PageItem::Kind::Image:
+        return QStringLiteral("image");
     }
     return {};
 }
@@ -59,6 +61,10 @@ QString fontName(const PageItem& item) {
     return name;
 }
 
+QString pixelSize(const QImage& image) {
+    return QStringLiteral("%1x%2").arg(image.width()).arg(image.height());
+}
+
 QString millimetres(double value) {
     return QString::number(value, 'f', 1);
 }
@@ -73,7 +79,7 @@ QStringList describe(const Pages& pages) {
                          .arg(page + 1)
                          .arg(kindName(item.kind), millimetres(item.rect.x()), millimetres(item.rect.y()),
                               millimetres(item.rect.width()), millimetres(item.rect.height()), fontName(item),
-                              item.text);
+                              item.kind == PageItem::Kind::Image ? pixelSize(item.image) : item.text);
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -30,15 +31,17 @@ TextFont serif(double size, bool bold = false);
 TextFont sans(double size, bool bold = false);
 
 // What a laid-out page holds: texts in their boxes, lines from the top-left to the bottom-right
-// corner of their box, and frames. Everything in millimetres from the paper's top-left corner.
+// corner of their box, frames, and pictures (a chart) drawn to fill their box. Everything in
+// millimetres from the paper's top-left corner.
 struct PageItem {
-    enum class Kind { Text, Line, Frame };
+    enum class Kind { Text, Line, Frame, Image };
     Kind kind = Kind::Text;
     QRectF rect;
     QString text;
     TextFont font;
     Align align = Align::Left;
     bool clipped = false; // cut off at its box, as a printer canvas cuts a table cell
+    QImage image;         // of an Image
 };
 
 } // namespace kilostan::report
@@ -63,7 +66,8 @@ struct Pages {
 };
 
 // One line per item, "<page> <kind> <x> <y> <width> <height> <font> | <text>", positions to a
-// tenth of a millimetre: the form in which tests compare laid-out pages.
+// tenth of a millimetre (a picture's text: its size in pixels): the form in which tests compare
+// laid-out pages.
 QStringList describe(const Pages& pages);
 
 } // namespace kilostan::report

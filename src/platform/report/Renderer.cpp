@@ -53,6 +53,9 @@ public:
         case PageItem::Kind::Frame:
             m_painter.drawRect(box);
             return;
+        case PageItem::Kind::Image:
+            m_painter.drawImage(box, item.image);
+            return;
         case PageItem::Kind::Text:
             break;
         }

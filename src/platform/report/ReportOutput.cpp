@@ -218,6 +218,22 @@ bool ReportOutput::savePdf(const Pages& pages, Progress* progress) {
     return !file.isEmpty() && writePdfOrSay(pages, file, progress);
 }
 
+bool ReportOutput::savePicture(const Pages& pages, const QImage& image) {
+    QString file = m_dialogs.saveFileName(QStringLiteral("Zapisz wykres"),
+                                          QDir::current().filePath(pages.name + QStringLiteral(".png")),
+                                          QStringLiteral("Obraz PNG (*.png);;PDF (*.pdf)"));
+    if (file.isEmpty())
+        return false;
+    if (file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return writePdfOrSay(pages, file, nullptr);
+    if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        file += QStringLiteral(".png");
+    if (files::replaceFile(file, [&image](const QString& newFile) { return image.save(newFile, "PNG"); }))
+        return true;
+    cannotWrite(file);
+    return false;
+}
+
 bool ReportOutput::printCanvas(const QString& name, const std::function<bool(print::Canvas&)>& draw) {
     if (printerAvailable() && m_printer.outputFormat() != QPrinter::PdfFormat) {
         m_printer.setDocName(name);

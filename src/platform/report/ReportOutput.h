@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -112,6 +113,10 @@ public:
     // Asks for a file ("<report>_<period>.pdf" proposed) and writes the PDF; false when cancelled
     // (in the file dialog or while writing) or the file cannot be written (which is said).
     bool savePdf(const Pages& pages, Progress* progress = nullptr);
+    // Asks for a file ("<name>.png" proposed, a PNG picture or a PDF) and writes the picture into a
+    // PNG, or the pages that show it into a PDF, whole; false when cancelled or the file cannot be
+    // written (which is said).
+    bool savePicture(const Pages& pages, const QImage& image);
     // A direct printout drawn on the current printer's canvas; into a PDF file (the printer's own, or
     // with no printer installed, one offered with "<name>.pdf" proposed) it is laid out as pages and
     // written as print() writes them. False when nothing was printed.
