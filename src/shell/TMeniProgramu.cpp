@@ -22,6 +22,7 @@
 #include "reference/TPojazdy_firmy.h"
 #include "reference/TStawki_poj.h"
 #include "register/TEwidencja_przejazdow.h"
+#include "register/TSzukaj.h"
 #include "shell/RemindersPanel.h"
 #include "shell/TNowy_Okres.h"
 #include "shell/TUstawieniaDrukarki.h"
@@ -128,6 +129,10 @@ void TMeniProgramu::buildSpeedButtons() {
          true, QStyle::SP_DialogSaveButton, guardedHandler(&TMeniProgramu::openBackup)},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
          QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
+        {"SpeedSzukaj", QStringLiteral("SZUKAJ"),
+         QStringLiteral(
+             "Szukanie przejazdów i kosztów po tekście lub kwocie we wszystkich pojazdach i latach"),
+         true, QStyle::SP_MessageBoxQuestion, guardedHandler(&TMeniProgramu::SpeedSzukajClick)},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
          QStyle::SP_DialogCloseButton, [this] { close(); }},
     };
@@ -181,6 +186,11 @@ void TMeniProgramu::buildMenu() {
     system->menuAction()->setStatusTip(QStringLiteral("KILOSTAN, archiwizacja, ustawienie i wybór drukarki"));
     add(system, QStringLiteral("&Ewidencja"), ewidencjaHint,
         guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
+    QAction* search = add(system, QStringLiteral("S&zukaj"),
+                          QStringLiteral("Szukanie przejazdów i kosztów po tekście lub kwocie"),
+                          guardedHandler(&TMeniProgramu::SpeedSzukajClick));
+    search->setObjectName(QStringLiteral("Szukaj"));
+    search->setShortcut(QKeySequence::Find);
     add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::openParameters));
     add(system, QStringLiteral("Właścicie&l"),
         QStringLiteral(
@@ -228,11 +238,31 @@ void TMeniProgramu::SpeedEwidencjaClick() {
         m_windows.wyborOkresu->prepare();
         showModal(*m_windows.wyborOkresu);
     } else {
-        for (QToolButton* button : std::as_const(m_periodButtons))
-            button->setEnabled(true);
+        enablePeriodButtons();
         m_windows.openRegister();
     }
     m_windows.resetRegisterCostEntry();
+}
+
+void TMeniProgramu::enablePeriodButtons() {
+    for (QToolButton* button : std::as_const(m_periodButtons))
+        button->setEnabled(true);
+}
+
+void TMeniProgramu::SpeedSzukajClick() {
+    reg::TSzukaj& window = *m_windows.szukaj;
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TMeniProgramu::openFoundRecord(const reg::FoundRecord& record) {
+    // A record found lies in a period: the register has one to open on.
+    enablePeriodButtons();
+    if (!m_windows.openRegister())
+        return;
+    m_windows.resetRegisterCostEntry();
+    m_windows.ewidencja->showRecord(record);
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {

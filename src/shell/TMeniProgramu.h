@@ -15,6 +15,9 @@ struct Context;
 namespace kilostan::lumpsum {
 struct RegisterPeriod;
 }
+namespace kilostan::reg {
+struct FoundRecord;
+}
 
 namespace kilostan::shell {
 
@@ -39,6 +42,10 @@ public:
     // "&Parametry": the table check, then the table-creation window.
     void openParameters();
     void SpeedOkresClick();
+    // "SZUKAJ" and "S&zukaj": the search over every vehicle and period.
+    void SpeedSzukajClick();
+    // A record chosen among the results: the register opened on it.
+    void openFoundRecord(const reg::FoundRecord& record);
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
     // run once the window is up and again whenever the deadlines window closes.
     void showReminders();
@@ -63,6 +70,7 @@ private:
     lumpsum::RegisterPeriod lumpSumPeriod();
     // A reminder chosen: the deadlines window on its vehicle.
     void openDeadlinesOfVehicle(int nrKolPojazdu);
+    void enablePeriodButtons();
 
     ui::Context& m_context;
     Windows& m_windows;
