@@ -11,6 +11,7 @@
 #include "Goals.h"
 #include "ParadoxBench.h"
 #include "ReportBench.h"
+#include "SearchBench.h"
 #include "StartupBench.h"
 #include "SummaryPageBench.h"
 
@@ -256,6 +257,7 @@ int main(int argc, char** argv) {
     bench::registerBackupBenchmarks(large);
     bench::registerStartupBenchmarks(large);
     bench::registerSummaryPageBenchmark(root.path());
+    bench::registerSearchBenchmarks(root.path());
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
     bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
@@ -273,8 +275,9 @@ int main(int argc, char** argv) {
     const bool ownWorkMet = bench::printOwnWorkGoal(reporter);
     const bool startupMet = bench::printStartupGoal(reporter);
     const bool summaryPageMet = bench::printSummaryPageGoal(reporter);
+    const bool searchMet = bench::printSearchGoal(reporter);
     return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && ownWorkMet &&
-                   startupMet && summaryPageMet
+                   startupMet && summaryPageMet && searchMet
                ? 0
                : 1;
 }

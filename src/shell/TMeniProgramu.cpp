@@ -190,7 +190,6 @@ void TMeniProgramu::buildMenu() {
                           QStringLiteral("Szukanie przejazdów i kosztów po tekście lub kwocie"),
                           guardedHandler(&TMeniProgramu::SpeedSzukajClick));
     search->setObjectName(QStringLiteral("Szukaj"));
-    search->setShortcut(QKeySequence::Find);
     add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::openParameters));
     add(system, QStringLiteral("Właścicie&l"),
         QStringLiteral(

@@ -170,7 +170,8 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
                    {"SpeedTrasa", "TRASY", false},        {"SpeedWydatki", "KOSZTY", false},
                    {"SpeedCele", "CELE", false},          {"SpeedStawki", "STAWKI", false},
                    {"SpeedOkres", "NOWY ROK.", false},    {"SpeedButton2", "KOPIA", true},
-                   {"SpeedButton1", "POMOC", true},       {"SpeedWyjscie", "&WYJŚCIE", true}};
+                   {"SpeedButton1", "POMOC", true},       {"SpeedSzukaj", "SZUKAJ", true},
+                   {"SpeedWyjscie", "&WYJŚCIE", true}};
     for (const auto& b : buttons) {
         ASSERT_NE(speed(b.name), nullptr) << b.name;
         // The caption, with the access key the window gives it where its own has none.

@@ -51,6 +51,7 @@ struct WindowFitTest : ::testing::Test {
         windows.parametry.get();
         windows.kierowcy.get();
         windows.wlascicielPodatnik.get();
+        windows.szukaj.get();
         QList<QWidget*> all;
         for (QObject* each : windows.inCreationOrder())
             if (each->isWidgetType())
