@@ -80,7 +80,8 @@ protected:
 // The results as the grid shows them, one row a record.
 class FoundRecordsModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    FoundRecordsModel(const QFont& font, QObject* parent)
+        : QAbstractTableModel(parent), m_headingFont(ui::bold(font)) {}
 
     void setRecords(QList<FoundRecord> records) {
         beginResetModel();
@@ -97,9 +98,19 @@ public:
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        // Headed as the program's other grids are.
+        switch (role) {
+        case Qt::DisplayRole:
             return kTitles[section];
-        return QAbstractTableModel::headerData(section, orientation, role);
+        case Qt::ForegroundRole:
+            return ui::kHeadingRed;
+        case Qt::FontRole:
+            return m_headingFont;
+        default:
+            return {};
+        }
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -145,11 +156,12 @@ private:
         }
     }
 
+    QFont m_headingFont;
     QList<FoundRecord> m_records;
 };
 
 TSzukaj::TSzukaj(ui::Context& context, doc::RegisterData& data, QWidget* parent)
-    : QDialog(parent), m_context(context), m_data(data) {
+    : QDialog(parent), m_context(context), m_search(context.engine, data.TablePrzejazdy().databaseName()) {
     setObjectName(QStringLiteral("TSzukaj"));
     setWindowTitle(QStringLiteral("SZUKAJ PRZEJAZDÓW I KOSZTÓW"));
     ui::resizeWithinScreen(this, {1100, 600});
@@ -171,13 +183,14 @@ TSzukaj::TSzukaj(ui::Context& context, doc::RegisterData& data, QWidget* parent)
     m_grid->setObjectName(QStringLiteral("GridWyniki"));
     m_grid->setAccessibleName(QStringLiteral("Znalezione przejazdy i koszty"));
     m_grid->setToolTip(QStringLiteral("Dwukrotne kliknięcie lub Enter otwiera ewidencję na tej pozycji"));
-    m_model = new FoundRecordsModel(m_grid);
+    m_model = new FoundRecordsModel(m_grid->font(), m_grid);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setTabKeyNavigation(false);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     ui::fitColumnsToContents(m_grid);
 
     m_pokaz = ui::namedButton(this, "Pokaz", QStringLiteral("&Pokaż w ewidencji"),
@@ -230,7 +243,7 @@ void TSzukaj::SzukajClick() {
     QList<FoundRecord> found;
     {
         const ui::BusyCursor busy;
-        found = findRecords(m_context.engine, m_data.TablePrzejazdy().databaseName(), searched);
+        found = m_search.find(searched);
     }
     m_model->setRecords(std::move(found));
     const qsizetype count = m_model->records().size();

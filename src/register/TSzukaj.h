@@ -42,13 +42,13 @@ signals:
 
 private:
     ui::Context& m_context;
-    doc::RegisterData& m_data;
     QLineEdit* m_text = nullptr;
     QPushButton* m_szukaj = nullptr;
     QPushButton* m_pokaz = nullptr;
     QTableView* m_grid = nullptr;
     FoundRecordsModel* m_model = nullptr;
     QLabel* m_notice = nullptr;
+    RecordSearch m_search;
 };
 
 } // namespace kilostan::reg

@@ -156,6 +156,29 @@ TEST_F(RecordSearchTest, ARecordFoundSaysWhereTheRegisterShowsIt) {
     EXPECT_EQ(found[3].date, QDate(2004, 1, 10));
 }
 
+// What is kept from one search to the next follows every change of the files.
+TEST_F(RecordSearchTest, ASearchKeptSeesTheRecordsStoredSinceTheLastOne) {
+    reg::RecordSearch search(env.engine, env.folder);
+    EXPECT_TRUE(search.find("gdańsk").isEmpty());
+    add("Przejazdy", {{"NrKol_Pojazdu", 1}, {"Data", QDate(2006, 4, 1)}, {"Trasa", "Kraków - Gdańsk"}});
+    ASSERT_EQ(search.find("GDAŃSK").size(), 1);
+
+    db::Table trips(env.engine);
+    trips.setDatabaseName(env.folder);
+    trips.setTableName("Przejazdy");
+    trips.open();
+    ASSERT_TRUE(trips.locate("Trasa", {"Kraków - Gdańsk"}));
+    trips.edit();
+    trips.setValue("Trasa", "Kraków - Gdynia");
+    trips.setValue("Kilometry", 555);
+    trips.post();
+    EXPECT_TRUE(search.find("gdańsk").isEmpty());
+    EXPECT_EQ(search.find("gdynia").size(), 1);
+    EXPECT_EQ(search.find("555").size(), 1);
+    trips.remove();
+    EXPECT_TRUE(search.find("gdynia").isEmpty());
+}
+
 struct UnextendedCostsTest : RecordSearchTest {
     UnextendedCostsTest() : RecordSearchTest(false) {}
 };

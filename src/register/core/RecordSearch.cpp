@@ -5,10 +5,14 @@
 #include "platform/db/Engine.h"
 #include "platform/text/NumberText.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace field = kilostan::data::field;
 
@@ -81,30 +85,14 @@ Source costs() {
     return source;
 }
 
-// SQLite's LIKE ignores the case of ASCII letters only. The pattern keeps those and lets any one
-// character stand for every other letter (ą, Ł…), so that it finds a superset of the records that
-// hold the text whatever its case; the records are then checked one by one. The text's own % and _
-// are taken literally.
-QString likePattern(const QString& text) {
-    QString pattern = QStringLiteral("%");
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            pattern += QLatin1Char('\\') + c;
-        else if (c.unicode() < 0x80)
-            pattern += c;
-        else {
-            pattern += QLatin1Char('_');
-            // A character beyond the basic plane is one character to SQLite, two halves to QString.
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                ++i;
-        }
-    }
-    return pattern + QLatin1Char('%');
+// A field's number; an empty field holds NaN, which equals nothing.
+double number(const QVariant& stored) {
+    return stored.isNull() ? std::numeric_limits<double>::quiet_NaN() : stored.toDouble();
 }
 
-bool sameAmount(const QVariant& stored, double amount) {
-    return !stored.isNull() && std::abs(stored.toDouble() - amount) < 0.005;
+// Money is stored to the grosz; km are whole.
+bool sameMoney(double stored, double amount) {
+    return std::abs(stored - amount) < 0.005;
 }
 
 // The columns that the table has; an unextended table lacks the driver's names and the VAT.
@@ -118,27 +106,7 @@ std::array<QString, ColumnCount> presentFields(const Source& source, const db::T
     return present;
 }
 
-// Only names of the program's own layouts go into the text; the searched text and amount are bound.
-QString searchQuery(const std::array<QString, ColumnCount>& fields, const QString& table, bool withAmount) {
-    QStringList columns, conditions;
-    for (const QString& name : fields)
-        columns << (name.isEmpty() ? QStringLiteral("NULL") : db::quoteName(name));
-    for (Column c : kTextColumns)
-        if (!fields[c].isEmpty())
-            conditions << QStringLiteral("%1 LIKE ?1 ESCAPE '\\'").arg(db::quoteName(fields[c]));
-    if (withAmount) {
-        if (!fields[Km].isEmpty())
-            conditions << QStringLiteral("%1 = ?2").arg(db::quoteName(fields[Km]));
-        for (Column c : kMoneyColumns)
-            if (!fields[c].isEmpty())
-                conditions << QStringLiteral("ABS(%1 - ?2) < 0.005").arg(db::quoteName(fields[c]));
-    }
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-        .arg(columns.join(QStringLiteral(", ")), table, conditions.join(QStringLiteral(" OR ")));
-}
-
-// Where the record holds the text or the amount; empty for a record the pattern let through
-// whose other letters differ.
+// Where the record holds the text or the amount; empty where it holds neither.
 QStringList matchedIn(const Source& source, const std::array<QVariant, ColumnCount>& row, const QString& text,
                       std::optional<double> amount) {
     QStringList places;
@@ -150,10 +118,10 @@ QStringList matchedIn(const Source& source, const std::array<QVariant, ColumnCou
         if (row[c].toString().contains(text, Qt::CaseInsensitive))
             add(source.labels[c]);
     if (amount) {
-        if (!row[Km].isNull() && row[Km].toDouble() == *amount)
+        if (number(row[Km]) == *amount)
             add(source.labels[Km]);
         for (Column c : kMoneyColumns)
-            if (sameAmount(row[c], *amount))
+            if (sameMoney(number(row[c]), *amount))
                 add(source.labels[c]);
     }
     return places;
@@ -189,28 +157,40 @@ FoundRecord foundRecord(const Source& source, const std::array<QVariant, ColumnC
     return found;
 }
 
-void searchTable(db::Engine& engine, const QString& database, const Source& source, const QString& text,
-                 std::optional<double> amount, QList<FoundRecord>& found) {
-    if (!engine.tableExists(database, source.tableName))
-        return;
-    // The engine keeps a file's connection only while someone holds it.
-    const std::shared_ptr<db::Connection> file =
-        engine.connection(engine.tableFile(database, source.tableName));
-    db::Connection& connection = *file;
-    const std::array<QString, ColumnCount> fields = presentFields(source, connection.layout());
-    db::Statement query(connection, searchQuery(fields, connection.qualifiedName(connection.tableName()),
-                                                amount.has_value()));
-    query.bind(1, likePattern(text));
-    if (amount)
-        query.bind(2, *amount);
-    std::array<QVariant, ColumnCount> row;
-    while (query.step()) {
-        for (int c = 0; c < ColumnCount; ++c)
-            row[c] = query.column(c);
-        QStringList places = matchedIn(source, row, text, amount);
-        if (!places.isEmpty())
-            found << foundRecord(source, row, std::move(places));
-    }
+// The columns a query reads, in the order of Column; NULL where the table lacks one. Only names of
+// the program's own layouts go into the text of a query.
+QString selectedColumns(const std::array<QString, ColumnCount>& fields) {
+    QStringList columns;
+    for (const QString& name : fields)
+        columns << (name.isEmpty() ? QStringLiteral("NULL") : db::quoteName(name));
+    return columns.join(QStringLiteral(", "));
+}
+
+// Ends each text of a record in an index: a control character no typed text holds, so that no text
+// looked for reaches from one field into the next.
+constexpr char kTextEnd = '\x1f';
+
+QByteArray folded(const QString& text) {
+    return text.toCaseFolded().toUtf8();
+}
+
+// Whether a table file is still the one read: SQLite's file change counter and schema cookie from
+// its header (every commit in rollback-journal mode changes the counter, whoever makes it), and its
+// size and time of change, which a file put in its place brings along.
+struct FileState {
+    QByteArray header;
+    qint64 size = -1;
+    QDateTime changed;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState fileState(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = file.read(44);
+    const QFileInfo info(path);
+    return {header.mid(24, 4) + header.mid(40, 4), info.size(), info.lastModified()};
 }
 
 // The registration number names a vehicle, else its description; a record whose vehicle is gone
@@ -246,15 +226,117 @@ std::optional<double> searchedAmount(const QString& text) {
     return ok && std::isfinite(amount) ? std::optional(amount) : std::nullopt;
 }
 
-QList<FoundRecord> findRecords(db::Engine& engine, const QString& database, const QString& text) {
+// One table file's searched texts and amounts, folded to one case, as they were when read.
+struct RecordSearch::TableIndex {
+    Source source;
+    QString path;
+    FileState state;
+    std::array<QString, ColumnCount> fields;
+    QByteArray texts;                        // every text of every record, each ended by kTextEnd
+    std::vector<qsizetype> ends;             // where each record's texts end in texts
+    std::vector<qint64> numbers;             // each record's NrKol
+    std::vector<std::array<double, 4>> sums; // each record's km, value, VAT and gross
+
+    // The table file's connection, with the index read again if the file changed; none when the
+    // database has no such table.
+    std::shared_ptr<db::Connection> open(db::Engine& engine, const QString& database) {
+        if (!engine.tableExists(database, source.tableName))
+            return nullptr;
+        const QString file = engine.tableFile(database, source.tableName);
+        std::shared_ptr<db::Connection> connection = engine.connection(file);
+        const FileState now = fileState(file);
+        if (file != path || now != state || now.header.isEmpty())
+            read(*connection, file, now);
+        return connection;
+    }
+
+    void read(db::Connection& connection, const QString& file, const FileState& now) {
+        path = file;
+        state = now;
+        fields = presentFields(source, connection.layout());
+        texts.clear();
+        ends.clear();
+        numbers.clear();
+        sums.clear();
+        db::Statement query(
+            connection, QStringLiteral("SELECT %1 FROM %2")
+                            .arg(selectedColumns(fields), connection.qualifiedName(connection.tableName())));
+        while (query.step()) {
+            for (Column c : kTextColumns) {
+                texts += folded(query.column(c).toString());
+                texts += kTextEnd;
+            }
+            ends.push_back(texts.size());
+            numbers.push_back(query.column(Number).toLongLong());
+            sums.push_back({number(query.column(Km)), number(query.column(Value)), number(query.column(Vat)),
+                            number(query.column(Gross))});
+        }
+    }
+
+    // The positions of the records whose texts hold the folded text or whose km or amount equals the
+    // amount, in the order read.
+    std::vector<std::size_t> candidates(const QByteArray& text, std::optional<double> amount) const {
+        std::vector<std::size_t> rows;
+        for (qsizetype at = texts.indexOf(text); at >= 0;) {
+            const std::size_t row = std::upper_bound(ends.begin(), ends.end(), at) - ends.begin();
+            rows.push_back(row);
+            at = texts.indexOf(text, ends[row]);
+        }
+        if (amount) {
+            for (std::size_t row = 0; row < sums.size(); ++row) {
+                const std::array<double, 4>& sum = sums[row];
+                if (sum[0] == *amount || std::any_of(sum.begin() + 1, sum.end(),
+                                                     [&](double money) { return sameMoney(money, *amount); }))
+                    rows.push_back(row);
+            }
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        }
+        return rows;
+    }
+
+    // The records found, read whole from the file and checked as the user sees them.
+    void collect(db::Connection& connection, const QString& text, std::optional<double> amount,
+                 QList<FoundRecord>& found) const {
+        const std::vector<std::size_t> rows = candidates(folded(text), amount);
+        if (rows.empty())
+            return;
+        db::Statement query(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
+                                            .arg(selectedColumns(fields),
+                                                 connection.qualifiedName(connection.tableName()),
+                                                 db::quoteName(field::NrKol)));
+        std::array<QVariant, ColumnCount> row;
+        for (std::size_t position : rows) {
+            query.bind(1, numbers[position]);
+            if (query.step()) {
+                for (int c = 0; c < ColumnCount; ++c)
+                    row[c] = query.column(c);
+                if (QStringList places = matchedIn(source, row, text, amount); !places.isEmpty())
+                    found << foundRecord(source, row, std::move(places));
+            }
+            query.reset();
+        }
+    }
+};
+
+RecordSearch::RecordSearch(db::Engine& engine, QString database)
+    : m_engine(engine), m_database(std::move(database)) {
+    for (const Source& source : {trips(), costs()})
+        m_tables.push_back(std::make_unique<TableIndex>(TableIndex{source, {}, {}, {}, {}, {}, {}, {}}));
+}
+
+RecordSearch::~RecordSearch() = default;
+
+QList<FoundRecord> RecordSearch::find(const QString& text) {
     const QString searched = text.trimmed();
     if (searched.isEmpty())
         return {};
     const std::optional<double> amount = searchedAmount(searched);
     QList<FoundRecord> found;
-    for (const Source& source : {trips(), costs()})
-        searchTable(engine, database, source, searched, amount, found);
-    nameVehicles(engine, database, found);
+    for (const std::unique_ptr<TableIndex>& table : m_tables)
+        if (const std::shared_ptr<db::Connection> connection = table->open(m_engine, m_database))
+            table->collect(*connection, searched, amount, found);
+    nameVehicles(m_engine, m_database, found);
     std::stable_sort(found.begin(), found.end(), [](const FoundRecord& a, const FoundRecord& b) {
         if (a.date != b.date)
             return a.date > b.date;
@@ -263,6 +345,10 @@ QList<FoundRecord> findRecords(db::Engine& engine, const QString& database, cons
         return a.number > b.number;
     });
     return found;
+}
+
+QList<FoundRecord> findRecords(db::Engine& engine, const QString& database, const QString& text) {
+    return RecordSearch(engine, database).find(text);
 }
 
 } // namespace kilostan::reg

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace kilostan::db {
 class Engine;
@@ -42,11 +44,31 @@ struct FoundRecord {
 // The amount a searched text stands for: "123,45", "1 234,5", "80"; none for any other text.
 std::optional<double> searchedAmount(const QString& text);
 
-// Every trip and cost of every vehicle and period in the register's tables of the database (an
+// Finds the trips and costs of every vehicle and period in the register's tables of a database (an
 // alias or a folder) whose route, purpose, driver, remarks, document number or expense kind holds
-// the text, whatever the letters' case (Polish letters too), or, for a text that is an amount,
-// whose km or amount (value, VAT, gross) equals it to the grosz. Newest first; trips before costs
-// of the same day. Nothing is written. Engine errors propagate.
+// a text, whatever the letters' case (Polish letters too), or, for a text that is an amount, whose
+// km or amount (value, VAT, gross) equals it to the grosz. Newest first; trips before costs of the
+// same day. Nothing is written; engine errors propagate.
+// The searched texts and amounts of every record are read once and kept, folded to one case, until
+// their table file changes (a save through any view, another program, a restore): every later search
+// looks through them in memory and reads from the files only the records it found.
+class RecordSearch {
+public:
+    RecordSearch(db::Engine& engine, QString database);
+    ~RecordSearch();
+    RecordSearch(const RecordSearch&) = delete;
+    RecordSearch& operator=(const RecordSearch&) = delete;
+
+    QList<FoundRecord> find(const QString& text);
+
+private:
+    struct TableIndex;
+    db::Engine& m_engine;
+    QString m_database;
+    std::vector<std::unique_ptr<TableIndex>> m_tables;
+};
+
+// One search, keeping nothing.
 QList<FoundRecord> findRecords(db::Engine& engine, const QString& database, const QString& text);
 
 } // namespace kilostan::reg
