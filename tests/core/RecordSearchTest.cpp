@@ -2,6 +2,7 @@
 
 #include "data/Catalogue.h"
 #include "platform/db/Table.h"
+#include "support/StoredRecord.h"
 #include "support/TempEngine.h"
 
 #include <gtest/gtest.h>
@@ -68,18 +69,7 @@ struct RecordSearchTest : ::testing::Test {
     }
 
     void add(const char* table, const QVariantMap& values) {
-        db::Table view(env.engine);
-        view.setDatabaseName(env.folder);
-        view.setTableName(table);
-        view.open();
-        view.append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            view.setValue(it.key(), it.value());
-        if (values.contains("Data")) {
-            view.setValue("Rok", values["Data"].toDate().year());
-            view.setValue("Miesiac", values["Data"].toDate().month());
-        }
-        view.post();
+        test::storeRecord(env.engine, env.folder, table, values);
     }
 
     // Each record found as "<what> (<places>)", in the order found.

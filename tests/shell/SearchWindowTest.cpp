@@ -13,6 +13,7 @@
 #include "shell/Windows.h"
 #include "support/AppFixture.h"
 #include "support/Named.h"
+#include "support/StoredRecord.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,18 +70,7 @@ struct SearchWindowTest : ::testing::Test {
     }
 
     void add(const char* table, const QVariantMap& values) {
-        db::Table view(app.env.engine);
-        view.setDatabaseName(data::kDataAlias);
-        view.setTableName(table);
-        view.open();
-        view.append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            view.setValue(it.key(), it.value());
-        if (values.contains("Data")) {
-            view.setValue("Rok", values["Data"].toDate().year());
-            view.setValue("Miesiac", values["Data"].toDate().month());
-        }
-        view.post();
+        test::storeRecord(app.env.engine, data::kDataAlias, table, values);
     }
     static void click(QWidget& window, const char* name) {
         auto* button = window.findChild<QAbstractButton*>(name);
