@@ -114,6 +114,8 @@ TEST_F(SearchWindowTest, ReturnSearchesEveryVehicleAndMonthAndCountsWhatItFound)
     EXPECT_EQ(notice(), "Znaleziono 2 pozycje.");
     EXPECT_EQ(szukaj().focusWidget(), &szukaj().GridWyniki());
     EXPECT_EQ(szukaj().GridWyniki().currentIndex().row(), 0);
+    QTest::keyClick(&szukaj().GridWyniki(), Qt::Key_Tab);
+    EXPECT_EQ(szukaj().focusWidget(), szukaj().findChild<QWidget*>("Pokaz")) << "Tab leaves the grid";
 
     search("123,45");
     EXPECT_EQ(resultRows(), QStringList({"koszt | KR 10001 | 20.03.2006 | Paliwo | FV 77/2006"}));
