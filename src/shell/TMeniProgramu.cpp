@@ -261,7 +261,11 @@ void TMeniProgramu::openFoundRecord(const reg::FoundRecord& record) {
     if (!m_windows.openRegister())
         return;
     m_windows.resetRegisterCostEntry();
-    m_windows.ewidencja->showRecord(record);
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    ewidencja.showRecord(record);
+    // Over the search window, which stays open for the next record.
+    ewidencja.raise();
+    ewidencja.activateWindow();
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {

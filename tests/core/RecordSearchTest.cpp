@@ -31,7 +31,7 @@ struct RecordSearchTest : ::testing::Test {
                           {"Cel_Wyj", "Spotkanie z klientem"},
                           {"Imie", "Jan"},
                           {"Nazwisko", "Kowalski"},
-                          {"Uwagi", "autostrada A4"},
+                          {"Uwagi", "autostrada A4 𝐀"},
                           {"Kilometry", 80},
                           {"Wartosc", 66.86}});
         add("Przejazdy", {{"NrKol_Pojazdu", 2},
@@ -54,7 +54,7 @@ struct RecordSearchTest : ::testing::Test {
                            {"Nazwisko", "Nowak"}});
             add("Koszty", {{"NrKol_Pojazdu", 2},
                            {"Data", QDate(2004, 1, 10)},
-                           {"Nr_Rachunku", "R_7"},
+                           {"Nr_Rachunku", "R_7 €"},
                            {"Rodzaj_Wyd", "Mycie"},
                            {"Wartosc", 20.0},
                            {"VatWartosc", 4.40},
@@ -99,6 +99,9 @@ TEST_F(RecordSearchTest, FindsTextsWhateverTheirCaseAndAmountsExactly) {
         {"ŚLIWIŃSKI", {"Łódź - Żółkiewka (kierowca)"}},
         {"ó", {"Kraków - Tarnów (trasa)", "Łódź - Żółkiewka (trasa)"}},
         {"ŻÓŁ", {"Łódź - Żółkiewka (trasa)"}},
+        // Characters of three and four bytes in UTF-8.
+        {"€", {"Mycie (nr dokumentu)"}},
+        {"a4 𝐀", {"Kraków - Tarnów (uwagi)"}},
         // Amounts as typed: the grosz decides, km whole; a number is looked for as a text too.
         {"123,45", {"Paliwo (wartość)"}},
         {"27,16", {"Paliwo (VAT)"}},

@@ -170,8 +170,32 @@ QString selectedColumns(const std::array<QString, ColumnCount>& fields) {
 // looked for reaches from one field into the next.
 constexpr char kTextEnd = '\x1f';
 
-QByteArray folded(const QString& text) {
-    return text.toCaseFolded().toUtf8();
+// Appends the text in UTF-8 with its letters folded to one case, as Qt folds them when it compares
+// without regard to case. ASCII, most of any text, is folded here: Qt's folding of a whole string
+// takes several times as long, and the index folds every text of the register.
+void appendFolded(QByteArray& out, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            out += static_cast<char>(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++i].unicode());
+        c = QChar::toCaseFolded(c);
+        if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            if (c < 0x10000) {
+                out += static_cast<char>(0xE0 | (c >> 12));
+            } else {
+                out += static_cast<char>(0xF0 | (c >> 18));
+                out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            }
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 // Whether a table file is still the one read: SQLite's file change counter and schema cookie from
@@ -263,7 +287,7 @@ struct RecordSearch::TableIndex {
                             .arg(selectedColumns(fields), connection.qualifiedName(connection.tableName())));
         while (query.step()) {
             for (Column c : kTextColumns) {
-                texts += folded(query.column(c).toString());
+                appendFolded(texts, query.column(c).toString());
                 texts += kTextEnd;
             }
             ends.push_back(texts.size());
@@ -298,7 +322,9 @@ struct RecordSearch::TableIndex {
     // The records found, read whole from the file and checked as the user sees them.
     void collect(db::Connection& connection, const QString& text, std::optional<double> amount,
                  QList<FoundRecord>& found) const {
-        const std::vector<std::size_t> rows = candidates(folded(text), amount);
+        QByteArray foldedText;
+        appendFolded(foldedText, text);
+        const std::vector<std::size_t> rows = candidates(foldedText, amount);
         if (rows.empty())
             return;
         db::Statement query(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
