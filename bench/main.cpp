@@ -13,6 +13,7 @@
 #include "OverviewBench.h"
 #include "ParadoxBench.h"
 #include "ReportBench.h"
+#include "SearchBench.h"
 #include "StartupBench.h"
 #include "SummaryPageBench.h"
 
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
     bench::registerStartupBenchmarks(large);
     bench::registerSummaryPageBenchmark(root.path());
     bench::registerOverviewBenchmarks(root.path());
+    bench::registerSearchBenchmarks(root.path());
     bench::ReportBench reportBench(root.path());
     reportBench.registerBenchmarks();
     bench::ParadoxBench paradoxBench(root.path(), QCoreApplication::applicationFilePath());
@@ -277,8 +279,9 @@ int main(int argc, char** argv) {
     const bool startupMet = bench::printStartupGoal(reporter);
     const bool summaryPageMet = bench::printSummaryPageGoal(reporter);
     const bool overviewMet = bench::printOverviewGoal(reporter);
+    const bool searchMet = bench::printSearchGoal(reporter);
     return bench::printGoals(reporter, measured) && backupMet && reportGoals && paradoxGoals && ownWorkMet &&
-                   startupMet && summaryPageMet && overviewMet
+                   startupMet && summaryPageMet && overviewMet && searchMet
                ? 0
                : 1;
 }

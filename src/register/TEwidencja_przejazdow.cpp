@@ -9,6 +9,7 @@
 #include "register/SummaryPage.h"
 #include "register/TImportCsv.h"
 #include "register/TripsPage.h"
+#include "register/core/RecordSearch.h"
 #include "register/core/RegisterSheets.h"
 
 #include "common/core/Periods.h"
@@ -429,15 +430,8 @@ void TEwidencja_przejazdow::ComboBoxRokChange() {
         if (m_comboBoxMiesiac->currentText() == common::kWszystko)
             m_context.prompter.information(QStringLiteral("Przy zmianie roku wybierz konkretny miesiąc"));
         try {
-            const int year = m_comboBoxRok->currentText().toInt();
-            while (m_comboBoxMiesiac->count() > 1)
-                m_comboBoxMiesiac->removeItem(1);
-            db::Table& periods = m_data.TableOkresy();
-            for (periods.first(); !periods.atEnd(); periods.next())
-                if (periods.field(field::Rok).asInteger() == year)
-                    if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
-                        m_comboBoxMiesiac->addItem(*name);
-            if (periods.locate(field::Miesiac, {month}))
+            listMonthsOf(m_comboBoxRok->currentText().toInt());
+            if (m_data.TableOkresy().locate(field::Miesiac, {month}))
                 m_comboBoxMiesiac->setCurrentText(monthText);
         } catch (const db::DbError&) {
             m_context.prompter.information(QStringLiteral("Nieprawidłowa wartość roku"));
@@ -587,16 +581,48 @@ void TEwidencja_przejazdow::fillPeriodSelectors(int currentYear) {
     const int lastYear = periods.field(field::Rok).asInteger();
     const auto lastMonth = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger());
     m_comboBoxRok->setCurrentText(QString::number(lastYear));
-
-    while (m_comboBoxMiesiac->count() > 1)
-        m_comboBoxMiesiac->removeItem(1);
-    for (periods.first(); !periods.atEnd(); periods.next())
-        if (periods.field(field::Rok).asInteger() == lastYear)
-            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
-                m_comboBoxMiesiac->addItem(*name);
+    listMonthsOf(lastYear);
     // The latest month is chosen once the list holds it.
     if (lastMonth)
         m_comboBoxMiesiac->setCurrentText(*lastMonth);
+}
+
+void TEwidencja_przejazdow::listMonthsOf(int year) {
+    while (m_comboBoxMiesiac->count() > 1)
+        m_comboBoxMiesiac->removeItem(1);
+    db::Table& periods = m_data.TableOkresy();
+    for (periods.first(); !periods.atEnd(); periods.next())
+        if (periods.field(field::Rok).asInteger() == year)
+            if (const auto name = common::NazwaMiesiaca(periods.field(field::Miesiac).asInteger()))
+                m_comboBoxMiesiac->addItem(*name);
+}
+
+bool TEwidencja_przejazdow::showRecord(const FoundRecord& record) {
+    if (!settlePendingEntries(Leaving::Period))
+        return false;
+    db::Table& vehicles = m_data.TablePojazdy();
+    if (!vehicles.locate(field::NrKol_Pojazdu, {record.vehicle})) {
+        m_context.prompter.information(
+            QStringLiteral("Pojazdu tej pozycji nie ma już w tablicy pojazdów - pozycji nie można pokazać"));
+        return false;
+    }
+    const ui::BusyCursor busy;
+    m_data.activateVehicle(vehicles.currentRow());
+    QWidget* page = record.kind == FoundKind::Trip ? static_cast<QWidget*>(m_trips) : m_costs;
+    {
+        const QSignalBlocker quiet(m_pageControl);
+        m_pageControl->setCurrentWidget(page);
+        m_shownPage = page;
+        PageControl1Change();
+    }
+    setSelectors([&] {
+        m_comboBoxRok->setEditText(QString::number(record.year));
+        listMonthsOf(record.year);
+        m_comboBoxMiesiac->setCurrentText(common::NazwaMiesiaca(record.month).value_or(common::kWszystko));
+    });
+    db::Table& view = record.kind == FoundKind::Trip ? m_data.TablePrzejazdy() : m_data.TableKoszty();
+    view.locate(field::NrKol, {record.number});
+    return true;
 }
 
 void TEwidencja_przejazdow::periodOpened(int year, int month, bool newYear) {

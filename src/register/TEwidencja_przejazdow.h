@@ -34,6 +34,7 @@ class SummaryPage;
 class TImportCsv;
 class TripsPage;
 enum class ImportKind;
+struct FoundRecord;
 
 // The register window: the vehicles with their trips and costs for the chosen year and month,
 // over the register's data; the current vehicle row is the current vehicle of the whole program.
@@ -76,6 +77,10 @@ public:
     void periodOpened(int year, int month, bool newYear);
     // The first period of a new data folder has been stored: the register opens on it.
     void firstPeriodChosen(const QString& monthText, int year);
+    // A record found elsewhere: its vehicle active, its year and month chosen, its page shown and the
+    // record current. An entry being typed is settled first; false when the user stays with it or the
+    // record's vehicle is gone, and the register stays as it is.
+    bool showRecord(const FoundRecord& record);
 
     // Asks the document to make the vehicle the grid stands on the active one; the pages and this
     // window follow its announcement.
@@ -142,6 +147,8 @@ private:
     // Fills the year and month selectors from the periods table: the listed years, the latest
     // period chosen, and "Wszystko" with the months of the latest period's year.
     void fillPeriodSelectors(int currentYear);
+    // The month selector offers "Wszystko" and the months of the year's periods.
+    void listMonthsOf(int year);
     void vehiclePosted();
     // What the user leaves a pending trip or cost for: another page or month (asked Yes/No), the
     // register window or the program (asked save, discard or stay).

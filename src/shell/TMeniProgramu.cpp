@@ -23,6 +23,7 @@
 #include "reference/TPojazdy_firmy.h"
 #include "reference/TStawki_poj.h"
 #include "register/TEwidencja_przejazdow.h"
+#include "register/TSzukaj.h"
 #include "shell/BusinessWindow.h"
 #include "shell/Businesses.h"
 #include "shell/DataFolderCheck.h"
@@ -142,6 +143,10 @@ void TMeniProgramu::buildSpeedButtons() {
          true, QStyle::SP_DialogSaveButton, guardedHandler(&TMeniProgramu::openBackup)},
         {"SpeedButton1", QStringLiteral("POMOC"), QStringLiteral("Pomoc dla programu KILOSTAN"), true,
          QStyle::SP_DialogHelpButton, [this] { m_context.help.showTopic(ui::kHelpFile, 1); }},
+        {"SpeedSzukaj", QStringLiteral("SZUKAJ"),
+         QStringLiteral(
+             "Szukanie przejazdów i kosztów po tekście lub kwocie we wszystkich pojazdach i latach"),
+         true, QStyle::SP_MessageBoxQuestion, guardedHandler(&TMeniProgramu::SpeedSzukajClick)},
         {"SpeedWyjscie", QStringLiteral("&WYJŚCIE"), QStringLiteral("Zakończenie pracy z programem "), true,
          QStyle::SP_DialogCloseButton, [this] { close(); }},
     };
@@ -203,6 +208,10 @@ void TMeniProgramu::buildMenu() {
         guardedHandler(&TMeniProgramu::SpeedEwidencjaClick));
     add(system, QStringLiteral("P&rzegląd"), kPrzegladHint, guardedHandler(&TMeniProgramu::openOverview))
         ->setObjectName(QStringLiteral("Przeglad"));
+    QAction* search = add(system, QStringLiteral("S&zukaj"),
+                          QStringLiteral("Szukanie przejazdów i kosztów po tekście lub kwocie"),
+                          guardedHandler(&TMeniProgramu::SpeedSzukajClick));
+    search->setObjectName(QStringLiteral("Szukaj"));
     add(system, QStringLiteral("&Parametry"), QString(), guardedHandler(&TMeniProgramu::openParameters));
     add(system, QStringLiteral("Właścicie&l"),
         QStringLiteral(
@@ -254,11 +263,35 @@ void TMeniProgramu::SpeedEwidencjaClick() {
         m_windows.wyborOkresu->prepare();
         showModal(*m_windows.wyborOkresu);
     } else {
-        for (QToolButton* button : std::as_const(m_periodButtons))
-            button->setEnabled(true);
+        enablePeriodButtons();
         m_windows.openRegister();
     }
     m_windows.resetRegisterCostEntry();
+}
+
+void TMeniProgramu::enablePeriodButtons() {
+    for (QToolButton* button : std::as_const(m_periodButtons))
+        button->setEnabled(true);
+}
+
+void TMeniProgramu::SpeedSzukajClick() {
+    reg::TSzukaj& window = *m_windows.szukaj;
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TMeniProgramu::openFoundRecord(const reg::FoundRecord& record) {
+    // A record found lies in a period: the register has one to open on.
+    enablePeriodButtons();
+    if (!m_windows.openRegister())
+        return;
+    m_windows.resetRegisterCostEntry();
+    reg::TEwidencja_przejazdow& ewidencja = *m_windows.ewidencja;
+    ewidencja.showRecord(record);
+    // Over the search window, which stays open for the next record.
+    ewidencja.raise();
+    ewidencja.activateWindow();
 }
 
 void TMeniProgramu::SpeedPojazdyClick() {

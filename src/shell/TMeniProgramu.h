@@ -16,6 +16,9 @@ struct Context;
 namespace kilostan::lumpsum {
 struct RegisterPeriod;
 }
+namespace kilostan::reg {
+struct FoundRecord;
+}
 
 namespace kilostan::shell {
 
@@ -44,6 +47,10 @@ public:
     void SpeedOkresClick();
     // "PRZEGLĄD": the year of every vehicle in charts and a table, once a year has been opened.
     void openOverview();
+    // "SZUKAJ" and "S&zukaj": the search over every vehicle and period.
+    void SpeedSzukajClick();
+    // A record chosen among the results: the register opened on it.
+    void openFoundRecord(const reg::FoundRecord& record);
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
     // run once the window is up and again whenever the deadlines window closes.
     void showReminders();
@@ -79,6 +86,7 @@ private:
     lumpsum::RegisterPeriod lumpSumPeriod();
     // A reminder chosen: the deadlines window on its vehicle.
     void openDeadlinesOfVehicle(int nrKolPojazdu);
+    void enablePeriodButtons();
 
     ui::Context& m_context;
     Windows& m_windows;

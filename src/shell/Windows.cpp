@@ -32,6 +32,7 @@
 #include "register/SummaryPage.h"
 #include "register/SummaryPrintout.h"
 #include "register/TEwidencja_przejazdow.h"
+#include "register/TSzukaj.h"
 #include "register/TripsPage.h"
 #include "reports/Printouts.h"
 #include "reports/TFormularzWydrukow.h"
@@ -151,6 +152,14 @@ Windows::Windows(ui::Context& context, doc::RegisterData& registerData, files::F
       kierowcy([this] { return made<ref::TKierowcy1>(m_context, this->registerData); }),
       wlascicielPodatnik([this] { return made<ref::TWlascicielPodatnik>(m_context, this->registerData); }),
       przeglad([this] { return made<overview::TPrzeglad>(m_context, this->registerData, *m_output); }),
+      szukaj([this] { return made<reg::TSzukaj>(m_context, this->registerData); },
+             [this](reg::TSzukaj& window) {
+                 QObject::connect(&window, &reg::TSzukaj::recordChosen, &window,
+                                  [this](const reg::FoundRecord& record) {
+                                      ui::guarded(m_context.prompter,
+                                                  [this, &record] { meniProgramu->openFoundRecord(record); });
+                                  });
+             }),
       m_folderUsers(std::make_unique<ProgramFolderUsers>(*this, lock)) {
     meniProgramu = std::make_unique<TMeniProgramu>(context, *this);
     ui::giveAccessKeys(meniProgramu.get());
@@ -263,15 +272,16 @@ void Windows::printSummary(Destination destination) {
         m_output->preview(pages);
 }
 
-void Windows::openRegister() {
+bool Windows::openRegister() {
     // An entry the user stays with is left as typed, in the register as it is.
     if (!ewidencja->openForWork()) {
         ewidencja->show();
-        return;
+        return false;
     }
     parametry->SprawdzTablice();
     ewidencja->prepareEntryModes(parametry->flags());
     ewidencja->showForWork();
+    return true;
 }
 
 void Windows::resetRegisterCostEntry() {

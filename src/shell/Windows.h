@@ -44,6 +44,7 @@ class TInformacjeNotatki;
 } // namespace kilostan::deadlines
 namespace kilostan::reg {
 class TEwidencja_przejazdow;
+class TSzukaj;
 } // namespace kilostan::reg
 namespace kilostan::overview {
 class TPrzeglad;
@@ -93,7 +94,8 @@ public:
     // Closes every window but the main one, and the register's table views.
     void closeAll();
     // The register for work, after the table check; every opening forgets a cost being entered.
-    void openRegister();
+    // False when the user stays with an entry being typed there, and the register is shown as it is.
+    bool openRegister();
     void resetRegisterCostEntry();
 
     doc::RegisterData& registerData;
@@ -132,6 +134,8 @@ public:
     OnDemand<ref::TKierowcy1> kierowcy;
     OnDemand<ref::TWlascicielPodatnik> wlascicielPodatnik;
     OnDemand<overview::TPrzeglad> przeglad;
+    // "Szukaj": a record chosen there opens the register on it through the main window.
+    OnDemand<reg::TSzukaj> szukaj;
 
 private:
     // Ties the register's buttons to the windows they open.

@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, SpeedButtonsAndMenu) {
                    {"SpeedWydatki", "KOSZTY", false},     {"SpeedCele", "CELE", false},
                    {"SpeedStawki", "STAWKI", false},      {"SpeedOkres", "NOWY ROK.", false},
                    {"SpeedButton2", "KOPIA", true},       {"SpeedButton1", "POMOC", true},
-                   {"SpeedWyjscie", "&WYJŚCIE", true}};
+                   {"SpeedSzukaj", "SZUKAJ", true},       {"SpeedWyjscie", "&WYJŚCIE", true}};
     for (const auto& b : buttons) {
         ASSERT_NE(speed(b.name), nullptr) << b.name;
         // The caption, with the access key the window gives it where its own has none.
@@ -213,7 +213,7 @@ struct LargeFontMainWindowTest : ::testing::Test {
 TEST_F(LargeFontMainWindowTest, SpeedButtonsShowTheirWholeCaptions) {
     const QList<QToolButton*> buttons =
         windows.meniProgramu->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Speed")));
-    ASSERT_EQ(buttons.size(), 13);
+    ASSERT_EQ(buttons.size(), 14);
     for (const QToolButton* button : buttons) {
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), buttons.first()->size()) << button->objectName().toStdString();

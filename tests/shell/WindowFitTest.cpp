@@ -54,6 +54,7 @@ struct WindowFitTest : ::testing::Test {
         windows.kierowcy.get();
         windows.wlascicielPodatnik.get();
         windows.przeglad.get();
+        windows.szukaj.get();
         QList<QWidget*> all;
         for (QObject* each : windows.inCreationOrder())
             if (each->isWidgetType())
