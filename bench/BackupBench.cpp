@@ -1,5 +1,7 @@
 #include "BackupBench.h"
 
+#include "Goals.h"
+
 #include "GeneratedFolder.h"
 
 #include "backup/core/FolderBackup.h"
@@ -34,14 +36,10 @@ bool run(const QString& program, const QStringList& arguments) {
     return QProcess::execute(program, arguments) == 0;
 }
 
-void configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 void registerBackupBenchmarks(GeneratedFolder& folder) {
-    configure(benchmark::RegisterBenchmark(kBackup, [&folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kBackup, [&folder](benchmark::State& state) {
         const QString destination = archiveBeside(folder);
         Silent listener;
         for (auto _ : state) {
@@ -54,7 +52,7 @@ void registerBackupBenchmarks(GeneratedFolder& folder) {
         }
         QDir(destination).removeRecursively();
     }));
-    configure(benchmark::RegisterBenchmark(kSystemCopy, [&folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kSystemCopy, [&folder](benchmark::State& state) {
         const QString destination = archiveBeside(folder);
         for (auto _ : state) {
             state.PauseTiming();

@@ -82,4 +82,8 @@ bool printGoals(const FigureReporter& figures, const std::vector<Measured>& oper
     return met;
 }
 
+void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
 } // namespace kilostan::bench

@@ -54,6 +54,9 @@ inline constexpr const char* kTripSaveInMemory = "trip_save/memory_1000_trips";
 // Prints "goal <name> <measured> <limit> ok|over"; whether the goal is met.
 bool printGoal(const std::string& name, double measured, double limit);
 
+// A benchmark of work that takes milliseconds: real time, three repetitions, their aggregates.
+void inMilliseconds(benchmark::internal::Benchmark* benchmark);
+
 // Prints the trip save's own work (the save less its commit, both in memory, in processor time: work
 // that waits for no disk, measured so that other programs on the machine do not count) and its ratio
 // to the commit on the disk: "goal trip_save_own_work <ratio> 0.5 ok|over". Whether the goal is met.

@@ -1,5 +1,7 @@
 #include "OverviewBench.h"
 
+#include "Goals.h"
+
 #include "GeneratedFolder.h"
 
 #include "document/RegisterData.h"
@@ -26,10 +28,6 @@ constexpr FolderShape kTenYears{20, 1997, 2006, 500, 100};
 // twice as long.
 constexpr double kTimesSummaries = 2;
 
-void configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 void registerOverviewBenchmarks(const QString& root) {
@@ -37,7 +35,7 @@ void registerOverviewBenchmarks(const QString& root) {
         QDir(root).filePath(QStringLiteral("ten_years")) + QDir::separator(), kTenYears);
     // The floor: the yearly summary of each vehicle's last year, read from the files as the register's
     // ZESTAWIENIA page reads it, with the fuel use.
-    configure(benchmark::RegisterBenchmark(kYearlySummaries, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kYearlySummaries, [folder](benchmark::State& state) {
         const FolderShape& shape = folder->shape();
         db::Table trips(folder->context().engine), costs(folder->context().engine);
         reports::useDataTable(trips, QStringLiteral("Przejazdy.db"));
@@ -51,7 +49,7 @@ void registerOverviewBenchmarks(const QString& root) {
             }
     }));
     // The window opened as the main window opens it: the year read, the table filled, the charts drawn.
-    configure(benchmark::RegisterBenchmark(kOverviewOpened, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kOverviewOpened, [folder](benchmark::State& state) {
         doc::RegisterData data(folder->context().engine);
         QPrinter printer;
         report::ScriptedPrintDialogs dialogs;

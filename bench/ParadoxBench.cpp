@@ -1,5 +1,7 @@
 #include "ParadoxBench.h"
 
+#include "Goals.h"
+
 #include "data/Catalogue.h"
 #include "data/paradox/ParadoxImport.h"
 #include "platform/db/DbError.h"
@@ -118,10 +120,6 @@ qint64 readWithLibrary(const QString& folder) {
     return values;
 }
 
-void configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 long statusKb(const QByteArray& key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -153,7 +151,7 @@ ParadoxBench::ParadoxBench(const QString& root, const QString& program) : m_root
 
 void ParadoxBench::registerBenchmarks() {
     const QString folder = folderFor(m_root, kTrips);
-    configure(benchmark::RegisterBenchmark(kConversion, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kConversion, [folder](benchmark::State& state) {
         for (auto _ : state) {
             try {
                 data::convertParadoxFolder(folder, archiveFor(folder));
@@ -167,7 +165,7 @@ void ParadoxBench::registerBenchmarks() {
             state.ResumeTiming();
         }
     }));
-    configure(benchmark::RegisterBenchmark(kLibraryRead, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kLibraryRead, [folder](benchmark::State& state) {
         for (auto _ : state)
             if (readWithLibrary(folder) <= 0)
                 state.SkipWithError("the library could not read the folder");

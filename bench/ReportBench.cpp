@@ -80,10 +80,6 @@ void plainLoopIntoPdf(GeneratedFolder& folder, const QString& file, benchmark::S
     }
 }
 
-void configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 ReportBench::ReportBench(const QString& root)
@@ -100,14 +96,14 @@ ReportBench::~ReportBench() = default;
 void ReportBench::registerBenchmarks() {
     const QString file = QDir(m_root).filePath("ewidencja.pdf");
     for (auto [folder, trips] : {std::pair{m_large.get(), kLargeTrips}, {m_small.get(), kSmallTrips}})
-        configure(benchmark::RegisterBenchmark(
+        inMilliseconds(benchmark::RegisterBenchmark(
             nameOf(kReport, trips).c_str(),
             [folder, file](benchmark::State& state) { reportIntoPdf(*folder, file, state); }));
-    configure(benchmark::RegisterBenchmark(
+    inMilliseconds(benchmark::RegisterBenchmark(
         nameOf(kPlain, kLargeTrips).c_str(),
         [this, file](benchmark::State& state) { plainLoopIntoPdf(*m_large, file, state); }));
     for (auto [folder, trips] : {std::pair{m_year.get(), kYearTrips}, {m_large.get(), kLargeTrips}})
-        configure(
+        inMilliseconds(
             benchmark::RegisterBenchmark(nameOf(kLayout, trips).c_str(), [folder](benchmark::State& state) {
                 layOutRegister(*folder, state);
             }));

@@ -1,5 +1,7 @@
 #include "SearchBench.h"
 
+#include "Goals.h"
+
 #include "Baseline.h"
 #include "GeneratedFolder.h"
 
@@ -23,23 +25,19 @@ constexpr FolderShape kTenYears{1, 1997, 2006, 10000, 2000};
 // Generated document numbers run "FV 1/2006" to "FV 2000/2006" in each year: this one is there once.
 const QString kDocumentNumber = QStringLiteral("FV 1234/2006");
 
-void configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 void registerSearchBenchmarks(const QString& root) {
     auto folder = std::make_shared<GeneratedFolder>(
         QDir(root).filePath(QStringLiteral("search")) + QDir::separator(), kTenYears);
-    configure(benchmark::RegisterBenchmark(kRead, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kRead, [folder](benchmark::State& state) {
         BaselineRead read(folder->folder(), 1, folder->shape().lastYear);
         for (auto _ : state)
             benchmark::DoNotOptimize(read.readYear());
     }));
     // From the click on "Szukaj" to the results in the grid and the count in the status line, the
     // window having searched before.
-    configure(benchmark::RegisterBenchmark(kSearch, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kSearch, [folder](benchmark::State& state) {
         doc::RegisterData data(folder->context().engine);
         reg::TSzukaj window(folder->context(), data);
         window.EditSzukaj().setText(kDocumentNumber);
@@ -50,7 +48,7 @@ void registerSearchBenchmarks(const QString& root) {
             state.SkipWithError("the bill was not found once");
     }));
     // The first search of a window, which reads the searched texts of every record.
-    configure(benchmark::RegisterBenchmark(kFirstSearch, [folder](benchmark::State& state) {
+    inMilliseconds(benchmark::RegisterBenchmark(kFirstSearch, [folder](benchmark::State& state) {
         doc::RegisterData data(folder->context().engine);
         for (auto _ : state) {
             state.PauseTiming();
