@@ -1,6 +1,5 @@
 #include "overview/TPrzeglad.h"
 
-#include "data/DataLocation.h"
 #include "document/RegisterData.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportOutput.h"
@@ -187,8 +186,8 @@ void TPrzeglad::pokaz() {
 void TPrzeglad::ComboBoxRokChange() {
     const ui::BusyCursor busy;
     const QString chosen = m_pojazd->currentText();
-    m_overview = readYearOverview(m_context.engine, data::dataFolder(m_context.drivePrefix),
-                                  m_rok->currentText().toInt(), m_context.today());
+    m_overview = readYearOverview(m_context.engine, m_context.dataFolder, m_rok->currentText().toInt(),
+                                  m_context.today());
     fillVehicles();
     // The vehicle chosen stays chosen in another year.
     m_pojazd->setCurrentIndex(std::max(0, m_pojazd->findText(chosen)));

@@ -1,7 +1,6 @@
 #include "register/TImportCsv.h"
 
 #include "common/PageTexts.h"
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "document/RegisterData.h"
 #include "platform/db/AliasConfig.h"
@@ -243,6 +242,7 @@ void TImportCsv::WybierzClick() {
 
 void TImportCsv::wczytajPlik() {
     m_table = {};
+    m_readFrom.clear();
     showColumns({});
     forgetOutcome();
     QFile file(QDir::fromNativeSeparators(m_plik->text().trimmed()));
@@ -255,6 +255,7 @@ void TImportCsv::wczytajPlik() {
     m_lastFolder = QFileInfo(file).absolutePath();
     const ui::BusyCursor busy;
     m_table = exporting::csvTable(file.readAll());
+    m_readFrom = m_plik->text().trimmed();
     kindChosen();
     if (m_table.lines.isEmpty()) {
         m_context.prompter.information(QStringLiteral("Plik nie zawiera wierszy do zaimportowania"),
@@ -331,6 +332,14 @@ void TImportCsv::forgetOutcome() {
 }
 
 void TImportCsv::SprawdzClick() {
+    // A file named by typing is read first, as Return in its box would; read, it checks itself
+    // where its date column is known.
+    const QString named = m_plik->text().trimmed();
+    if (!named.isEmpty() && named != m_readFrom) {
+        wczytajPlik();
+        if (m_readFrom != named || mapping().contains(ImportField::Date))
+            return;
+    }
     forgetOutcome();
     if (m_table.lines.isEmpty()) {
         m_context.prompter.information(QStringLiteral("Wybierz najpierw plik CSV"));
@@ -341,8 +350,7 @@ void TImportCsv::SprawdzClick() {
         return;
     }
     const ui::BusyCursor busy;
-    showOutcome(importCsv(m_context.engine, data::dataFolder(m_context.drivePrefix), m_table, mapping(),
-                          choices(), false));
+    showOutcome(importCsv(m_context.engine, m_context.dataFolder, m_table, mapping(), choices(), false));
 }
 
 void TImportCsv::showOutcome(const ImportOutcome& outcome) {
@@ -380,8 +388,7 @@ void TImportCsv::ImportujClick() {
     ImportOutcome outcome;
     {
         const ui::BusyCursor busy;
-        outcome = importCsv(m_context.engine, data::dataFolder(m_context.drivePrefix), m_table, mapping(),
-                            choices(), true);
+        outcome = importCsv(m_context.engine, m_context.dataFolder, m_table, mapping(), choices(), true);
     }
     forgetOutcome();
     showOutcome(outcome);

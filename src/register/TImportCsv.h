@@ -80,6 +80,8 @@ private:
     QLabel* m_wynik = nullptr;
     QPushButton* m_importuj = nullptr;
     QString m_lastFolder;
+    // The file the table was read from, as named in its box.
+    QString m_readFrom;
 };
 
 } // namespace kilostan::reg

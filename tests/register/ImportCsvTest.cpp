@@ -234,6 +234,21 @@ TEST_F(ImportCsvTest, ABadLineIsListedWithTheRegistersReasonAndNothingIsStored) 
     EXPECT_TRUE(app.prompter.texts().isEmpty());
 }
 
+// A file named by typing and checked with "Sprawdź" is read first: the check is of that file.
+TEST_F(ImportCsvTest, CheckingReadsTheFileNamedByTyping) {
+    reg::TImportCsv& window = openImport("ImportPrzejazdow", 2, writeFile("app.csv", kAppTrips));
+    assign(window, kAppTripColumns);
+    const QString longer =
+        writeFile("more.csv", kAppTrips + "2006-03-25,Kraków,Wieliczka,Klient,10300,Jan Kowalski\n");
+    test::named<QLineEdit>(window, "EditPlik")->setText(longer);
+    test::named<QPushButton>(window, "Sprawdz")->click();
+    // Read, the new file proposes its columns by its headings: they are assigned again.
+    assign(window, kAppTripColumns);
+    test::named<QPushButton>(window, "Sprawdz")->click();
+    EXPECT_EQ(test::named<QTableWidget>(window, "GridPodglad")->rowCount(), 4);
+    EXPECT_TRUE(test::named<QPushButton>(window, "Importuj")->isEnabled());
+}
+
 TEST_F(ImportCsvTest, AFailureInTheMiddleOfTheImportLeavesTheFolderAsItWas) {
     reg::TImportCsv& window = openImport("ImportPrzejazdow", 2, writeFile("app.csv", kAppTrips));
     assign(window, kAppTripColumns);

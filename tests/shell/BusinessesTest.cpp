@@ -5,6 +5,7 @@
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
 #include "document/RegisterData.h"
+#include "overview/TPrzeglad.h"
 #include "platform/db/AliasConfig.h"
 #include "platform/db/Table.h"
 #include "platform/files/FolderLock.h"
@@ -253,6 +254,18 @@ TEST_F(SecondBusinessWindows, TheCaptionTheTablesTheLockTheBackupAndTheRestoreBe
     EXPECT_EQ(vehiclesIn(biuroFolder), 1);
     EXPECT_EQ(vehiclesIn(app.env.folder), 0);
     EXPECT_EQ(files::FolderLock(biuroFolder).take(), files::FolderLock::Outcome::HeldByAnother);
+}
+
+// The overview reads the vehicles of the business worked on, not those of the program's own.
+TEST_F(SecondBusinessWindows, TheOverviewShowsTheVehiclesOfTheBusinessWorkedOn) {
+    addBiuro();
+    startOn("biuro", biuroFolder);
+    addVehicle(1);
+    windows->przeglad->pokaz();
+    QStringList shown;
+    for (int row = 0; row < windows->przeglad->GridPojazdy().rowCount(); ++row)
+        shown << windows->przeglad->GridPojazdy().item(row, 0)->text();
+    EXPECT_EQ(shown, QStringList({"Nr 1", "Wszystkie pojazdy"}));
 }
 
 // Each business's reminders come from its own deadlines.
