@@ -122,8 +122,8 @@ TImportCsv::TImportCsv(ui::Context& context, doc::RegisterData& data, QWidget* p
     body->addWidget(m_podglad, 3);
     m_odrzucone = new QListWidget(this);
     m_odrzucone->setObjectName(QStringLiteral("ListaOdrzuconych"));
-    m_odrzucone->setAccessibleName(QStringLiteral("Wiersze odrzucone"));
-    body->addWidget(buddyLabel(this, QStringLiteral("Wiersze odrzu&cone:"), m_odrzucone));
+    m_odrzucone->setAccessibleName(QStringLiteral("Wiersze odrzucone i skrócone teksty"));
+    body->addWidget(buddyLabel(this, QStringLiteral("Wiersze odrzu&cone i skrócone teksty:"), m_odrzucone));
     body->addWidget(m_odrzucone, 1);
     m_wynik = new QLabel(this);
     m_wynik->setObjectName(QStringLiteral("LabelWynik"));
@@ -364,6 +364,9 @@ void TImportCsv::showOutcome(const ImportOutcome& outcome) {
     ui::fitColumnsToContents(m_podglad);
     for (const RefusedLine& refused : outcome.refused)
         m_odrzucone->addItem(QStringLiteral("Wiersz %1: %2").arg(refused.line).arg(refused.reason));
+    // A text cut to its field's size is stored cut, as typed it would be; the user is told which.
+    for (const RefusedLine& cut : outcome.cut)
+        m_odrzucone->addItem(QStringLiteral("Wiersz %1 (zapisany): %2").arg(cut.line).arg(cut.reason));
     m_wynik->setText(outcome.committed
                          ? QStringLiteral("Zapisano w ewidencji: %1").arg(linesText(outcome.stored.size()))
                          : QStringLiteral("Do zapisania: %1, odrzucone: %2")

@@ -249,6 +249,26 @@ TEST_F(ImportCsvTest, CheckingReadsTheFileNamedByTyping) {
     EXPECT_TRUE(test::named<QPushButton>(window, "Importuj")->isEnabled());
 }
 
+// A text longer than its field is stored cut, as typed it would be: the preview shows it so and the
+// line is listed with the field, and the import goes on.
+TEST_F(ImportCsvTest, ATextCutToItsFieldIsShownCutAndListed) {
+    const QString purpose = QString("Klient ").repeated(12).trimmed();
+    const QByteArray file = "date,from,to,purpose,odometer_end,driver\n2006-03-02,Kraków,Tarnów," +
+                            purpose.toUtf8() + ",10200,Jan Kowalski\n";
+    reg::TImportCsv& window = openImport("ImportPrzejazdow", 2, writeFile("long.csv", file));
+    assign(window, kAppTripColumns);
+    test::named<QPushButton>(window, "Sprawdz")->click();
+    const QString kept = test::named<QTableWidget>(window, "GridPodglad")->item(0, 3)->text();
+    ASSERT_LT(kept.size(), purpose.size());
+    EXPECT_TRUE(purpose.startsWith(kept));
+    EXPECT_EQ(refusedLines(window),
+              QStringList{QString("Wiersz 2 (zapisany): Tekst w polu „Cel wyjazdu” skrócono do %1 znaków")
+                              .arg(kept.size())});
+    ASSERT_TRUE(test::named<QPushButton>(window, "Importuj")->isEnabled());
+    test::named<QPushButton>(window, "Importuj")->click();
+    EXPECT_EQ(stored("Przejazdy.db", 2, {"Cel_Wyj"}), (QList<QVariantList>{{kept}}));
+}
+
 TEST_F(ImportCsvTest, AFailureInTheMiddleOfTheImportLeavesTheFolderAsItWas) {
     reg::TImportCsv& window = openImport("ImportPrzejazdow", 2, writeFile("app.csv", kAppTrips));
     assign(window, kAppTripColumns);

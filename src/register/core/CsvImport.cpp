@@ -11,6 +11,7 @@
 #include "register/core/CostStore.h"
 #include "register/core/TripStore.h"
 
+#include <QMap>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -89,9 +90,18 @@ public:
 
     ImportOutcome run(const QList<ImportLine>& lines, bool commit) {
         db::Table::Batch batch({&m_data.TablePrzejazdy(), &m_data.TableKoszty(), &m_data.TablePojazdy()});
+        for (db::Table* view : {&m_data.TablePrzejazdy(), &m_data.TableKoszty()})
+            QObject::connect(view, &db::Table::textCut, view,
+                             [this](const QString& fieldName, int size) { m_cut[fieldName] = size; });
         for (const ImportLine& line : lines) {
+            m_cut.clear();
             try {
                 m_outcome.stored << (m_choices.kind == ImportKind::Trips ? storeTrip(line) : storeBill(line));
+                for (auto each = m_cut.cbegin(); each != m_cut.cend(); ++each)
+                    m_outcome.cut << RefusedLine{line.number(),
+                                                 QStringLiteral("Tekst w polu „%1” skrócono do %2 znaków")
+                                                     .arg(fieldCaption(each.key()))
+                                                     .arg(each.value())};
             } catch (const LineRefused& refused) {
                 dropPending();
                 m_outcome.refused << RefusedLine{line.number(), refused.reason};
@@ -109,6 +119,23 @@ public:
 
 private:
     static int monthKey(int year, int month) { return year * 100 + month; }
+
+    static QString fieldCaption(const QString& fieldName) {
+        using namespace doc::title;
+        static const QMap<QString, QString> captions{{field::Trasa, kRoute},
+                                                     {field::Cel_Wyj, kPurpose},
+                                                     {field::Imie, kFirstName},
+                                                     {field::Nazwisko, kSurname},
+                                                     {field::Uwagi, kRemarks},
+                                                     {field::Nr_Rachunku, kDocumentNumber},
+                                                     {field::Rodzaj_Wyd, doc::kCostKindTitle}};
+        return captions.value(fieldName, fieldName);
+    }
+
+    // A text as its field keeps it: cut to the field's size where the save cut it.
+    QString kept(const QString& text, const QString& fieldName) const {
+        return m_cut.contains(fieldName) ? text.left(m_cut.value(fieldName)) : text;
+    }
 
     void dropPending() {
         for (db::Table* view : {&m_data.TablePrzejazdy(), &m_data.TableKoszty()})
@@ -192,11 +219,14 @@ private:
             trip.entry, {trip.startReading.toInt(), trip.endReading.toInt(), trip.kilometres.toInt()});
         bool isRate = false;
         const double rate = text::textToFloat(trip.rateText, &isRate);
-        const QString driver = QStringList{trip.firstName, trip.surname}.join(QLatin1Char(' ')).trimmed();
+        const QString driver =
+            QStringList{kept(trip.firstName, field::Imie), kept(trip.surname, field::Nazwisko)}
+                .join(QLatin1Char(' '))
+                .trimmed();
         return {QString::number(line.number()),
                 dateText(trip.date),
-                trip.route,
-                trip.purpose,
+                kept(trip.route, field::Trasa),
+                kept(trip.purpose, field::Cel_Wyj),
                 driver,
                 shown(readings.start, NumberKind::Kilometres),
                 shown(readings.end, NumberKind::Kilometres),
@@ -287,8 +317,8 @@ private:
         const double booked = saved.vat ? saved.vat->booked : net.value_or(0);
         return {QString::number(line.number()),
                 dateText(entry.date),
-                entry.documentNumber,
-                kindName,
+                kept(entry.documentNumber, field::Nr_Rachunku),
+                kept(kindName, field::Rodzaj_Wyd),
                 shown(variantOf(net), NumberKind::Money),
                 rate.isNull() ? QString() : QString::number(rate.toInt()),
                 saved.vat ? shown(saved.vat->gross, NumberKind::Money) : QString(),
@@ -302,6 +332,8 @@ private:
     data::TableFlags m_flags;
     QSet<int> m_periods;
     ImportOutcome m_outcome;
+    // The fields whose text the line's save cut, with their size.
+    QMap<QString, int> m_cut;
 };
 
 } // namespace

@@ -28,10 +28,12 @@ struct RefusedLine {
 };
 
 // What an import stores, line by line in the order it stores them (by date), each beginning with
-// its line number, under the captions of previewCaptions; and the lines refused with the reason.
+// its line number, under the captions of previewCaptions, texts as the fields keep them; the lines
+// refused with the reason; and the lines stored with a text cut to its field's size, with which.
 struct ImportOutcome {
     QList<QStringList> stored;
     QList<RefusedLine> refused;
+    QList<RefusedLine> cut;
     bool committed = false;
 };
 
