@@ -74,7 +74,8 @@ TEST_F(YearOverviewTest, EachVehiclesYearAndAllTogether) {
 // A year without trips has no cost per kilometre and, without refuels, no fuel use.
 TEST_F(YearOverviewTest, AYearWithoutTripsOrRefuels) {
     folder.store(QList<test::Cost>{{1, {2006, 4, 1}, "", 100.0}});
-    const YearFigures& first = read(2006).vehicles[0].year;
+    const overview::YearOverview year = read(2006);
+    const YearFigures& first = year.vehicles[0].year;
     EXPECT_FALSE(first.costPerKm());
     EXPECT_FALSE(first.averageFuelUse());
     EXPECT_TRUE(first.fuelUse().empty());
