@@ -235,7 +235,9 @@ report::Pages chartPages(const QString& name, const ChartSubject& subject, const
     report::Page page;
     report::PageItem title;
     title.rect = QRectF(15, 12, 267, 8);
-    title.text = QStringLiteral("PRZEGLĄD – %1, rok %2").arg(subject.who).arg(subject.year);
+    const QString business =
+        subject.business.isEmpty() ? QString() : subject.business + QStringLiteral(" – ");
+    title.text = QStringLiteral("PRZEGLĄD – %1%2, rok %3").arg(business, subject.who).arg(subject.year);
     title.font = report::sans(12, true);
     page.items << title;
     report::PageItem chart;

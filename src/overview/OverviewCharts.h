@@ -41,6 +41,7 @@ struct ChartSubject {
     QString who;
     int year = 0;
     QString registration; // of the vehicle, for file names; empty for all of them
+    QString business;     // named on the printed page; none where the owner is not entered
 };
 
 // A chart of the year's figures: kilometres of each month as bars; costs of each month as bars

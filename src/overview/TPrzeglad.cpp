@@ -10,6 +10,7 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/WindowFit.h"
 #include "platform/ui/WindowParts.h"
+#include "reports/core/VatFigures.h"
 
 #include <QChart>
 #include <QChartView>
@@ -257,7 +258,8 @@ const YearFigures& TPrzeglad::chosenFigures() const {
 
 ChartSubject TPrzeglad::chosenSubject() const {
     const VehicleLine* vehicle = chosenVehicle();
-    return {m_pojazd->currentText(), m_overview.year, vehicle ? vehicle->name : QString()};
+    return {m_pojazd->currentText(), m_overview.year, vehicle ? vehicle->name : QString(),
+            reports::businessName(reports::storedOwner(m_context.engine))};
 }
 
 ChartKind TPrzeglad::shownChart() const {

@@ -1,6 +1,5 @@
 #include "reports/Printouts.h"
 
-#include "data/DataLocation.h"
 #include "data/Fields.h"
 #include "platform/db/Engine.h"
 #include "platform/report/ReportOutput.h"
@@ -39,23 +38,13 @@ PrintRequest Printouts::request(int vehicleNumber, int year, int month) const {
     return request;
 }
 
-OwnerFields Printouts::owner() {
-    if (!m_context.engine.tableExists(data::kDataAlias, QStringLiteral("Wlasciciel.DB")))
-        return {};
-    db::Table owners(m_context.engine);
-    useDataTable(owners, QStringLiteral("Wlasciciel.DB"));
-    owners.open();
-    owners.first();
-    return ownerFields(owners);
-}
-
 QStringList Printouts::vatFindings(const PrintRequest& request) {
-    return m_vat.check(request, owner());
+    return m_vat.check(request, storedOwner(m_context.engine));
 }
 
 // What the check finds is said before the VAT register prints or is saved; the user decides.
 std::optional<report::Pages> Printouts::vatPages(const PrintRequest& request, report::Progress& progress) {
-    const OwnerFields taxpayer = owner();
+    const OwnerFields taxpayer = storedOwner(m_context.engine);
     const QStringList findings = m_vat.check(request, taxpayer);
     std::optional<report::Pages> pages = m_vat.layOut(request, vatOwnerLine(taxpayer), progress);
     if (progress.cancelled())

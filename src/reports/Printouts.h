@@ -64,7 +64,6 @@ private:
     std::optional<report::Pages> pages(Zestawienie report, const PrintRequest& request,
                                        report::Progress& progress);
     std::optional<report::Pages> vatPages(const PrintRequest& request, report::Progress& progress);
-    OwnerFields owner();
     report::Report& reportOf(Zestawienie report);
 
     ui::Context& m_context;

@@ -1,3 +1,4 @@
+#include "data/Catalogue.h"
 #include "data/DataLocation.h"
 #include "document/RegisterData.h"
 #include "overview/OverviewFolder.h"
@@ -177,6 +178,11 @@ TEST_F(PrzegladWindowTest, TheChartShownIsSavedAndPrinted) {
     EXPECT_TRUE(folder.prompter.shown().first().text.startsWith("Nie można zapisać pliku"));
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList({"koszty.pdf", "koszty.png"}));
 
+    // The printed page names the business, as the register's printouts do.
+    const data::TableInfo& owners = data::tableInfo("Wlasciciel");
+    folder.env.engine.createTable(folder.env.folder, owners.bareName, data::fullLayout(owners));
+    folder.add("Wlasciciel.DB",
+               {{"NazwaFirmySkrot", "PHU Kowalski"}, {"Nazwisko", "Kowalski"}, {"Imie", "Jan"}});
     window.DrukujWykresClick();
     ASSERT_EQ(dialogs.previews().size(), 1);
     const report::Pages& pages = dialogs.previews().first();
@@ -184,7 +190,8 @@ TEST_F(PrzegladWindowTest, TheChartShownIsSavedAndPrinted) {
     EXPECT_TRUE(pages.landscape);
     const QStringList items = report::describe(pages);
     ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0], "1 text 15.0 12.0 267.0 8.0 sans12b | PRZEGLĄD – Wszystkie pojazdy, rok 2006");
+    EXPECT_EQ(items[0],
+              "1 text 15.0 12.0 267.0 8.0 sans12b | PRZEGLĄD – PHU Kowalski – Wszystkie pojazdy, rok 2006");
     EXPECT_TRUE(items[1].startsWith("1 image ")) << items[1].toStdString();
     EXPECT_TRUE(items[1].endsWith("| 2400x1500")) << items[1].toStdString();
 }

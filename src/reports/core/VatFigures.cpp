@@ -1,8 +1,11 @@
 #include "reports/core/VatFigures.h"
 
 #include "common/core/Routines.h"
+#include "data/DataLocation.h"
 #include "data/Fields.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Table.h"
+#include "reports/core/ReportViews.h"
 
 namespace field = kilostan::data::field;
 
@@ -51,6 +54,22 @@ OwnerFields ownerFields(db::Table& owners) {
     const auto text = [&owners](const QString& name) { return owners.field(name).asString(); };
     return {text(field::NazwaFirmySkrot), text(field::Nazwisko), text(field::Imie), text(field::AdresFirmy),
             text(field::Nip)};
+}
+
+OwnerFields storedOwner(db::Engine& engine) {
+    if (!engine.tableExists(data::kDataAlias, QStringLiteral("Wlasciciel.DB")))
+        return {};
+    db::Table owners(engine);
+    useDataTable(owners, QStringLiteral("Wlasciciel.DB"));
+    owners.open();
+    owners.first();
+    return ownerFields(owners);
+}
+
+QString businessName(const OwnerFields& owner) {
+    if (!owner.shortName.trimmed().isEmpty())
+        return owner.shortName.trimmed();
+    return QStringList{owner.firstName.trimmed(), owner.surname.trimmed()}.join(QLatin1Char(' ')).trimmed();
 }
 
 } // namespace kilostan::reports

@@ -4,8 +4,9 @@
 #include <optional>
 
 namespace kilostan::db {
+class Engine;
 class Table;
-}
+} // namespace kilostan::db
 
 namespace kilostan::reports {
 
@@ -35,5 +36,9 @@ struct OwnerFields {
 QString vatOwnerLine(const OwnerFields& owner);
 // The owner fields of the view's current record.
 OwnerFields ownerFields(db::Table& owners);
+// The owner fields of the data folder's Wlasciciel.DB; empty where it has none.
+OwnerFields storedOwner(db::Engine& engine);
+// The business as a page names it: the firm's short name, else the owner's name.
+QString businessName(const OwnerFields& owner);
 
 } // namespace kilostan::reports
