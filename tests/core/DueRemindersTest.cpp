@@ -278,6 +278,9 @@ TEST(DueReminders, TheVat26RemindersOfTheDataFolder) {
     for (const QDate& day : {QDate(2026, 2, 3), QDate(2026, 1, 20)})
         folder.add("Koszty",
                    {{"NrKol_Pojazdu", 1}, {"Rok", day.year()}, {"Miesiac", day.month()}, {"Data", day}});
+    // Another vehicle's earlier cost does not date the first one's deadline.
+    folder.add("Koszty",
+               {{"NrKol_Pojazdu", 2}, {"Rok", 2025}, {"Miesiac", 12}, {"Data", QDate(2025, 12, 1)}});
     EXPECT_EQ(
         folder.texts(),
         QStringList({"Nr 1, WE 12345: VAT-26 do odliczenia 100 % VAT 25.02.2026 (20 dni po terminie)"}));

@@ -141,8 +141,27 @@ QList<ReminderRecord> readReminderRecords(db::Engine& engine, const QString& fol
 
 namespace {
 
+// The day of the vehicle's first cost, read through the costs' vehicle-and-date index: the
+// vehicle's own costs only, and of them the two fields the look-up needs.
+QDate firstCostOf(db::Engine& engine, const QString& folder, int vehicle) {
+    db::Table koszty(engine);
+    koszty.setDatabaseName(folder);
+    koszty.setTableName(QStringLiteral("Koszty"));
+    koszty.setIndexName(QStringLiteral("NrKol_Pojazdu_DataInd"));
+    koszty.limitFields({field::NrKol_Pojazdu, field::Data});
+    koszty.setFilterFunction(
+        [vehicle](db::Table& cost) { return cost.field(field::NrKol_Pojazdu).asInteger() == vehicle; });
+    koszty.setRangeFunction([vehicle] {
+        return QList<db::Table::KeyRange>{{field::NrKol_Pojazdu, vehicle, vehicle}};
+    });
+    koszty.setFiltered(true);
+    koszty.open();
+    koszty.first();
+    return koszty.isEmpty() ? QDate() : koszty.field(field::Data).asDate();
+}
+
 // The vehicles in use marked for 100 % VAT without a filing date, with the day of their first
-// cost found through the costs' vehicle-and-date index: one look-up a vehicle.
+// cost: one look-up a vehicle so marked, none for the others.
 QList<Vat26Vehicle> readVat26Vehicles(db::Engine& engine, const QString& folder) {
     db::Table pojazdy(engine);
     pojazdy.setDatabaseName(folder);
@@ -150,14 +169,6 @@ QList<Vat26Vehicle> readVat26Vehicles(db::Engine& engine, const QString& folder)
     pojazdy.open();
     if (pojazdy.fieldIndex(field::VatOdliczenie) < 0)
         return {};
-    const bool withCosts = engine.tableExists(folder, QStringLiteral("Koszty.db"));
-    db::Table koszty(engine);
-    if (withCosts) {
-        koszty.setDatabaseName(folder);
-        koszty.setTableName(QStringLiteral("Koszty"));
-        koszty.setMaster(&pojazdy, field::NrKol_Pojazdu, QStringLiteral("NrKol_Pojazdu_DataInd"));
-        koszty.open();
-    }
     QList<Vat26Vehicle> vehicles;
     for (pojazdy.first(); !pojazdy.atEnd(); pojazdy.next()) {
         if (!pojazdy.field(field::Uzywany).asBoolean() ||
@@ -167,14 +178,11 @@ QList<Vat26Vehicle> readVat26Vehicles(db::Engine& engine, const QString& folder)
         QString name = pojazdy.field(field::Nr_rej).asString().trimmed();
         if (name.isEmpty())
             name = pojazdy.field(field::Dane_Poj_Wszystko).asString().trimmed();
-        QDate firstCost;
-        if (withCosts) {
-            koszty.first();
-            if (!koszty.isEmpty())
-                firstCost = koszty.field(field::Data).asDate();
-        }
-        vehicles.append({pojazdy.field(field::NrKol_Pojazdu).asInteger(), name, QDate(), firstCost});
+        vehicles.append({pojazdy.field(field::NrKol_Pojazdu).asInteger(), name, QDate(), QDate()});
     }
+    if (engine.tableExists(folder, QStringLiteral("Koszty.db")))
+        for (Vat26Vehicle& vehicle : vehicles)
+            vehicle.firstCost = firstCostOf(engine, folder, vehicle.number);
     return vehicles;
 }
 
