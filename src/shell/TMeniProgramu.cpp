@@ -19,6 +19,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Hints.h"
+#include "platform/ui/LazyIcon.h"
 #include "platform/ui/Prompter.h"
 #include "reference/TPojazdy_firmy.h"
 #include "reference/TStawki_poj.h"
@@ -161,7 +162,7 @@ void TMeniProgramu::buildSpeedButtons() {
         button->setObjectName(QString::fromLatin1(speed.name));
         button->setText(speed.caption);
         button->setToolTip(speed.hint);
-        button->setIcon(style()->standardIcon(speed.glyph));
+        button->setIcon(ui::lazyStandardIcon(speed.glyph, button));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(small);
         button->setEnabled(speed.enabled);

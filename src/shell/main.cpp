@@ -9,6 +9,7 @@
 #include "platform/ui/Context.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/PolishTexts.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/Prompter.h"
 #include "shell/Businesses.h"
 #include "shell/DataFolderCheck.h"
@@ -146,6 +147,7 @@ int startProgram(int& argc, char* argv[], const QStringList& arguments) {
     QApplication::setApplicationName(ui::kApplicationTitle);
     QApplication::setWindowIcon(shell::programIcon());
     ui::usePolishToolkitTexts(app);
+    ui::useProgramStyle();
 
     QString nextBusiness;
     const int status = runOnBusiness(app, arguments, nextBusiness);

@@ -4,6 +4,7 @@
 #include "platform/bind/Deletion.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LazyIcon.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -49,7 +50,7 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
         if (look.icon == QStyle::SP_CustomBase)
             button->setText(QString::fromUtf8(look.glyph));
         else
-            button->setIcon(style()->standardIcon(look.icon, nullptr, button));
+            button->setIcon(ui::lazyStandardIcon(look.icon, button));
         connect(button, &QToolButton::clicked, this, [this, i] { run(static_cast<Button>(i)); });
         layout->addWidget(button);
         m_buttons << button;

@@ -1,12 +1,14 @@
 #include "platform/export/XlsxWriter.h"
 
 #include "platform/export/Sheet.h"
+#include "platform/export/XlsxLibrary.h"
+#include "platform/files/ProgramModule.h"
 
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QtDebug>
 #include <algorithm>
-#include <xlsxwriter.h>
 
 namespace kilostan::exporting {
 namespace {
@@ -28,9 +30,9 @@ QByteArray worksheetTitle(const QString& title) {
 // program shows them ("1 500,75" in a Polish spreadsheet).
 class Formats {
 public:
-    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
-        m_heading = workbook_add_format(workbook);
-        format_set_bold(m_heading);
+    Formats(const XlsxLibrary& xlsx, lxw_workbook* workbook) : m_xlsx(xlsx), m_workbook(workbook) {
+        m_heading = xlsx.addFormat(workbook);
+        xlsx.setBold(m_heading);
         m_date = numberFormat("dd.mm.yyyy");
         m_integer = numberFormat("#,##0");
     }
@@ -46,11 +48,12 @@ public:
 
 private:
     lxw_format* numberFormat(const QByteArray& pattern) {
-        lxw_format* format = workbook_add_format(m_workbook);
-        format_set_num_format(format, pattern.constData());
+        lxw_format* format = m_xlsx.addFormat(m_workbook);
+        m_xlsx.setNumberFormat(format, pattern.constData());
         return format;
     }
 
+    const XlsxLibrary& m_xlsx;
     lxw_workbook* m_workbook;
     lxw_format* m_heading = nullptr;
     lxw_format* m_date = nullptr;
@@ -58,64 +61,71 @@ private:
     QHash<int, lxw_format*> m_decimals;
 };
 
-lxw_error writeCell(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, const Column& column,
-                    const QVariant& value, Formats& formats) {
+lxw_error writeCell(const XlsxLibrary& xlsx, lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col,
+                    const Column& column, const QVariant& value, Formats& formats) {
     if (value.isNull())
         return LXW_NO_ERROR;
     switch (column.kind) {
     case ColumnKind::Integer:
-        return worksheet_write_number(worksheet, row, col, double(value.toLongLong()), formats.integer());
+        return xlsx.writeNumber(worksheet, row, col, double(value.toLongLong()), formats.integer());
     case ColumnKind::Decimal:
-        return worksheet_write_number(worksheet, row, col, shownDecimal(value.toDouble(), column.decimals),
-                                      formats.decimal(column.decimals));
+        return xlsx.writeNumber(worksheet, row, col, shownDecimal(value.toDouble(), column.decimals),
+                                formats.decimal(column.decimals));
     case ColumnKind::Date: {
         const QDate date = value.toDate();
         if (date.isValid() && date.year() >= kFirstExcelYear) {
             lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
-            return worksheet_write_datetime(worksheet, row, col, &day, formats.date());
+            return xlsx.writeDatetime(worksheet, row, col, &day, formats.date());
         }
         // A date the spreadsheet cannot hold stays readable as text.
-        return worksheet_write_string(worksheet, row, col, cellText(column, value).toUtf8().constData(),
-                                      nullptr);
+        return xlsx.writeString(worksheet, row, col, cellText(column, value).toUtf8().constData(), nullptr);
     }
     case ColumnKind::Text:
         break;
     }
-    return worksheet_write_string(worksheet, row, col, value.toString().toUtf8().constData(), nullptr);
+    return xlsx.writeString(worksheet, row, col, value.toString().toUtf8().constData(), nullptr);
 }
 
-bool writeRows(lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats) {
+bool writeRows(const XlsxLibrary& xlsx, lxw_worksheet* worksheet, const Sheet& sheet, Formats& formats) {
     for (int i = 0; i < sheet.columns.size(); ++i) {
         const Column& column = sheet.columns[i];
-        if (worksheet_write_string(worksheet, 0, lxw_col_t(i), column.title.toUtf8().constData(),
-                                   formats.heading()) != LXW_NO_ERROR)
+        if (xlsx.writeString(worksheet, 0, lxw_col_t(i), column.title.toUtf8().constData(),
+                             formats.heading()) != LXW_NO_ERROR)
             return false;
         double width = column.title.size();
         for (int r = 0; r < sheet.rows.size(); ++r) {
             const QVariant value = sheet.rows[r].value(i);
-            if (writeCell(worksheet, lxw_row_t(r + 1), lxw_col_t(i), column, value, formats) != LXW_NO_ERROR)
+            if (writeCell(xlsx, worksheet, lxw_row_t(r + 1), lxw_col_t(i), column, value, formats) !=
+                LXW_NO_ERROR)
                 return false;
             if (!value.isNull())
                 width = std::max(width, double(cellText(column, value).size()));
         }
-        worksheet_set_column(worksheet, lxw_col_t(i), lxw_col_t(i),
-                             std::clamp(width + 2, kMinWidth, kMaxWidth), nullptr);
+        xlsx.setColumn(worksheet, lxw_col_t(i), lxw_col_t(i), std::clamp(width + 2, kMinWidth, kMaxWidth),
+                       nullptr);
     }
-    worksheet_freeze_panes(worksheet, 1, 0);
+    xlsx.freezePanes(worksheet, 1, 0);
     return true;
 }
 
 } // namespace
 
 bool writeXlsx(const Sheet& sheet, const QString& file) {
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(file).constData());
+    static const files::ModuleTable module =
+        files::loadModuleTable(QStringLiteral("kilostan-xlsx"), kXlsxLibraryEntry);
+    if (!module.table) {
+        qWarning().noquote() << module.failure;
+        return false;
+    }
+    const auto& xlsx = *static_cast<const XlsxLibrary*>(module.table);
+    lxw_workbook* workbook = xlsx.newWorkbook(QFile::encodeName(file).constData());
     if (!workbook)
         return false;
-    Formats formats(workbook);
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, worksheetTitle(sheet.title).constData());
-    const bool written = worksheet && writeRows(worksheet, sheet, formats);
+    Formats formats(xlsx, workbook);
+    lxw_worksheet* worksheet = xlsx.addWorksheet(workbook, worksheetTitle(sheet.title).constData());
+    const bool written = worksheet && writeRows(xlsx, worksheet, sheet, formats);
     // Closing writes the file and frees the workbook in every case.
-    const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
+    const bool closed = xlsx.close(workbook) == LXW_NO_ERROR;
     return written && closed;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/paradox/ParadoxTable.h"
 
+#include "platform/files/ProgramModule.h"
+#include "platform/paradox/PxLibrary.h"
 #include "platform/text/NumberText.h"
 
 #include <QDir>
@@ -8,11 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iconv.h>
-
-// The library's header declares C functions without saying so.
-extern "C" {
-#include <paradox.h>
-}
 
 namespace kilostan::paradox {
 
@@ -229,11 +226,16 @@ ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
     if (const QString fault = fileFault(file); !fault.isEmpty())
         fail(fault);
 
-    m_doc = PX_new3(recordLibraryError, nullptr, nullptr, nullptr, &m_libraryError);
-    if (!m_doc || PX_open_file(m_doc, QFile::encodeName(file).constData()) < 0)
+    static const files::ModuleTable module =
+        files::loadModuleTable(QStringLiteral("kilostan-paradox"), kPxLibraryEntry);
+    if (!module.table)
+        fail(module.failure);
+    m_px = static_cast<const PxLibrary*>(module.table);
+    m_doc = m_px->newDoc(recordLibraryError, nullptr, nullptr, nullptr, &m_libraryError);
+    if (!m_doc || m_px->openFile(m_doc, QFile::encodeName(file).constData()) < 0)
         fail(libraryReason());
-    m_recordCount = PX_get_num_records(m_doc);
-    m_recordSize = PX_get_recordsize(m_doc);
+    m_recordCount = m_px->recordCount(m_doc);
+    m_recordSize = m_px->recordSize(m_doc);
     const int codePage = m_doc->px_head->px_doscodepage;
     // Polish tables of the program were written in Windows-1250; a header without a code page
     // means the same.
@@ -244,8 +246,8 @@ ParadoxTable::ParadoxTable(const QString& file) : m_file(file) {
         fail(QStringLiteral("nieznana strona kodowa %1").arg(QString::fromLatin1(m_codec)));
     int offset = 0;
     try {
-        for (int i = 0; i < PX_get_num_fields(m_doc); ++i) {
-            const pxfield_t* field = PX_get_field(m_doc, i);
+        for (int i = 0; i < m_px->fieldCount(m_doc); ++i) {
+            const pxfield_t* field = m_px->field(m_doc, i);
             m_fields.append(ParadoxField{
                 text(field->px_fname, static_cast<int>(std::strlen(field->px_fname))),
                 static_cast<ParadoxType>(static_cast<unsigned char>(field->px_ftype)), field->px_flen});
@@ -270,7 +272,7 @@ ParadoxTable::~ParadoxTable() {
 
 void ParadoxTable::release() {
     if (m_doc)
-        PX_delete(m_doc);
+        m_px->deleteDoc(m_doc);
     m_doc = nullptr;
     if (m_converter != kNoConverter)
         iconv_close(m_converter);
@@ -280,7 +282,7 @@ void ParadoxTable::release() {
 QList<QVariant> ParadoxTable::record(int index) {
     m_recordBytes.resize(m_recordSize);
     m_libraryError.clear();
-    if (!PX_get_record(m_doc, index, m_recordBytes.data()))
+    if (!m_px->record(m_doc, index, m_recordBytes.data()))
         throw ParadoxError(QStringLiteral("Plik %1, rekord %2: %3")
                                .arg(QDir::toNativeSeparators(m_file))
                                .arg(index + 1)

@@ -11,6 +11,8 @@ struct px_doc;
 
 namespace kilostan::paradox {
 
+struct PxLibrary;
+
 // A table file that cannot be read, with the reason in Polish.
 class ParadoxError : public std::runtime_error {
 public:
@@ -81,6 +83,7 @@ private:
     void release();
 
     QString m_file;
+    const PxLibrary* m_px = nullptr; // the library, from its module
     px_doc* m_doc = nullptr;
     QList<ParadoxField> m_fields;
     int m_recordCount = 0;

@@ -1,33 +1,18 @@
 #include "platform/ui/Hints.h"
 
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WindowParts.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QProxyStyle>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
 
 namespace kilostan::ui {
 
 namespace {
-
-// Qt reads the wake-up delay of a hint from the style of the control under the mouse, so the
-// application style is wrapped once to give every control the same delay.
-class HintTimingStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return kHintDelayMs;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 void useYellowHints() {
     QPalette palette = QToolTip::palette();
@@ -115,8 +100,7 @@ void sayInStatusLine(QWidget& window, const QString& text) {
 }
 
 void installHints(QApplication& app, QStatusBar* statusLine) {
-    if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
-        QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
+    useProgramStyle();
     useYellowHints();
     showAsStatusLine(statusLine);
     app.installEventFilter(new HintRouter(statusLine, statusLine));
