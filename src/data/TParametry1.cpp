@@ -5,6 +5,7 @@
 #include "data/Fields.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/DataSource.h"
+#include "platform/db/AlterStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kilostan::data {
 
@@ -143,6 +145,11 @@ void TParametry1::openParametry() {
 
 void TParametry1::setParametryFlags(const QStringList& fields) {
     openParametry();
+    // The start sets the deadlines flag every time: a flag already set costs no committed write.
+    if (!m_parametry->isEmpty() && std::all_of(fields.begin(), fields.end(), [this](const QString& field) {
+            return m_parametry->value(field).toBool();
+        }))
+        return;
     m_parametry->edit();
     for (const QString& field : fields)
         m_parametry->setValue(field, true);
@@ -271,9 +278,14 @@ void TParametry1::addLawColumnsTo(const TableInfo& table) {
     try {
         // A table still waiting for its own extension step gets these columns after it, so that
         // every data folder ends with one column order.
-        if (!engine.tableExists(folder(), table.fileName) ||
-            (!table.alterStatement.isEmpty() && !engine.holdsColumnsOf(kDataAlias, table.alterStatement)) ||
-            engine.holdsColumnsOf(kDataAlias, table.lawStatement))
+        if (!engine.tableExists(folder(), table.fileName))
+            return;
+        // Both checks read the one file once.
+        const db::AlterStatement law = db::parseAlterStatement(table.lawStatement);
+        const QList<db::FieldDef> fields = engine.readFields(kDataAlias, law.table);
+        if ((!table.alterStatement.isEmpty() &&
+             !db::holdsColumns(fields, db::parseAlterStatement(table.alterStatement))) ||
+            db::holdsColumns(fields, law))
             return;
         // The owner's table is this window's own view; the others are the register's.
         db::Table& owner = m_tables.wlasciciel;

@@ -68,8 +68,6 @@ TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* pa
     setWindowFlag(Qt::WindowContextHelpButtonHint);
     buildSpeedButtons();
     buildMenu();
-    statusBar()->setSizeGripEnabled(false);
-    ui::installHints(*qApp, statusBar());
 }
 
 TMeniProgramu::~TMeniProgramu() = default;
@@ -170,14 +168,8 @@ void TMeniProgramu::buildSpeedButtons() {
             m_periodButtons << button;
         connect(button, &QToolButton::clicked, this, speed.action);
         row->addWidget(button);
+        m_speedButtons << button;
     }
-    // All of one size, and large enough for every caption at the font the user chose.
-    const QList<QToolButton*> buttons = panel->findChildren<QToolButton*>();
-    QSize cell(76, 64);
-    for (const QToolButton* button : buttons)
-        cell = cell.expandedTo(button->sizeHint());
-    for (QToolButton* button : buttons)
-        button->setFixedSize(cell);
     row->addStretch();
     m_przypomnienia = new RemindersPanel(panel);
     column->addWidget(m_przypomnienia);
@@ -185,6 +177,27 @@ void TMeniProgramu::buildSpeedButtons() {
         ui::guarded(m_context.prompter, [this, vehicle] { openDeadlinesOfVehicle(vehicle); });
     });
     setCentralWidget(panel);
+}
+
+// What measures texts waits for the window's polish, just before it first shows: while the start
+// checks the tables, the fonts are still being read (ui::FontsReadAhead).
+bool TMeniProgramu::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && !m_statusLine) {
+        sizeSpeedButtons();
+        m_statusLine = statusBar();
+        m_statusLine->setSizeGripEnabled(false);
+        ui::installHints(*qApp, m_statusLine);
+    }
+    return QMainWindow::event(event);
+}
+
+void TMeniProgramu::sizeSpeedButtons() {
+    // All of one size, and large enough for every caption at the font the user chose.
+    QSize cell(76, 64);
+    for (const QToolButton* button : std::as_const(m_speedButtons))
+        cell = cell.expandedTo(button->sizeHint());
+    for (QToolButton* button : std::as_const(m_speedButtons))
+        button->setFixedSize(cell);
 }
 
 void TMeniProgramu::buildMenu() {

@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class QStatusBar;
 class QToolButton;
 
 namespace kilostan::ui {
@@ -72,9 +73,12 @@ protected:
     // Closing the main window ends the program: pending records are settled first (the user may
     // stay), then every window closes and the program ends.
     void closeEvent(QCloseEvent* event) override;
+    // Polished just before it first shows: the speed buttons take their size, the status line comes.
+    bool event(QEvent* event) override;
 
 private:
     void buildSpeedButtons();
+    void sizeSpeedButtons();
     void buildMenu();
     // Runs a handler so that engine errors end it with the standard error box.
     std::function<void()> guardedHandler(void (TMeniProgramu::*handler)());
@@ -90,9 +94,11 @@ private:
 
     ui::Context& m_context;
     Windows& m_windows;
+    QList<QToolButton*> m_speedButtons;
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
     ProgramSettings m_settings;
     RemindersPanel* m_przypomnienia = nullptr;
+    QStatusBar* m_statusLine = nullptr; // made when the window is polished
     QString m_business;
     std::unique_ptr<BusinessWindow> m_firmy;
 };

@@ -7,6 +7,7 @@
 #include "platform/files/Drive.h"
 #include "platform/files/FolderLock.h"
 #include "platform/ui/Context.h"
+#include "platform/ui/FontsReadAhead.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/PolishTexts.h"
 #include "platform/ui/ProgramStyle.h"
@@ -76,6 +77,7 @@ std::optional<QString> businessToWorkOn(const QStringList& arguments, const db::
 
 // Runs the program on one business's data; nextBusiness: the alias the user switched to, if any.
 int runOnBusiness(QApplication& app, const QStringList& arguments, QString& nextBusiness) {
+    const ui::FontsReadAhead fonts;
     const QString drivePrefix = files::drivePrefix();
     db::Engine engine(db::Engine::defaultAliasFile(), drivePrefix);
     ui::WidgetPrompter prompter;

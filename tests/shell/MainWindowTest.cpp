@@ -61,6 +61,12 @@ struct MainWindowTest : ::testing::Test {
     report::ScriptedPrintDialogs printDialogs;
     files::FolderLock lock{data::dataFolder(app.env.prefix)};
     shell::Windows windows{app.context, data, lock, &printDialogs};
+    // The main window as the program leaves it after its first show: polished, with its status line
+    // and the hints routed there.
+    const bool polished = [this] {
+        windows.meniProgramu->ensurePolished();
+        return true;
+    }();
 
     QToolButton* speed(const char* name) { return windows.meniProgramu->findChild<QToolButton*>(name); }
     void click(QWidget* parent, const char* name) {
@@ -211,6 +217,8 @@ struct LargeFontMainWindowTest : ::testing::Test {
 
 // The speed buttons grow to show their whole captions, all of one size.
 TEST_F(LargeFontMainWindowTest, SpeedButtonsShowTheirWholeCaptions) {
+    // The buttons take their size when the window is polished, as it first shows.
+    windows.meniProgramu->ensurePolished();
     const QList<QToolButton*> buttons =
         windows.meniProgramu->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Speed")));
     ASSERT_EQ(buttons.size(), 14);

@@ -88,6 +88,7 @@ public:
         m_table.open();
     }
     int rows() const { return m_table.recordCount(); }
+    bool has(const QString& field) const { return m_table.fieldIndex(field) >= 0; }
     // Empty where the table lacks the field (a table not yet extended).
     QVariant value(int row, const QString& field) const {
         const int index = m_table.fieldIndex(field);
@@ -104,8 +105,14 @@ private:
 
 } // namespace
 
-QList<ReminderVehicle> readReminderVehicles(db::Engine& engine, const QString& folder) {
-    const TableReader pojazdy(engine, folder, QStringLiteral("Pojazdy"));
+namespace {
+
+// The vehicles' table, read once however many readings of it a caller makes.
+TableReader vehiclesTable(db::Engine& engine, const QString& folder) {
+    return TableReader(engine, folder, QStringLiteral("Pojazdy"));
+}
+
+QList<ReminderVehicle> reminderVehiclesOf(const TableReader& pojazdy) {
     QList<ReminderVehicle> vehicles;
     for (int row = 0; row < pojazdy.rows(); ++row) {
         QString name = pojazdy.value(row, field::Nr_rej).toString().trimmed();
@@ -118,6 +125,12 @@ QList<ReminderVehicle> readReminderVehicles(db::Engine& engine, const QString& f
              pojazdy.number(row, field::IloscKmDoInfPrzed), pojazdy.number(row, field::IloscKmDoInfPo)});
     }
     return vehicles;
+}
+
+} // namespace
+
+QList<ReminderVehicle> readReminderVehicles(db::Engine& engine, const QString& folder) {
+    return reminderVehiclesOf(vehiclesTable(engine, folder));
 }
 
 QList<ReminderRecord> readReminderRecords(db::Engine& engine, const QString& folder) {
@@ -162,23 +175,19 @@ QDate firstCostOf(db::Engine& engine, const QString& folder, int vehicle) {
 
 // The vehicles in use marked for 100 % VAT without a filing date, with the day of their first
 // cost: one look-up a vehicle so marked, none for the others.
-QList<Vat26Vehicle> readVat26Vehicles(db::Engine& engine, const QString& folder) {
-    db::Table pojazdy(engine);
-    pojazdy.setDatabaseName(folder);
-    pojazdy.setTableName(QStringLiteral("Pojazdy"));
-    pojazdy.open();
-    if (pojazdy.fieldIndex(field::VatOdliczenie) < 0)
+QList<Vat26Vehicle> vat26VehiclesOf(const TableReader& pojazdy, db::Engine& engine, const QString& folder) {
+    if (!pojazdy.has(field::VatOdliczenie))
         return {};
     QList<Vat26Vehicle> vehicles;
-    for (pojazdy.first(); !pojazdy.atEnd(); pojazdy.next()) {
-        if (!pojazdy.field(field::Uzywany).asBoolean() ||
-            pojazdy.field(field::VatOdliczenie).asInteger() != 100 ||
-            !pojazdy.field(field::DataVat26).isNull())
+    for (int row = 0; row < pojazdy.rows(); ++row) {
+        if (!pojazdy.value(row, field::Uzywany).toBool() ||
+            pojazdy.value(row, field::VatOdliczenie).toInt() != 100 ||
+            !pojazdy.value(row, field::DataVat26).isNull())
             continue;
-        QString name = pojazdy.field(field::Nr_rej).asString().trimmed();
+        QString name = pojazdy.value(row, field::Nr_rej).toString().trimmed();
         if (name.isEmpty())
-            name = pojazdy.field(field::Dane_Poj_Wszystko).asString().trimmed();
-        vehicles.append({pojazdy.field(field::NrKol_Pojazdu).asInteger(), name, QDate(), QDate()});
+            name = pojazdy.value(row, field::Dane_Poj_Wszystko).toString().trimmed();
+        vehicles.append({pojazdy.number(row, field::NrKol_Pojazdu).value_or(0), name, QDate(), QDate()});
     }
     if (engine.tableExists(folder, QStringLiteral("Koszty.db")))
         for (Vat26Vehicle& vehicle : vehicles)
@@ -253,11 +262,11 @@ QList<DueReminder> vat26Reminders(const QList<Vat26Vehicle>& vehicles, const QDa
 QList<DueReminder> readDueReminders(db::Engine& engine, const QString& dataFolder, const QDate& today) {
     if (!engine.tableExists(dataFolder, QStringLiteral("Pojazdy.db")))
         return {};
+    const TableReader pojazdy = vehiclesTable(engine, dataFolder);
     QList<DueReminder> due;
     if (engine.tableExists(dataFolder, QStringLiteral("Terminy.db")))
-        due = dueReminders(readReminderVehicles(engine, dataFolder), readReminderRecords(engine, dataFolder),
-                           today);
-    return due + vat26Reminders(readVat26Vehicles(engine, dataFolder), today);
+        due = dueReminders(reminderVehiclesOf(pojazdy), readReminderRecords(engine, dataFolder), today);
+    return due + vat26Reminders(vat26VehiclesOf(pojazdy, engine, dataFolder), today);
 }
 
 std::optional<DueReminder> nextDeadline(const ReminderVehicle& vehicle, const QList<ReminderRecord>& records,

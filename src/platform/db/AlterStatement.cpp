@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace kilostan::db {
 namespace {
@@ -49,6 +50,15 @@ AlterStatement parseAlterStatement(const QString& text) {
     for (const QString& part : m.captured(3).split(QLatin1Char(',')))
         statement.columns.append(parseColumn(part, text));
     return statement;
+}
+
+bool holdsColumns(const QList<FieldDef>& fields, const AlterStatement& statement) {
+    return std::all_of(statement.columns.begin(), statement.columns.end(), [&fields](const FieldDef& column) {
+        return std::any_of(fields.begin(), fields.end(), [&column](const FieldDef& field) {
+            return field.name.compare(column.name, Qt::CaseInsensitive) == 0 && field.type == column.type &&
+                   field.size == column.size;
+        });
+    });
 }
 
 } // namespace kilostan::db

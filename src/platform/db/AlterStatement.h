@@ -17,4 +17,8 @@ struct AlterStatement {
 // DbError for any text that is not such a statement.
 AlterStatement parseAlterStatement(const QString& text);
 
+// Whether fields read from a table already hold every column the statement adds, each with its
+// type and size.
+bool holdsColumns(const QList<FieldDef>& fields, const AlterStatement& statement);
+
 } // namespace kilostan::db

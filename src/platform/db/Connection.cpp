@@ -5,6 +5,7 @@
 #include "platform/db/Values.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 namespace kilostan::db {
@@ -464,21 +465,23 @@ QString quoteName(const QString& name) {
            QLatin1Char('"');
 }
 
+QList<FieldDef> Connection::fields() const {
+    QList<FieldDef> fields;
+    Statement columns(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(tableName())));
+    while (columns.step())
+        fields.append(fieldFromDeclared(columns.column(1).toString(), columns.column(2).toString(),
+                                        columns.column(5).toInt() > 0, columns.column(3).toInt() != 0));
+    return fields;
+}
+
 TableLayout Connection::layout() const {
     const QString table = tableName();
     TableLayout layout;
-    QString autoIncField;
-    Statement columns(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)));
-    while (columns.step()) {
-        const QString name = columns.column(1).toString();
-        const bool primaryKey = columns.column(5).toInt() > 0;
-        layout.fields.append(fieldFromDeclared(name, columns.column(2).toString(), primaryKey,
-                                               columns.column(3).toInt() != 0));
-        if (layout.fields.last().type == FieldType::AutoInc)
-            autoIncField = name;
-    }
-    if (!autoIncField.isEmpty())
-        layout.indexes.append(IndexDef{QString(), {autoIncField}, true, true, false});
+    layout.fields = fields();
+    const auto autoInc = std::find_if(layout.fields.crbegin(), layout.fields.crend(),
+                                      [](const FieldDef& field) { return field.type == FieldType::AutoInc; });
+    if (autoInc != layout.fields.crend())
+        layout.indexes.append(IndexDef{QString(), {autoInc->name}, true, true, false});
 
     Statement indexes(m_db,
                       QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "

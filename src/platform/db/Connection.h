@@ -75,6 +75,8 @@ public:
     // The single table of the file and its layout as declared.
     QString tableName() const;
     TableLayout layout() const;
+    // Only the fields of the layout, without reading the indexes.
+    QList<FieldDef> fields() const;
 
     // The prepared statement of an SQL text, kept for the next use; null when the one kept is in
     // use right now (the caller prepares its own then).

@@ -89,6 +89,9 @@ QString Engine::databaseFolder(const QString& database) const {
 QString Engine::tableFile(const QString& database, const QString& tableName) const {
     const QDir folder(databaseFolder(database));
     const QString wanted = withExtension(tableName);
+    // Most files bear the very name asked for: the folder is listed only for another case.
+    if (const QString exact = folder.filePath(wanted); QFileInfo::exists(exact))
+        return exact;
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries)
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
@@ -175,15 +178,13 @@ void Engine::executeSql(const QString& database, const QString& statement) {
     }
 }
 
+QList<FieldDef> Engine::readFields(const QString& database, const QString& tableName) {
+    return connection(tableFile(database, tableName))->fields();
+}
+
 bool Engine::holdsColumnsOf(const QString& database, const QString& statement) {
     const AlterStatement alter = parseAlterStatement(statement);
-    const TableLayout layout = readLayout(database, alter.table);
-    return std::all_of(alter.columns.begin(), alter.columns.end(), [&layout](const FieldDef& column) {
-        return std::any_of(layout.fields.begin(), layout.fields.end(), [&column](const FieldDef& field) {
-            return field.name.compare(column.name, Qt::CaseInsensitive) == 0 && field.type == column.type &&
-                   field.size == column.size;
-        });
-    });
+    return holdsColumns(readFields(database, alter.table), alter);
 }
 
 std::shared_ptr<Connection> Engine::connection(const QString& file) {

@@ -45,6 +45,8 @@ public:
     void createTable(const QString& database, const QString& tableName, const TableLayout& layout);
     // The layout stored in a table file.
     TableLayout readLayout(const QString& database, const QString& tableName);
+    // Only the fields of that layout, without its indexes.
+    QList<FieldDef> readFields(const QString& database, const QString& tableName);
     // Runs one "Alter Table <name> Add <col> <type>[, Add ...]" statement: all columns or none.
     void executeSql(const QString& database, const QString& statement);
     // Whether the table already has every column such a statement adds, each of the type and size

@@ -31,6 +31,9 @@ QString ProgramSettings::lastBusiness() const {
 
 void ProgramSettings::setLastBusiness(const QString& alias) {
     QSettings settings(m_file, QSettings::IniFormat);
+    // Written only when it changes: the start writes it every time otherwise.
+    if (settings.value(kLastBusiness).toString() == alias)
+        return;
     settings.setValue(kLastBusiness, alias);
     settings.sync();
 }
