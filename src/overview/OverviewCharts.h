@@ -1,15 +1,15 @@
 #pragma once
 
+#include "overview/ChartSpec.h"
 #include "overview/core/YearOverview.h"
 #include "platform/report/Pages.h"
 
-#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
-class QChart;
 class QPalette;
+class QWidget;
 
 namespace kilostan::overview {
 
@@ -27,14 +27,9 @@ struct ChartNames {
 };
 const ChartNames& namesOf(ChartKind kind);
 
-// The colours a chart is drawn in: the window's (light or dark) on the screen, black on white on paper.
-struct ChartColours {
-    QColor background;
-    QColor text;
-    static ChartColours of(const QPalette& palette);
-    static ChartColours paper();
-    bool dark() const { return background.lightness() < 128; }
-};
+// The colours of the window's palette (light or dark), and black on white for paper.
+ChartColours windowColours(const QPalette& palette);
+ChartColours paperColours();
 
 // Whose year a chart shows: "Wszystkie pojazdy" or a vehicle's name, and the year.
 struct ChartSubject {
@@ -47,8 +42,13 @@ struct ChartSubject {
 // A chart of the year's figures: kilometres of each month as bars; costs of each month as bars
 // stacked by expense kind, with the cost per kilometre in the title; fuel use of each refuel with
 // the year's average and the trend line.
-QChart* makeChart(ChartKind kind, const YearFigures& figures, const ChartSubject& subject,
-                  const ChartColours& colours);
+ChartSpec chartSpec(ChartKind kind, const YearFigures& figures, const ChartSubject& subject,
+                    const ChartColours& colours);
+
+// A view of charts for a window, empty until showChart; the charts module is loaded the first time
+// (db::DbError saying why when it cannot be).
+QWidget* newChartView(QWidget* parent);
+void showChart(QWidget& view, const ChartSpec& spec);
 
 // The chart drawn into a picture of the given size, as it is saved and printed.
 QImage chartImage(ChartKind kind, const YearFigures& figures, const ChartSubject& subject, QSize size);

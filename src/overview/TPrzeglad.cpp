@@ -12,8 +12,6 @@
 #include "platform/ui/WindowParts.h"
 #include "reports/core/VatFigures.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,9 +106,8 @@ QWidget* TPrzeglad::buildCharts() {
     m_wykresy = new QTabWidget(this);
     m_wykresy->setObjectName(QStringLiteral("PageControlWykresy"));
     for (ChartKind kind : kChartKinds) {
-        auto* view = new QChartView(m_wykresy);
+        QWidget* view = newChartView(m_wykresy);
         view->setObjectName(QString::fromLatin1(namesOf(kind).objectName));
-        view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumHeight(240);
         view->setFocusPolicy(Qt::NoFocus);
         m_views[static_cast<int>(kind)] = view;
@@ -269,12 +266,9 @@ ChartKind TPrzeglad::shownChart() const {
 void TPrzeglad::showCharts() {
     const YearFigures& figures = chosenFigures();
     const ChartSubject subject = chosenSubject();
-    for (ChartKind kind : kChartKinds) {
-        QChartView* view = m_views[static_cast<int>(kind)];
-        QChart* before = view->chart();
-        view->setChart(makeChart(kind, figures, subject, ChartColours::of(palette())));
-        delete before;
-    }
+    for (ChartKind kind : kChartKinds)
+        showChart(*m_views[static_cast<int>(kind)],
+                  chartSpec(kind, figures, subject, windowColours(palette())));
     const std::optional<double> perKm = figures.costPerKm();
     const std::optional<double> fuel = figures.averageFuelUse();
     m_podsumowanie->setText(

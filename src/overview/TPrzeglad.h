@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <array>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -46,7 +45,8 @@ public:
     const YearOverview& overview() const { return m_overview; }
     // The chart of the page shown.
     ChartKind shownChart() const;
-    const QChartView& chartView(ChartKind kind) const { return *m_views[static_cast<int>(kind)]; }
+    // The view of a chart: a QChartView, made by the charts module.
+    const QWidget& chartView(ChartKind kind) const { return *m_views[static_cast<int>(kind)]; }
 
     void ComboBoxRokChange();
     void ComboBoxPojazdChange();
@@ -79,7 +79,7 @@ private:
     QComboBox* m_pojazd = nullptr;
     QLabel* m_podsumowanie = nullptr;
     QTabWidget* m_wykresy = nullptr;
-    std::array<QChartView*, 3> m_views{};
+    std::array<QWidget*, 3> m_views{};
     QTableWidget* m_grid = nullptr;
 };
 

@@ -47,8 +47,12 @@ struct PrzegladWindowTest : ::testing::Test {
             texts << window.GridPojazdy().item(index, column)->text().replace(QChar(0x00A0), u'_');
         return texts;
     }
+    // The chart the window shows, drawn by the charts module.
+    QChart* chart(overview::ChartKind kind) {
+        return qobject_cast<const QChartView*>(&window.chartView(kind))->chart();
+    }
     QList<double> kilometreBars() {
-        QChart* chart = window.chartView(overview::ChartKind::Kilometres).chart();
+        QChart* chart = this->chart(overview::ChartKind::Kilometres);
         auto* series = qobject_cast<QBarSeries*>(chart->series().value(0));
         QList<double> bars;
         for (int month = 0; month < 12; ++month)
@@ -114,7 +118,7 @@ TEST_F(PrzegladWindowTest, VehicleAndYearSwitch) {
     EXPECT_EQ(kilometreBars().mid(0, 3), QList<double>({1200, 300, 500}));
     window.ComboBoxPojazd().setCurrentText("KR 22222");
     EXPECT_EQ(kilometreBars().mid(0, 3), QList<double>({1000, 300, 0}));
-    EXPECT_TRUE(window.chartView(overview::ChartKind::Costs).chart()->title().contains("KR 22222"));
+    EXPECT_TRUE(chart(overview::ChartKind::Costs)->title().contains("KR 22222"));
 
     window.ComboBoxRok().setCurrentText("2005");
     window.ComboBoxRokChange();
@@ -141,7 +145,7 @@ TEST_F(PrzegladWindowTest, ChartsFollowThePalette) {
     window.setPalette(dark);
     window.ComboBoxPojazdChange();
     for (overview::ChartKind kind : overview::kChartKinds) {
-        const QChart* chart = window.chartView(kind).chart();
+        const QChart* chart = this->chart(kind);
         EXPECT_EQ(chart->backgroundBrush().color(), QColor(30, 30, 30));
         EXPECT_EQ(chart->titleBrush().color(), QColor(230, 230, 230));
         EXPECT_EQ(chart->theme(), QChart::ChartThemeDark);
