@@ -13,11 +13,13 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/Prompter.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace kilostan::data {
 
@@ -41,13 +43,11 @@ struct TParametry1::Creation {
 
 namespace {
 
-bind::BoundCheckBox* flagBox(QWidget* parent, const char* name, const QString& caption, bool flat) {
+bind::BoundCheckBox* flagBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = new bind::BoundCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setText(caption);
     box->setReadOnly(true);
-    if (flat)
-        box->setStyleSheet(QStringLiteral("QCheckBox::indicator { border: 1px solid gray; }"));
     return box;
 }
 
@@ -92,21 +92,20 @@ void TParametry1::buildWindow() {
     m_checkPanel->setFrameShape(QFrame::StyledPanel);
     auto* checks = new QVBoxLayout(m_checkPanel);
     m_checkParametry =
-        flagBox(m_checkPanel, "DBCheckUtwTabParametry", QStringLiteral("Utworzono Tab. Parametry"), true);
+        flagBox(m_checkPanel, "DBCheckUtwTabParametry", QStringLiteral("Utworzono Tab. Parametry"));
     m_checkPrzejazdy =
-        flagBox(m_checkPanel, "DBCheckRozTabPrzejazdy", QStringLiteral("Rozsz. Tab. Przejazdy"), true);
-    m_checkKoszty = flagBox(m_checkPanel, "DBCheckRozTabKoszty", QStringLiteral("Rozsz. Tab. Koszty"), true);
-    m_checkPojazdy =
-        flagBox(m_checkPanel, "DBCheckRozTabPojazdy", QStringLiteral("Rozsz. Tab. Pojazdy"), false);
+        flagBox(m_checkPanel, "DBCheckRozTabPrzejazdy", QStringLiteral("Rozsz. Tab. Przejazdy"));
+    m_checkKoszty = flagBox(m_checkPanel, "DBCheckRozTabKoszty", QStringLiteral("Rozsz. Tab. Koszty"));
+    m_checkPojazdy = flagBox(m_checkPanel, "DBCheckRozTabPojazdy", QStringLiteral("Rozsz. Tab. Pojazdy"));
     m_checkKierowcy =
-        flagBox(m_checkPanel, "DBCheckUtwTabKierowcy", QStringLiteral("Urworzono Tab. Kierowcy"), false);
-    m_checkWlasciciel = flagBox(m_checkPanel, "DBCheckBoxUtwTabWlasciciel",
-                                QStringLiteral("Utworzono Tab. Wlaściciel"), false);
-    m_checkTerminy =
-        flagBox(m_checkPanel, "DBCheckRozTabTerminy", QStringLiteral("Rozsz. Tab. Terminy"), false);
+        flagBox(m_checkPanel, "DBCheckUtwTabKierowcy", QStringLiteral("Urworzono Tab. Kierowcy"));
+    m_checkWlasciciel =
+        flagBox(m_checkPanel, "DBCheckBoxUtwTabWlasciciel", QStringLiteral("Utworzono Tab. Wlaściciel"));
+    m_checkTerminy = flagBox(m_checkPanel, "DBCheckRozTabTerminy", QStringLiteral("Rozsz. Tab. Terminy"));
     for (auto* box : {m_checkParametry, m_checkPrzejazdy, m_checkKoszty, m_checkPojazdy, m_checkKierowcy,
                       m_checkWlasciciel, m_checkTerminy})
         checks->addWidget(box);
+    m_framedFlags = {m_checkParametry, m_checkPrzejazdy, m_checkKoszty};
 
     auto* zamknij = ui::namedButton(this, "zamknij", QStringLiteral("Wyjście"));
     connect(zamknij, &QPushButton::clicked, this, &QDialog::close);
@@ -141,6 +140,14 @@ void TParametry1::openParametry() {
     m_parametry->setDatabaseName(folder());
     m_parametry->setTableName(QStringLiteral("Parametry"));
     m_parametry->open();
+}
+
+bool TParametry1::event(QEvent* event) {
+    // A style sheet costs the start, which builds this window for its steps but never shows it.
+    if (event->type() == QEvent::Polish)
+        for (QCheckBox* box : std::exchange(m_framedFlags, {}))
+            box->setStyleSheet(QStringLiteral("QCheckBox::indicator { border: 1px solid gray; }"));
+    return QDialog::event(event);
 }
 
 void TParametry1::setParametryFlags(const QStringList& fields) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QPushButton;
 class QFrame;
 
@@ -58,6 +59,10 @@ public:
     // table holds the columns of its own extension step; run at every start.
     void addLawColumns();
 
+protected:
+    // Polished as it first shows: the framed flags take their frames.
+    bool event(QEvent* event) override;
+
 private:
     struct Extension;
     struct Creation;
@@ -73,6 +78,7 @@ private:
 
     ui::Context& m_context;
     std::function<void(const QString&)> m_closeView;
+    QList<QCheckBox*> m_framedFlags;
     TableFlags m_flags;
     ParametryTables m_tables;
     db::Table* m_parametry;
