@@ -70,7 +70,10 @@ TMeniProgramu::TMeniProgramu(ui::Context& context, Windows& windows, QWidget* pa
     buildMenu();
 }
 
-TMeniProgramu::~TMeniProgramu() = default;
+TMeniProgramu::~TMeniProgramu() {
+    if (m_remindersReading.joinable())
+        m_remindersReading.join();
+}
 
 void TMeniProgramu::closeEvent(QCloseEvent* event) {
     // Closing by the title bar or the keyboard presses no button: the value being typed is taken here.
@@ -388,6 +391,27 @@ void TMeniProgramu::showReminders() {
         }
     }
     m_przypomnienia->showReminders(reminders, m_context.today());
+}
+
+void TMeniProgramu::showRemindersWhenRead() {
+    if (!m_settings.remindersAtStart() || m_remindersReading.joinable()) {
+        showReminders();
+        return;
+    }
+    const QDate today = m_context.today();
+    m_remindersReading =
+        std::thread([this, aliasFile = m_context.engine.aliasFile(), drivePrefix = m_context.drivePrefix,
+                     folder = m_context.dataFolder, today] {
+            QList<deadlines::DueReminder> reminders;
+            try {
+                db::Engine engine(aliasFile, drivePrefix);
+                reminders = deadlines::readDueReminders(engine, folder, today);
+            } catch (const db::DbError&) {
+            }
+            QMetaObject::invokeMethod(
+                this, [this, reminders, today] { m_przypomnienia->showReminders(reminders, today); },
+                Qt::QueuedConnection);
+        });
 }
 
 void TMeniProgramu::setRemindersAtStart(bool on) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <thread>
 
 class QAction;
 class QLabel;
@@ -55,6 +56,9 @@ public:
     // The deadlines due or overdue, listed under the speed buttons when the user wants them:
     // run once the window is up and again whenever the deadlines window closes.
     void showReminders();
+    // The same at the start: read on another thread, with connections of its own, while the window
+    // shows; the list fills in once read.
+    void showRemindersWhenRead();
     // "Przypomnienia przy starcie" of the System menu.
     void setRemindersAtStart(bool on);
     // The business the program works on, by its alias, named in the caption.
@@ -99,6 +103,7 @@ private:
     ProgramSettings m_settings;
     RemindersPanel* m_przypomnienia = nullptr;
     QStatusBar* m_statusLine = nullptr; // made when the window is polished
+    std::thread m_remindersReading;
     QString m_business;
     std::unique_ptr<BusinessWindow> m_firmy;
 };

@@ -116,8 +116,8 @@ int runOnBusiness(QApplication& app, const QStringList& arguments, QString& next
     if (ownAlias && !shell::offerFirstSetUp(context, QCoreApplication::applicationDirPath()))
         return 0;
     // The conversion puts a new folder in the data folder's place, or makes the first one; so does
-    // the set-up of a first start.
-    if (!shell::claimDataFolder(lock, prompter))
+    // the set-up of a first start. The folder still held is the one claimed above.
+    if (!lock.holds() && !shell::claimDataFolder(lock, prompter))
         return 1;
     shell::ProgramSettings(engine.aliasFile()).setLastBusiness(*business);
 
@@ -134,9 +134,10 @@ int runOnBusiness(QApplication& app, const QStringList& arguments, QString& next
         prompter.standardError(error.message());
     }
     shell::runStartupTableSteps(*windows.parametry, context);
+    // The reminders are read on another thread while the main window shows, so that they never
+    // delay it.
+    windows.meniProgramu->showRemindersWhenRead();
     windows.meniProgramu->show();
-    // The reminders are read once the main window is up, so that they never delay it.
-    QTimer::singleShot(0, windows.meniProgramu.get(), &shell::TMeniProgramu::showReminders);
     // bench/ measures the start up to here: with this variable set the program ends once its main
     // window is shown.
     if (qEnvironmentVariableIsSet("KILOSTAN_BENCH_QUIT_WHEN_SHOWN"))

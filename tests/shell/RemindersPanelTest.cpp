@@ -107,6 +107,26 @@ TEST_F(RemindersPanelTest, ShowsTheDueDeadlineAndOpensTheDeadlinesOnItsVehicle) 
     EXPECT_TRUE(panel().isHidden());
 }
 
+// The program's own start reads the reminders on another thread: the list fills in once read, and
+// a window closed while they are read waits for the reading, not the other way round.
+TEST_F(RemindersPanelTest, AtTheStartTheListFillsInOnceRead) {
+    addDueOc();
+    const auto startReading = [this] {
+        windows.reset();
+        windows = std::make_unique<shell::Windows>(app.context, *data, lock, &printDialogs);
+        windows->meniProgramu->showRemindersWhenRead();
+        windows->meniProgramu->show();
+    };
+    startReading();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel().isHidden(); }, 10000));
+    EXPECT_EQ(lines(), QStringList{"Nr 2, WE 2: ubezpieczenie OC, rata I 20.03.2006 (za 3 dni)"});
+
+    startReading();
+    windows.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.prompter.texts().isEmpty());
+}
+
 TEST_F(RemindersPanelTest, BeforeTheFirstPeriodTheClickSaysWhyNot) {
     addDueOc();
     db::Table okresy(app.env.engine);

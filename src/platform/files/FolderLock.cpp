@@ -28,13 +28,16 @@ bool FolderLock::takeOverOwnerlessLock() {
     return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
 }
 
+bool FolderLock::holds() const {
+    return m_lock.isLocked() && QFileInfo(lockFilePath()).isFile();
+}
+
 FolderLock::Outcome FolderLock::take() {
-    const QFileInfo lockFile(lockFilePath());
-    if (m_lock.isLocked()) {
-        if (lockFile.isFile())
-            return Outcome::Taken;
+    if (holds())
+        return Outcome::Taken;
+    if (m_lock.isLocked())
         m_lock.unlock();
-    }
+    const QFileInfo lockFile(lockFilePath());
     if (lockFile.isSymbolicLink() || (lockFile.exists() && !lockFile.isFile()))
         return Outcome::Unusable;
     if (m_lock.tryLock(0) || (m_lock.error() == QLockFile::LockFailedError && takeOverOwnerlessLock()))

@@ -27,6 +27,8 @@ public:
     // Takes the folder, or confirms that this program still holds it. A folder that was put in
     // the place of the locked one (its lock file went with the old one) is locked anew.
     Outcome take();
+    // This program holds the folder, its lock file still in place.
+    bool holds() const;
     const QString& folder() const { return m_folder; }
     QString lockFilePath() const;
 
