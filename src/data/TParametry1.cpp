@@ -5,7 +5,6 @@
 #include "data/Fields.h"
 #include "platform/bind/BoundCheckBox.h"
 #include "platform/bind/DataSource.h"
-#include "platform/db/AlterStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Table.h"
@@ -283,16 +282,7 @@ void TParametry1::addLawColumns() {
 void TParametry1::addLawColumnsTo(const TableInfo& table) {
     db::Engine& engine = m_context.engine;
     try {
-        // A table still waiting for its own extension step gets these columns after it, so that
-        // every data folder ends with one column order.
-        if (!engine.tableExists(folder(), table.fileName))
-            return;
-        // Both checks read the one file once.
-        const db::AlterStatement law = db::parseAlterStatement(table.lawStatement);
-        const QList<db::FieldDef> fields = engine.readFields(kDataAlias, law.table);
-        if ((!table.alterStatement.isEmpty() &&
-             !db::holdsColumns(fields, db::parseAlterStatement(table.alterStatement))) ||
-            db::holdsColumns(fields, law))
+        if (!lawColumnsMissing(engine, folder(), table))
             return;
         // The owner's table is this window's own view; the others are the register's.
         db::Table& owner = m_tables.wlasciciel;

@@ -1,4 +1,5 @@
 #include "data/DataLocation.h"
+#include "data/ParametryFlags.h"
 #include "data/TParametry1.h"
 #include "document/RegisterData.h"
 #include "platform/cli/CommandLine.h"
@@ -28,6 +29,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <future>
 #include <optional>
 
 using namespace kilostan;
@@ -121,6 +123,16 @@ int runOnBusiness(QApplication& app, const QStringList& arguments, QString& next
         return 1;
     shell::ProgramSettings(engine.aliasFile()).setLastBusiness(*business);
 
+    // Whether the table steps have anything to do is read on another thread, with connections of
+    // its own, while the main window is built: usually nothing, and then their window is not built.
+    std::future<bool> stepsPending = std::async(std::launch::async, [&engine, &folder] {
+        try {
+            db::Engine reader(engine.aliasFile(), engine.drivePrefix());
+            return data::tableStepsPending(reader, folder);
+        } catch (const db::DbError&) {
+            return true; // the steps themselves say what is wrong
+        }
+    });
     doc::RegisterData registerData(engine);
     shell::Windows windows(context, registerData, lock);
     windows.meniProgramu->move(0, 0);
@@ -133,7 +145,8 @@ int runOnBusiness(QApplication& app, const QStringList& arguments, QString& next
     } catch (const db::DbError& error) {
         prompter.standardError(error.message());
     }
-    shell::runStartupTableSteps(*windows.parametry, context);
+    if (stepsPending.get())
+        shell::runStartupTableSteps(*windows.parametry, context);
     // The reminders are read on another thread while the main window shows, so that they never
     // delay it.
     windows.meniProgramu->showRemindersWhenRead();

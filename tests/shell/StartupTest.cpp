@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "data/Catalogue.h"
 #include "data/DataLocation.h"
+#include "data/ParametryFlags.h"
 #include "data/TParametry1.h"
 #include "document/RegisterData.h"
 #include "platform/db/AliasConfig.h"
@@ -73,6 +74,10 @@ struct StartupTest : ::testing::Test {
         return flags;
     }
 
+    // What the program reads beside building its main window, to skip the steps when they have
+    // nothing to do.
+    bool stepsPending() { return data::tableStepsPending(app.env.engine, app.env.folder); }
+
     void extendCoreTablesByHand() {
         for (const char* name : {"Przejazdy", "Koszty", "Pojazdy"})
             app.env.engine.executeSql(app.env.folder, data::tableInfo(name).alterStatement);
@@ -80,6 +85,7 @@ struct StartupTest : ::testing::Test {
 };
 
 TEST_F(StartupTest, FirstStartBringsANewFolderToTheFullLayoutWithOneMessagePerStep) {
+    EXPECT_TRUE(stepsPending());
     start();
     EXPECT_EQ(
         app.prompter.texts(),
@@ -103,7 +109,9 @@ TEST_F(StartupTest, FirstStartBringsANewFolderToTheFullLayoutWithOneMessagePerSt
     // Pojazdy.db is closed again for the columns of the tax rules, added after its own extension.
     EXPECT_EQ(closed, QStringList({"Przejazdy.db", "Koszty.db", "Pojazdy.db", "Terminy.db", "Pojazdy.db"}));
 
+    EXPECT_TRUE(stepsPending()) << "the check records that Terminy.db exists";
     start(); // the second start only checks
+    EXPECT_FALSE(stepsPending());
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
     EXPECT_TRUE(visibleStepButtons().isEmpty()) << visibleStepButtons().join(',').toStdString();
     EXPECT_TRUE(parametryFlags()["JestTabTerminy"]);
@@ -190,7 +198,9 @@ TEST_F(StartupTest, AnEarlierLayoutGetsTheTaxRulesColumnsAndKeepsItsRecords) {
     appendRecord("Wlasciciel", "Nazwisko", "Nowak");
 
     closed.clear();
+    EXPECT_TRUE(stepsPending()) << "the columns of the tax rules are missing";
     start();
+    EXPECT_FALSE(stepsPending());
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
     const std::pair<const char*, std::vector<const char*>> kept[] = {
         {"Pojazdy", {"Nr_rej", "StatusPodatkowy", "VatOdliczenie", "DataVat26"}},
@@ -231,6 +241,7 @@ TEST_F(StartupTest, WithEveryFlagSetOnlyTheCheckRunsEvenWhenTerminyWasDeleted) {
     start();
     ASSERT_TRUE(parametryFlags()["RozszerzonoTabTerminy"]);
     ASSERT_TRUE(QFile::remove(app.env.engine.tableFile(app.env.folder, "Terminy.db")));
+    EXPECT_FALSE(stepsPending());
     start();
     EXPECT_TRUE(app.prompter.texts().isEmpty()) << app.prompter.texts().join('|').toStdString();
     EXPECT_FALSE(app.env.engine.tableExists(app.env.folder, "Terminy.db"));
