@@ -174,12 +174,19 @@ void TMeniProgramu::buildSpeedButtons() {
         m_speedButtons << button;
     }
     row->addStretch();
-    m_przypomnienia = new RemindersPanel(panel);
-    column->addWidget(m_przypomnienia);
-    connect(m_przypomnienia, &RemindersPanel::vehicleChosen, this, [this](int vehicle) {
-        ui::guarded(m_context.prompter, [this, vehicle] { openDeadlinesOfVehicle(vehicle); });
-    });
     setCentralWidget(panel);
+}
+
+RemindersPanel& TMeniProgramu::remindersPanel() {
+    // Made with the first reminders read, under the speed buttons: the window shows without it.
+    if (!m_przypomnienia) {
+        m_przypomnienia = new RemindersPanel(centralWidget());
+        static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_przypomnienia);
+        connect(m_przypomnienia, &RemindersPanel::vehicleChosen, this, [this](int vehicle) {
+            ui::guarded(m_context.prompter, [this, vehicle] { openDeadlinesOfVehicle(vehicle); });
+        });
+    }
+    return *m_przypomnienia;
 }
 
 // What measures texts waits for the window's polish, just before it first shows: while the start
@@ -390,7 +397,7 @@ void TMeniProgramu::showReminders() {
         } catch (const db::DbError&) {
         }
     }
-    m_przypomnienia->showReminders(reminders, m_context.today());
+    remindersPanel().showReminders(reminders, m_context.today());
 }
 
 void TMeniProgramu::showRemindersWhenRead() {
@@ -409,7 +416,7 @@ void TMeniProgramu::showRemindersWhenRead() {
             } catch (const db::DbError&) {
             }
             QMetaObject::invokeMethod(
-                this, [this, reminders, today] { m_przypomnienia->showReminders(reminders, today); },
+                this, [this, reminders, today] { remindersPanel().showReminders(reminders, today); },
                 Qt::QueuedConnection);
         });
 }

@@ -95,14 +95,15 @@ private:
     // A reminder chosen: the deadlines window on its vehicle.
     void openDeadlinesOfVehicle(int nrKolPojazdu);
     void enablePeriodButtons();
+    RemindersPanel& remindersPanel();
 
     ui::Context& m_context;
     Windows& m_windows;
     QList<QToolButton*> m_speedButtons;
     QList<QToolButton*> m_periodButtons; // enabled by the first opening of the register
     ProgramSettings m_settings;
-    RemindersPanel* m_przypomnienia = nullptr;
-    QStatusBar* m_statusLine = nullptr; // made when the window is polished
+    RemindersPanel* m_przypomnienia = nullptr; // made with the first reminders read
+    QStatusBar* m_statusLine = nullptr;        // made when the window is polished
     std::thread m_remindersReading;
     QString m_business;
     std::unique_ptr<BusinessWindow> m_firmy;

@@ -118,7 +118,12 @@ TEST_F(RemindersPanelTest, AtTheStartTheListFillsInOnceRead) {
         windows->meniProgramu->show();
     };
     startReading();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel().isHidden(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const auto* read = windows->meniProgramu->findChild<QListWidget*>("PrzypomnieniaPanel");
+            return read && !read->isHidden();
+        },
+        10000));
     EXPECT_EQ(lines(), QStringList{"Nr 2, WE 2: ubezpieczenie OC, rata I 20.03.2006 (za 3 dni)"});
 
     startReading();
