@@ -386,18 +386,28 @@ void TMeniProgramu::openDeadlinesOfVehicle(int nrKolPojazdu) {
     m_windows.opcjeDlaTerminow->OpcjeiTerminy1Click();
 }
 
-void TMeniProgramu::showReminders() {
-    QList<deadlines::DueReminder> reminders;
-    if (m_settings.remindersAtStart()) {
-        // A reminder must never stand between the user and the program: a table that cannot be
-        // read now says so when the deadlines window opens it.
-        try {
-            reminders =
-                deadlines::readDueReminders(m_context.engine, m_context.dataFolder, m_context.today());
-        } catch (const db::DbError&) {
-        }
+namespace {
+
+// The reminders read, none where a table cannot be read now: a reminder must never stand between
+// the user and the program, and a table that cannot be read says so when the deadlines window
+// opens it.
+template <class Read> QList<deadlines::DueReminder> unlessUnreadable(Read read) {
+    try {
+        return read();
+    } catch (const db::DbError&) {
+        return {};
     }
-    remindersPanel().showReminders(reminders, m_context.today());
+}
+
+} // namespace
+
+void TMeniProgramu::showReminders() {
+    const QDate today = m_context.today();
+    QList<deadlines::DueReminder> reminders;
+    if (m_settings.remindersAtStart())
+        reminders = unlessUnreadable(
+            [&] { return deadlines::readDueReminders(m_context.engine, m_context.dataFolder, today); });
+    remindersPanel().showReminders(reminders, today);
 }
 
 void TMeniProgramu::showRemindersWhenRead() {
@@ -409,12 +419,10 @@ void TMeniProgramu::showRemindersWhenRead() {
     m_remindersReading =
         std::thread([this, aliasFile = m_context.engine.aliasFile(), drivePrefix = m_context.drivePrefix,
                      folder = m_context.dataFolder, today] {
-            QList<deadlines::DueReminder> reminders;
-            try {
+            const QList<deadlines::DueReminder> reminders = unlessUnreadable([&] {
                 db::Engine engine(aliasFile, drivePrefix);
-                reminders = deadlines::readDueReminders(engine, folder, today);
-            } catch (const db::DbError&) {
-            }
+                return deadlines::readDueReminders(engine, folder, today);
+            });
             QMetaObject::invokeMethod(
                 this, [this, reminders, today] { remindersPanel().showReminders(reminders, today); },
                 Qt::QueuedConnection);
