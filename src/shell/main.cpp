@@ -29,7 +29,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <future>
 #include <optional>
 
 using namespace kilostan;
@@ -74,6 +73,16 @@ std::optional<QString> businessToWorkOn(const QStringList& arguments, const db::
         prompter.information(error.message() + QStringLiteral("\n\nProgram KILOSTAN kończy pracę."),
                              QStringLiteral("Błąd"));
         return std::nullopt;
+    }
+}
+
+// Whether the table steps have anything to do; a table that cannot be read leaves it to the steps
+// to say what is wrong.
+bool tableStepsPending(db::Engine& engine, const QString& folder) {
+    try {
+        return data::tableStepsPending(engine, folder);
+    } catch (const db::DbError&) {
+        return true;
     }
 }
 
@@ -123,16 +132,6 @@ int runOnBusiness(QApplication& app, const QStringList& arguments, QString& next
         return 1;
     shell::ProgramSettings(engine.aliasFile()).setLastBusiness(*business);
 
-    // Whether the table steps have anything to do is read on another thread, with connections of
-    // its own, while the main window is built: usually nothing, and then their window is not built.
-    std::future<bool> stepsPending = std::async(std::launch::async, [&engine, &folder] {
-        try {
-            db::Engine reader(engine.aliasFile(), engine.drivePrefix());
-            return data::tableStepsPending(reader, folder);
-        } catch (const db::DbError&) {
-            return true; // the steps themselves say what is wrong
-        }
-    });
     doc::RegisterData registerData(engine);
     shell::Windows windows(context, registerData, lock);
     windows.meniProgramu->move(0, 0);
@@ -145,7 +144,8 @@ int runOnBusiness(QApplication& app, const QStringList& arguments, QString& next
     } catch (const db::DbError& error) {
         prompter.standardError(error.message());
     }
-    if (stepsPending.get())
+    // Usually the table steps have nothing to do, and then their window is not built.
+    if (tableStepsPending(engine, folder))
         shell::runStartupTableSteps(*windows.parametry, context);
     // The reminders are read on another thread while the main window shows, so that they never
     // delay it.
